@@ -1,0 +1,75 @@
+#include "EventPump.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace tarmelon {
+
+EventPump::EventPump(Backend& backend, VideoPage& video, double delayScale)
+    : backend_(backend), video_(video), delayScale_(delayScale) {}
+
+bool EventPump::Dirty() const {
+  return video_.Generation() != presentedGeneration_ || !(pointer_ == presentedPointer_);
+}
+
+void EventPump::Present() {
+  std::uint64_t generation = 0;
+  Frame f;
+  {
+    auto cli = video_.InterruptsOff();
+    generation = video_.Generation();
+    video_.CopyOut(frame_);
+    f.mono = video_.ModeByte() == kModeMono;
+    f.cursor = video_.Cursor();
+  }
+  f.page = &frame_;
+  f.pointerShown = pointer_.shown;
+  f.pointerColumn = pointer_.column;
+  f.pointerRow = pointer_.row;
+  backend_.Present(f);
+  presentedGeneration_ = generation;
+  presentedPointer_ = pointer_;
+  lastPresentMs_ = backend_.NowMs();
+}
+
+void EventPump::PresentIfDue() {
+  if (Dirty() && backend_.NowMs() - lastPresentMs_ >= kFrameMs) Present();
+}
+
+void EventPump::WaitUntil(std::int64_t deadlineMs) {
+  std::int64_t until = deadlineMs;
+  if (Dirty()) {
+    const std::int64_t due = lastPresentMs_ + kFrameMs;
+    if (backend_.NowMs() >= due) {
+      Present();
+    } else {
+      until = until < 0 ? due : std::min(until, due);
+    }
+  }
+  std::vector<InputEvent> in;
+  backend_.Wait(until, in);
+  for (const auto& e : in) Deliver(e);
+  PresentIfDue();
+}
+
+void EventPump::Sleep(int ms) {
+  const double scaled = std::max(0.0, ms * delayScale_);
+  const auto wait = static_cast<std::int64_t>(std::llround(scaled));
+  if (wait <= 0) {
+    PresentIfDue();
+    return;
+  }
+  const std::int64_t deadline = backend_.NowMs() + wait;
+  while (backend_.NowMs() < deadline) WaitUntil(deadline);
+}
+
+void EventPump::Deliver(const InputEvent& e) {
+  if (e.kind == InputEvent::Kind::Mouse) {
+    mouseEvents_.push_back(e);
+    return;
+  }
+  for (int i = 0; i < e.keyLength; ++i) keys_.push_back(e.key[i]);
+}
+
+}  // namespace tarmelon

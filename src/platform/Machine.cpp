@@ -1,0 +1,70 @@
+#include "Machine.h"
+
+#include <cassert>
+
+#include "Cp437.h"
+
+namespace tarmelon {
+namespace {
+Machine* current = nullptr;
+}
+
+Machine::Machine(Backend& backend_, const Settings& settings_, std::vector<std::string> args)
+    : backend(backend_),
+      settings(settings_),
+      arguments(std::move(args)),
+      pump(backend_, video, settings_.delayScale),
+      keyboard(pump),
+      mouse(pump),
+      speaker(backend_),
+      crt(video, speaker),
+      clock(backend_, settings_.clockStart),
+      heap(settings_.heapBytes),
+      timer(backend_, video) {
+  assert(current == nullptr);
+  video.SetModeByte(backend.Colour() ? kModeColour : kModeMono);
+  {
+    auto cli = video.InterruptsOff();
+    for (int i = 0; i < kPageBytes; i += 2) {
+      video.Set(i, ' ');
+      video.Set(i + 1, Crt::kStartAttribute);
+    }
+  }
+  current = this;
+}
+
+Machine::~Machine() {
+  backend.StopTicks();
+  current = nullptr;
+}
+
+Machine& TheMachine() {
+  assert(current != nullptr);
+  return *current;
+}
+
+void EndProgram(int status) { throw ProgramExit{status}; }
+
+std::string LeftText(const VideoPage& video) {
+  PageBytes page;
+  video.CopyOut(page);
+  const CursorState cur = video.Cursor();
+  const int lastRow = cur.column > 0 ? cur.row + 1 : cur.row;
+  std::string out;
+  for (int row = 1; row <= lastRow && row <= kRows; ++row) {
+    std::string line;
+    for (int col = 1; col <= kColumns; ++col) {
+      line.push_back(static_cast<char>(page[static_cast<std::size_t>(CellOffset(col, row))]));
+    }
+    const auto end = line.find_last_not_of(' ');
+    line.erase(end == std::string::npos ? 0 : end + 1);
+    for (char& c : line) {
+      if (c == '\0') c = ' ';
+    }
+    out += Cp437ToUtf8(line, true);
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace tarmelon

@@ -1,0 +1,63 @@
+// The machine the program runs on: what it took from DOS, the BIOS, the mouse driver and its
+// run-time, in one place. One machine is installed at a time; the program reaches it
+// through TheMachine().
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Backend.h"
+#include "Crt.h"
+#include "DosClock.h"
+#include "EventPump.h"
+#include "Heap.h"
+#include "Keyboard.h"
+#include "MouseDriver.h"
+#include "Settings.h"
+#include "Speaker.h"
+#include "Timer.h"
+#include "VideoPage.h"
+
+namespace tarmelon {
+
+class Machine {
+ public:
+  // `arguments` are the command-line parameters, without the program name.
+  Machine(Backend& backend, const Settings& settings, std::vector<std::string> arguments = {});
+  ~Machine();
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  Backend& backend;
+  const Settings settings;
+  const std::vector<std::string> arguments;
+  VideoPage video;
+  EventPump pump;
+  Keyboard keyboard;
+  MouseDriver mouse;
+  Speaker speaker;
+  Crt crt;
+  DosClock clock;
+  Heap heap;
+  Timer timer;  // last: its ticks may start at once
+
+  // DOS break checking (service 33h); this program keeps it off.
+  bool breakChecking = false;
+
+  int DosMajor() const { return settings.dosMajor; }
+  int DosMinor() const { return settings.dosMinor; }
+};
+
+Machine& TheMachine();
+
+// Ends the program with an exit status: unwinds to main, which gives the terminal back.
+struct ProgramExit {
+  int status;
+};
+[[noreturn]] void EndProgram(int status);
+
+// The text the program leaves on its screen for the user, as UTF-8 lines: the rows from the
+// top to the cursor's row, without trailing blanks.
+std::string LeftText(const VideoPage& video);
+
+}  // namespace tarmelon

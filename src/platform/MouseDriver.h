@@ -1,0 +1,35 @@
+// The mouse driver's functions 0 to 4, with its semantics: a show/hide counter, the held
+// buttons and pixel coordinates of the 640x200 text-mode screen (8 pixels a cell).
+#pragma once
+
+#include <cstdint>
+
+#include "EventPump.h"
+
+namespace tarmelon {
+
+struct MouseState {
+  std::int32_t x = 0, y = 0, buttons = 0;
+};
+
+class MouseDriver {
+ public:
+  explicit MouseDriver(EventPump& pump) : pump_(pump) {}
+
+  // Function 0: pointer hidden (counter -1), centred, buttons released; answers "installed".
+  bool Reset();
+  void Show();                    // function 1
+  void Hide();                    // function 2
+  MouseState Status();            // function 3
+  void SetPosition(int x, int y);  // function 4
+
+ private:
+  void Apply(const InputEvent& e);
+  void UpdatePointer();
+
+  EventPump& pump_;
+  int counter_ = -1;
+  MouseState state_{320, 96, 0};
+};
+
+}  // namespace tarmelon

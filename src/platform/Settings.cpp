@@ -1,0 +1,82 @@
+#include "Settings.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+
+namespace tarmelon {
+namespace {
+
+template <typename T>
+bool ParseWhole(std::string_view s, T& out) {
+  if (s.empty()) return false;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseClock(std::string_view s, ClockStart& c) {
+  // YYYY-MM-DDTHH:MM:SS
+  if (s.size() != 19 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' ||
+      s[16] != ':') {
+    return false;
+  }
+  if (!ParseWhole(s.substr(0, 4), c.year) || !ParseWhole(s.substr(5, 2), c.month) ||
+      !ParseWhole(s.substr(8, 2), c.day) || !ParseWhole(s.substr(11, 2), c.hour) ||
+      !ParseWhole(s.substr(14, 2), c.minute) || !ParseWhole(s.substr(17, 2), c.second)) {
+    return false;
+  }
+  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (c.year % 4 == 0 && c.year % 100 != 0) || c.year % 400 == 0;
+  if (c.year < 1980 || c.year > 2099 || c.month < 1 || c.month > 12 || c.day < 1) return false;
+  if (c.day > kDays[c.month - 1] || (c.month == 2 && c.day == 29 && !leap)) return false;
+  return c.hour <= 23 && c.minute <= 59 && c.second <= 59;
+}
+
+bool ParseVersion(std::string_view s, int& major, int& minor) {
+  const auto dot = s.find('.');
+  if (dot == std::string_view::npos) return false;
+  return ParseWhole(s.substr(0, dot), major) && ParseWhole(s.substr(dot + 1), minor) &&
+         major >= 0 && major <= 255 && minor >= 0 && minor <= 255;
+}
+
+bool ParseScale(const char* s, double& out) {
+  char* end = nullptr;
+  out = std::strtod(s, &end);
+  return *s != '\0' && *end == '\0' && std::isfinite(out) && out >= 0.0 && out <= 1000.0;
+}
+
+}  // namespace
+
+std::variant<Settings, std::string> ParseSettings(const Getenv& getenv) {
+  Settings s;
+  auto bad = [](const char* name, const char* form) {
+    return std::string("tarmelon: ") + name + " mal formada; se espera " + form;
+  };
+  if (const char* v = getenv("TARMELON_CLOCK")) {
+    ClockStart c{};
+    if (!ParseClock(v, c)) return bad("TARMELON_CLOCK", "AAAA-MM-DDTHH:MM:SS (1980..2099)");
+    s.clockStart = c;
+  }
+  if (const char* v = getenv("TARMELON_HEAP")) {
+    if (!ParseWhole(std::string_view(v), s.heapBytes) || s.heapBytes < 0 ||
+        s.heapBytes > 0x7FFFFFFF) {
+      return bad("TARMELON_HEAP", "un número de bytes entre 0 y 2147483647");
+    }
+  }
+  if (const char* v = getenv("TARMELON_DOS_VERSION")) {
+    if (!ParseVersion(v, s.dosMajor, s.dosMinor)) {
+      return bad("TARMELON_DOS_VERSION", "<mayor>.<menor>, por ejemplo 7.10");
+    }
+  }
+  if (const char* v = getenv("TARMELON_DELAY_SCALE")) {
+    if (!ParseScale(v, s.delayScale)) {
+      return bad("TARMELON_DELAY_SCALE", "un factor entre 0 y 1000, por ejemplo 0.5");
+    }
+  }
+  if (const char* v = getenv("TARMELON_CREDIT")) s.credit = v;
+  if (const char* v = getenv("TARMELON_CONTACT")) s.contact = v;
+  return s;
+}
+
+}  // namespace tarmelon
