@@ -5,6 +5,14 @@
 
 namespace tarmelon {
 
+// A module's colours: 14 on 4 on a colour screen, 0 on 7 on a monochrome one.
+struct ColourPair {
+  int foreground = 14;
+  int background = 4;
+};
+
+inline ColourPair ModuleColours(bool mono) { return mono ? ColourPair{0, 7} : ColourPair{14, 4}; }
+
 struct ToolkitState {
   bool monoScreen = false;
   std::uint16_t savedTextMode = 3;
@@ -13,6 +21,7 @@ struct ToolkitState {
   std::uint8_t cursorEnd = 7;
   bool breakFlag = false;
   bool soundEnabled = true;
+  bool dosShellUsed = false;  // set by the DOS shell; the end then omits the elapsed time
 };
 
 // The one copy of the toolkit's state.

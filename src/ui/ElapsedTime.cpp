@@ -1,0 +1,48 @@
+#include "ElapsedTime.h"
+
+#include <cstdio>
+
+#include "Machine.h"
+
+namespace tarmelon {
+namespace {
+
+double startSeconds = 0;
+bool startRecorded = false;
+
+double TimeOfDay() {
+  const DosTime t = TheMachine().clock.Time();
+  return t.hour * 3600.0 + t.minute * 60.0 + t.second + t.hundredths / 100.0;
+}
+
+std::string TwoDigits(long long n) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%02lld", n);
+  return buf;
+}
+
+}  // namespace
+
+void RecordStartTime() {
+  startSeconds = TimeOfDay();
+  startRecorded = true;
+}
+
+std::string ElapsedText(double seconds) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", seconds);
+  long long s = 0, c = 0;
+  std::sscanf(text, "%lld.%lld", &s, &c);
+  const long long hours = s / 3600;
+  return TwoDigits(hours >= 24 ? 0 : hours) + ":" + TwoDigits((s / 60) % 60) + ":" +
+         TwoDigits(s % 60) + "." + TwoDigits(c);
+}
+
+void PrintElapsedTime() {
+  if (!startRecorded) return;
+  double elapsed = TimeOfDay() - startSeconds;
+  if (elapsed < 0) elapsed += 86400.0;  // the run went past midnight
+  TheMachine().crt.Write("Tiempo Transcurrido: " + ElapsedText(elapsed));
+}
+
+}  // namespace tarmelon
