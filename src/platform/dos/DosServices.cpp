@@ -1,0 +1,89 @@
+#include "DosServices.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "Directories.h"
+#include "DiskSpace.h"
+#include "DosErrors.h"
+#include "FileAttributes.h"
+#include "FileNames.h"
+#include "ProgramRunner.h"
+
+namespace tarmelon::dos {
+
+DosServices::DosServices(DriveTable drives, DosClock& clock, Backend& backend, int major,
+                         int minor)
+    : drives_(std::move(drives)),
+      files_(drives_),
+      clock_(clock),
+      backend_(backend),
+      major_(major),
+      minor_(minor) {}
+
+int DosServices::GetDir(int drive, std::string& out) const {
+  return dos::GetDir(drives_, drive, out);
+}
+int DosServices::ChangeDir(std::string_view path) { return dos::ChangeDir(drives_, path); }
+int DosServices::MakeDir(std::string_view path) { return dos::MakeDir(drives_, path); }
+int DosServices::RemoveDir(std::string_view path) { return dos::RemoveDir(drives_, path); }
+int DosServices::ExpandPath(std::string_view path, std::string& out) const {
+  return dos::ExpandPath(drives_, path, out);
+}
+
+int DosServices::Open(std::string_view path, int accessMode, int& handle) {
+  return files_.Open(path, accessMode, handle);
+}
+int DosServices::Create(std::string_view path, int& handle) { return files_.Create(path, handle); }
+int DosServices::Read(int handle, void* buffer, std::size_t count, std::size_t& done) {
+  return files_.Read(handle, buffer, count, done);
+}
+int DosServices::Write(int handle, const void* buffer, std::size_t count, std::size_t& done) {
+  return files_.Write(handle, buffer, count, done);
+}
+int DosServices::Seek(int handle, std::int64_t offset, int origin, std::int64_t& position) {
+  return files_.Seek(handle, offset, origin, position);
+}
+int DosServices::FileSize(int handle, std::int64_t& size) { return files_.Size(handle, size); }
+int DosServices::Close(int handle) { return files_.Close(handle); }
+int DosServices::Erase(std::string_view path) { return EraseFile(drives_, path); }
+int DosServices::Rename(std::string_view from, std::string_view to) {
+  return RenameFile(drives_, from, to);
+}
+
+int DosServices::FindFirst(std::string_view spec, std::uint8_t mask, FindState& state,
+                           FoundEntry& entry) {
+  return dos::FindFirst(drives_, spec, mask, state, entry);
+}
+int DosServices::FindNext(FindState& state, FoundEntry& entry) {
+  return dos::FindNext(state, entry);
+}
+
+int DosServices::GetAttributes(std::string_view path, std::uint8_t& attributes) {
+  Resolved target;
+  if (const int code = drives_.Resolve(path, DriveState::Want::Existing, target)) return code;
+  if (target.device != Device::None) return kAccessDenied;
+  struct stat st{};
+  if (stat(target.hostPath.c_str(), &st) != 0) return DosCodeFromErrno(errno);
+  const std::string name = target.parts.empty() ? "" : target.hostPath.substr(target.hostPath.rfind('/') + 1);
+  attributes = AttributesOf(target.hostPath, name, st);
+  return kOk;
+}
+
+int DosServices::SetAttributes(std::string_view path, std::uint8_t attributes) {
+  Resolved target;
+  if (const int code = drives_.Resolve(path, DriveState::Want::Existing, target)) return code;
+  if (target.device != Device::None || target.parts.empty()) return kAccessDenied;
+  const std::string name = target.hostPath.substr(target.hostPath.rfind('/') + 1);
+  return dos::SetAttributes(target.hostPath, name, attributes);
+}
+
+std::int64_t DosServices::DiskFree(int drive) const { return dos::DiskFree(drives_, drive); }
+std::int64_t DosServices::DiskSize(int drive) const { return dos::DiskSize(drives_, drive); }
+
+int DosServices::RunInterpreter(const Getenv& getenv) {
+  return dos::RunInterpreter(drives_, getenv, backend_);
+}
+
+}  // namespace tarmelon::dos

@@ -1,0 +1,98 @@
+#include "DriveSettings.h"
+
+#include <algorithm>
+
+#include "DosName.h"
+
+namespace tarmelon::dos {
+namespace {
+
+// Host path components; false for a relative path or one that climbs with "..".
+bool SplitHostPath(std::string_view path, std::vector<std::string>& parts) {
+  parts.clear();
+  if (path.empty() || path.front() != '/') return false;
+  std::size_t start = 0;
+  while (start < path.size()) {
+    std::size_t end = path.find('/', start);
+    if (end == std::string_view::npos) end = path.size();
+    const std::string_view name = path.substr(start, end - start);
+    start = end + 1;
+    if (name.empty() || name == ".") continue;
+    if (name == "..") return false;
+    parts.emplace_back(name);
+  }
+  return true;
+}
+
+std::string JoinHostPath(const std::vector<std::string>& parts) {
+  if (parts.empty()) return "/";
+  std::string s;
+  for (const std::string& p : parts) s += "/" + p;
+  return s;
+}
+
+bool ValidLabel(std::string_view cp437) {
+  if (cp437.empty() || cp437.size() > 11) return false;
+  for (char c : cp437) {
+    if (static_cast<unsigned char>(c) < 32) return false;
+    if (std::string_view("*?/\\|.,;:+=[]<>\"").find(c) != std::string_view::npos) return false;
+  }
+  return true;
+}
+
+std::string Malformed(const std::string& name, const char* form) {
+  return "tarmelon: " + name + " mal formada; se espera " + form;
+}
+
+}  // namespace
+
+std::variant<DriveTable, std::string> ParseDriveSettings(const Getenv& getenv,
+                                                         std::string_view hostCwd) {
+  DriveTable t;
+  t.drives[0].kind = Drive::Kind::NoMedium;
+  t.drives[2] = {Drive::Kind::Folder, "/", kDefaultLabel};
+  std::array<std::vector<std::string>, 26> roots;
+  for (int d = 0; d < 26; ++d) {
+    const char letter = static_cast<char>('A' + d);
+    const std::string driveVar = std::string("TARMELON_DRIVE_") + letter;
+    const std::string labelVar = std::string("TARMELON_LABEL_") + letter;
+    Drive& drive = t.drives[static_cast<std::size_t>(d)];
+    if (const char* v = getenv(driveVar.c_str())) {
+      std::vector<std::string> parts;
+      if (!SplitHostPath(v, parts)) {
+        return Malformed(driveVar, "una carpeta absoluta sin '..', por ejemplo /home/usuario");
+      }
+      drive = {Drive::Kind::Folder, JoinHostPath(parts), kDefaultLabel};
+    }
+    if (drive.kind == Drive::Kind::Folder) {
+      SplitHostPath(drive.hostRoot, roots[static_cast<std::size_t>(d)]);
+    }
+    if (const char* v = getenv(labelVar.c_str())) {
+      const ShownName label = ShowHostName(v);
+      if (!label.exact || !ValidLabel(label.cp437)) {
+        return Malformed(labelVar,
+                         "hasta 11 caracteres de la página 437, sin * ? / \\ | . , ; : + = [ ] < > \"");
+      }
+      drive.label = UpperCp437(label.cp437);
+    }
+  }
+  // Start on the drive whose folder holds the working directory most closely.
+  std::vector<std::string> cwd;
+  if (!SplitHostPath(hostCwd, cwd)) cwd.clear();
+  std::size_t best = 0;
+  bool found = false;
+  for (int d = 0; d < 26; ++d) {
+    const auto& root = roots[static_cast<std::size_t>(d)];
+    if (t.drives[static_cast<std::size_t>(d)].kind != Drive::Kind::Folder) continue;
+    if (root.size() > cwd.size() || !std::equal(root.begin(), root.end(), cwd.begin())) continue;
+    if (!found || root.size() > best) {
+      found = true;
+      best = root.size();
+      t.startDrive = d;
+    }
+  }
+  if (found) t.startDirHost.assign(cwd.begin() + static_cast<std::ptrdiff_t>(best), cwd.end());
+  return t;
+}
+
+}  // namespace tarmelon::dos

@@ -1,0 +1,57 @@
+// Find first and next (DOS 4Eh and 4Fh): entries of one directory that match a wildcard
+// name and an attribute mask. The search reads the directory as it goes, one entry at a
+// time; only the alias table of the directory is held in memory.
+#pragma once
+
+#include <dirent.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "DriveState.h"
+#include "ShortNames.h"
+
+namespace tarmelon::dos {
+
+struct FoundEntry {
+  std::uint8_t attributes = 0;
+  std::uint32_t time = 0;  // packed DOS date and time
+  std::int64_t size = 0;
+  std::string name;       // the long name in code page 437 ("?" where it falls short)
+  std::string shortName;  // its 8.3 alias
+};
+
+class FindState {
+ public:
+  FindState() = default;
+
+ private:
+  friend int FindFirst(const DriveState&, std::string_view, std::uint8_t, FindState&,
+                       FoundEntry&);
+  friend int FindNext(FindState&, FoundEntry&);
+
+  struct DirCloser {
+    void operator()(DIR* d) const { closedir(d); }
+  };
+  std::unique_ptr<DIR, DirCloser> dir_;
+  std::string hostDir_;
+  std::string pattern_;
+  std::uint8_t mask_ = 0;
+  bool atRoot_ = false;
+  bool labelOnly_ = false;
+  std::optional<ShortNames> aliases_;
+};
+
+// Hidden, system and directory entries only when the mask asks for them; "." and ".." only
+// in subdirectories; the drive's volume label first when the mask has bit 8 and the search
+// is in its root (mask 8 alone: only the label). A name matches by its long name or alias.
+// 18 when nothing matches a wildcard, 2 when nothing has a plain name, 3 for a bad path.
+int FindFirst(const DriveState& drives, std::string_view spec, std::uint8_t mask,
+              FindState& state, FoundEntry& entry);
+// 18 after the last entry.
+int FindNext(FindState& state, FoundEntry& entry);
+
+}  // namespace tarmelon::dos

@@ -1,0 +1,58 @@
+// Open files by DOS handle: open, create, read and write blocks with their counts, seek,
+// size, close. Sizes and offsets are 64-bit.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "DriveState.h"
+
+namespace tarmelon::dos {
+
+inline constexpr int kAccessRead = 0;
+inline constexpr int kAccessWrite = 1;
+inline constexpr int kAccessReadWrite = 2;
+
+class FileHandles {
+ public:
+  explicit FileHandles(DriveState& drives) : drives_(drives) {}
+  ~FileHandles();
+  FileHandles(const FileHandles&) = delete;
+  FileHandles& operator=(const FileHandles&) = delete;
+
+  // Access mode 0, 1 or 2 (else 12). A read-only file refuses 1 and 2 with 5; so do a
+  // directory, a DOS device other than NUL and any host entry that is not a regular file.
+  int Open(std::string_view path, int accessMode, int& handle);
+  // Creates, or truncates an existing file of that name (any case); sets its archive bit.
+  int Create(std::string_view path, int& handle);
+
+  // Reads up to `count` bytes; `done` < `count` only at the end of the file.
+  int Read(int handle, void* buffer, std::size_t count, std::size_t& done);
+  // Writes all `count` bytes or reports why not: a short write (a full disk) gives 101
+  // with `done` telling how much was stored.
+  int Write(int handle, const void* buffer, std::size_t count, std::size_t& done);
+  // Origin 0 start, 1 current, 2 end (else 1); a position before the start gives 1.
+  int Seek(int handle, std::int64_t offset, int origin, std::int64_t& position);
+  int Size(int handle, std::int64_t& size);
+  int Close(int handle);
+
+ private:
+  struct OpenFile {
+    int fd = -1;  // -1: the null device
+    int access = kAccessRead;
+    bool archived = false;
+    std::string name;  // host name, for the dot-file rule
+  };
+  OpenFile* Find(int handle);
+  int Add(OpenFile file);
+  int OpenHost(const Resolved& target, int flags, int& fd);
+
+  DriveState& drives_;
+  std::vector<std::optional<OpenFile>> files_;
+};
+
+}  // namespace tarmelon::dos

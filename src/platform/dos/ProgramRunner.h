@@ -1,0 +1,21 @@
+// Running the command interpreter (DOS 4Bh): COMSPEC (a DOS path or a host path), else the
+// user's SHELL, else /bin/sh; started directly, with an empty command line, in the host
+// folder of the DOS current directory, while the terminal is given to it.
+#pragma once
+
+#include <string>
+
+#include "Backend.h"
+#include "DriveState.h"
+#include "Settings.h"
+
+namespace tarmelon::dos {
+
+// The host path of the interpreter, or the DOS code of why there is none.
+int FindInterpreter(const DriveState& drives, const Getenv& getenv, std::string& hostPath);
+
+// 0 once the interpreter ran (whatever it returned); else 2 (not found), 3, 5 (not
+// allowed), 8 (no memory), or 152 when the current directory's folder is gone.
+int RunInterpreter(const DriveState& drives, const Getenv& getenv, Backend& backend);
+
+}  // namespace tarmelon::dos
