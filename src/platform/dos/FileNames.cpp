@@ -66,8 +66,10 @@ int RenameFile(const DriveState& drives, std::string_view from, std::string_view
                       existing.st_dev == st.st_dev && existing.st_ino == st.st_ino;
     if (!same) return kAccessDenied;
     // The name typed for the target matched the source itself: a change of case only.
+    DosPath typed;
+    ParseDosPath(to, drives.CurrentDrive(), drives.Dirs(), typed);
     const std::string dir = target.hostPath.substr(0, target.hostPath.rfind('/') + 1);
-    target.hostPath = dir + Cp437ToUtf8(target.parts.back());
+    target.hostPath = dir + Cp437ToUtf8(typed.parts.back());
     if (target.hostPath == source.hostPath) return kOk;
   } else if (!IsValidLongName(target.parts.back())) {
     return kPathNotFound;
