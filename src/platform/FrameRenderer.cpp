@@ -1,0 +1,194 @@
+#include "FrameRenderer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "Cp437.h"
+#include "TerminalSgr.h"
+
+namespace tarmelon {
+namespace {
+
+void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
+
+// The notice, broken into lines of at most `width` characters at blanks where it can be.
+std::vector<std::string> NoticeLines(int columns, int rows) {
+  std::string text("Tarmelon necesita una terminal de 80x25 como mínimo; ahora tiene "_cp);
+  text += std::to_string(columns) + "x" + std::to_string(rows) + ".";
+  std::vector<std::string> lines;
+  const auto width = static_cast<std::size_t>(std::max(1, columns));
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = std::min(text.size(), start + width);
+    if (end < text.size()) {
+      const std::size_t blank = text.rfind(' ', end);
+      if (blank != std::string::npos && blank > start) end = blank;
+    }
+    lines.push_back(text.substr(start, end - start));
+    start = end;
+    while (start < text.size() && text[start] == ' ') ++start;
+  }
+  return lines;
+}
+
+}  // namespace
+
+FrameRenderer::FrameRenderer(RenderCaps caps) : caps_(std::move(caps)) {}
+
+void FrameRenderer::SetSize(int columns, int rows) {
+  columns_ = columns;
+  rows_ = rows;
+  screenKnown_ = false;
+  noticeShown_ = false;
+  cursorColumn_ = cursorRow_ = 0;
+}
+
+void FrameRenderer::Invalidate() {
+  SetSize(columns_, rows_);
+  styleKnown_ = false;
+  lineSet_ = false;
+  look_ = CursorLook::Unknown;
+}
+
+void FrameRenderer::Render(const Frame& frame, std::string& out) {
+  page_ = *frame.page;
+  frame_ = frame;
+  frame_.page = &page_;
+  hasFrame_ = true;
+  Paint(out);
+}
+
+void FrameRenderer::RenderLast(std::string& out) {
+  if (hasFrame_) Paint(out);
+}
+
+void FrameRenderer::Paint(std::string& out) {
+  if (columns_ < kColumns || rows_ < kRows) {
+    if (!noticeShown_) PaintNotice(out);
+    return;
+  }
+  noticeShown_ = false;
+  PaintCells(out);
+  if (lineSet_) {
+    out += caps_.lineSetOff;
+    lineSet_ = false;
+  }
+  PlaceCursor(out);
+}
+
+void FrameRenderer::ClearScreen(std::string& out) {
+  SetStyle(CellStyle{}, out);
+  out += "\x1b[H\x1b[2J";
+  cursorColumn_ = cursorRow_ = 1;
+  shadow_.fill(Cell{});
+}
+
+void FrameRenderer::PaintNotice(std::string& out) {
+  ClearScreen(out);
+  screenKnown_ = false;
+  SetLook(CursorLook::Hidden, out);
+  int row = 1;
+  for (const std::string& line : NoticeLines(columns_, rows_)) {
+    if (row > rows_) break;
+    MoveTo(1, row++, out);
+    for (char c : line) Put(static_cast<std::uint8_t>(c), out);
+  }
+  if (lineSet_) {
+    out += caps_.lineSetOff;
+    lineSet_ = false;
+  }
+  noticeShown_ = true;
+}
+
+void FrameRenderer::PaintCells(std::string& out) {
+  if (!screenKnown_) {
+    ClearScreen(out);
+    screenKnown_ = true;
+  }
+  const PageBytes& page = page_;
+  for (int row = 1; row <= kRows; ++row) {
+    for (int column = 1; column <= kColumns; ++column) {
+      const auto offset = static_cast<std::size_t>(CellOffset(column, row));
+      Cell cell{page[offset], StyleFor(page[offset + 1], caps_.depth, frame_.mono)};
+      if (cell.style.invisible) cell.ch = ' ';
+      if (frame_.pointerShown && column == frame_.pointerColumn && row == frame_.pointerRow) {
+        cell.style.reverse = !cell.style.reverse;
+      }
+      Cell& shown = shadow_[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
+      if (cell == shown) continue;
+      MoveTo(column, row, out);
+      SetStyle(cell.style, out);
+      Put(cell.ch, out);
+      shown = cell;
+    }
+  }
+}
+
+void FrameRenderer::PlaceCursor(std::string& out) {
+  const CursorState& c = frame_.cursor;
+  if (c.Hidden()) {
+    SetLook(CursorLook::Hidden, out);
+    return;
+  }
+  MoveTo(std::clamp(c.column + 1, 1, kColumns), std::clamp(c.row + 1, 1, kRows), out);
+  SetLook(c.startLine == 0 ? CursorLook::Block : CursorLook::Underline, out);
+}
+
+void FrameRenderer::SetLook(CursorLook look, std::string& out) {
+  if (look == look_) return;
+  const bool hasShapes = !caps_.shapeBlock.empty();
+  if (look == CursorLook::Hidden) {
+    out += caps_.cursorHide;
+  } else if (hasShapes) {
+    if (look_ == CursorLook::Hidden || look_ == CursorLook::Unknown) out += caps_.cursorShow;
+    out += look == CursorLook::Block ? caps_.shapeBlock : caps_.shapeUnderline;
+  } else if (look == CursorLook::Block && !caps_.cursorVeryVisible.empty()) {
+    out += caps_.cursorVeryVisible;
+  } else {
+    out += caps_.cursorShow;
+  }
+  look_ = look;
+}
+
+void FrameRenderer::MoveTo(int column, int row, std::string& out) {
+  const bool known = cursorRow_ != 0;
+  if (known && row == cursorRow_ && column == cursorColumn_) return;
+  if (known && row == cursorRow_ + 1 && column == 1) {
+    out += "\r\n";
+  } else if (known && row == cursorRow_ && column == 1) {
+    out += '\r';
+  } else if (known && row == cursorRow_ && column > cursorColumn_ && cursorColumn_ <= columns_) {
+    // Past the last column the terminal waits to wrap, and relative moves are unreliable.
+    out += "\x1b[";
+    if (column - cursorColumn_ > 1) AppendNumber(out, column - cursorColumn_);
+    out += 'C';
+  } else if (row == 1 && column == 1) {
+    out += "\x1b[H";
+  } else {
+    out += "\x1b[";
+    AppendNumber(out, row);
+    out += ';';
+    AppendNumber(out, column);
+    out += 'H';
+  }
+  cursorColumn_ = column;
+  cursorRow_ = row;
+}
+
+void FrameRenderer::SetStyle(const CellStyle& style, std::string& out) {
+  AppendSgr(styleKnown_ ? &style_ : nullptr, style, caps_.depth, out);
+  style_ = style;
+  styleKnown_ = true;
+}
+
+void FrameRenderer::Put(std::uint8_t ch, std::string& out) {
+  const Glyph& g = caps_.glyphs[ch];
+  if (g.lineSet != lineSet_) {
+    out += g.lineSet ? caps_.lineSetOn : caps_.lineSetOff;
+    lineSet_ = g.lineSet;
+  }
+  out += g.Text();
+  ++cursorColumn_;
+}
+
+}  // namespace tarmelon

@@ -1,0 +1,75 @@
+// Turns frames into the bytes that make the terminal show them. It keeps a shadow of what
+// the terminal shows, so that only changed cells, the moves between them and the changes of
+// attributes go out.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "Backend.h"
+#include "ColourMap.h"
+#include "TerminalGlyphs.h"
+
+namespace tarmelon {
+
+struct RenderCaps {
+  ColourDepth depth = ColourDepth::Sixteen;
+  GlyphSet glyphs;
+  std::string lineSetOn, lineSetOff;
+  std::string cursorHide, cursorShow;
+  std::string cursorVeryVisible;  // stands in for the block shape where there are no shapes
+  std::string shapeBlock, shapeUnderline;
+};
+
+class FrameRenderer {
+ public:
+  explicit FrameRenderer(RenderCaps caps);
+
+  // The terminal's size. Forgets what it shows: the next frame is painted whole.
+  void SetSize(int columns, int rows);
+  // The terminal's screen, attributes and cursor are unknown (a child process had it).
+  void Invalidate();
+
+  // Appends what takes the terminal from what it shows to `frame`.
+  void Render(const Frame& frame, std::string& out);
+  // Renders the last frame again, as after SetSize or Invalidate.
+  void RenderLast(std::string& out);
+  bool HasFrame() const { return hasFrame_; }
+
+ private:
+  struct Cell {
+    std::uint8_t ch = ' ';
+    CellStyle style;
+    bool operator==(const Cell&) const = default;
+  };
+  enum class CursorLook { Unknown, Hidden, Underline, Block };
+
+  void Paint(std::string& out);
+  void PaintNotice(std::string& out);
+  void PaintCells(std::string& out);
+  void PlaceCursor(std::string& out);
+  void SetLook(CursorLook look, std::string& out);
+  void MoveTo(int column, int row, std::string& out);
+  void SetStyle(const CellStyle& style, std::string& out);
+  void Put(std::uint8_t ch, std::string& out);
+  void ClearScreen(std::string& out);
+
+  RenderCaps caps_;
+  int columns_ = kColumns, rows_ = kRows;
+
+  PageBytes page_{};
+  Frame frame_;
+  bool hasFrame_ = false;
+
+  // What the terminal shows; false where it is unknown.
+  bool screenKnown_ = false;
+  bool noticeShown_ = false;
+  std::array<Cell, kColumns * kRows> shadow_{};
+  int cursorColumn_ = 0, cursorRow_ = 0;  // 0: unknown
+  bool styleKnown_ = false;
+  CellStyle style_;
+  bool lineSet_ = false;
+  CursorLook look_ = CursorLook::Unknown;
+};
+
+}  // namespace tarmelon
