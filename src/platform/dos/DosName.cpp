@@ -1,5 +1,6 @@
 #include "DosName.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Cp437.h"
@@ -18,13 +19,23 @@ constexpr std::array<unsigned char, 256> MakeUpperTable() {
 }
 constexpr auto kUpper = MakeUpperTable();
 
-bool ShortNameChar(unsigned char c) {
-  if (c >= 128) return true;
-  if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
-  return std::string_view("!#$%&'()-@^_`{}~").find(static_cast<char>(c)) != std::string_view::npos;
+constexpr std::array<bool, 256> MakeShortNameChars() {
+  std::array<bool, 256> t{};
+  for (int c = 128; c < 256; ++c) t[static_cast<std::size_t>(c)] = true;
+  for (int c = '0'; c <= '9'; ++c) t[static_cast<std::size_t>(c)] = true;
+  for (int c = 'A'; c <= 'Z'; ++c) t[static_cast<std::size_t>(c)] = t[static_cast<std::size_t>(c + 32)] = true;
+  for (char c : std::string_view("!#$%&'()-@^_`{}~")) t[static_cast<unsigned char>(c)] = true;
+  return t;
 }
+constexpr auto kShortNameChars = MakeShortNameChars();
 
 }  // namespace
+
+bool IsShortNameChar(char c) { return kShortNameChars[static_cast<unsigned char>(c)]; }
+
+bool IsAscii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 char UpperCp437(char c) {
   return static_cast<char>(kUpper[static_cast<unsigned char>(c)]);
@@ -51,10 +62,10 @@ bool IsShortName(std::string_view s) {
   if (base.empty() || base.size() > 8 || ext.size() > 3) return false;
   if (dot != std::string_view::npos && ext.empty()) return false;
   for (char c : base) {
-    if (!ShortNameChar(static_cast<unsigned char>(c))) return false;
+    if (!IsShortNameChar(c)) return false;
   }
   for (char c : ext) {
-    if (!ShortNameChar(static_cast<unsigned char>(c))) return false;
+    if (!IsShortNameChar(c)) return false;
   }
   return true;
 }
@@ -80,6 +91,7 @@ Device DeviceOf(std::string_view name) {
 }
 
 ShownName ShowHostName(std::string_view hostName) {
+  if (IsAscii(hostName)) return {std::string(hostName), true};  // the common case
   ShownName shown{Utf8ToCp437(hostName), false};
   shown.exact = Cp437ToUtf8(shown.cp437) == hostName;
   return shown;

@@ -13,6 +13,9 @@ char UpperCp437(char c);
 std::string UpperCp437(std::string_view s);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
 
+bool IsShortNameChar(char c);
+bool IsAscii(std::string_view s);
+
 // A name that fits 8.3 as it stands: 1-8 characters, optionally a dot and 1-3 more, only
 // characters a short name may hold.
 bool IsShortName(std::string_view cp437);

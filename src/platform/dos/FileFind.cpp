@@ -1,6 +1,7 @@
 #include "FileFind.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <ctime>
@@ -47,14 +48,14 @@ int FindFirst(const DriveState& drives, std::string_view spec, std::uint8_t mask
   state.hostDir_ = parent.hostPath;
   state.mask_ = mask;
   state.atRoot_ = parent.parts.empty();
-  state.labelOnly_ = mask == kVolumeLabel;
   const std::string& label = drives.DriveAt(dos.drive).label;
   const bool labelFirst = (mask & kVolumeLabel) && state.atRoot_ && !label.empty() &&
                           MatchesWildcard(state.pattern_, LabelAsName(label));
-  if (!state.labelOnly_) {
-    state.dir_.reset(opendir(state.hostDir_.c_str()));
-    if (!state.dir_) return errno == ENOENT ? kPathNotFound : DosCodeFromErrno(errno);
-    state.aliases_.emplace(ShortNames::OfDirectory(state.hostDir_));
+  if (mask != kVolumeLabel) {  // the label alone needs no look at the folder
+    if (access(state.hostDir_.c_str(), R_OK) != 0) return DosCodeFromErrno(errno);
+    state.names_.emplace(ShortNames::OfDirectory(state.hostDir_));
+    state.searching_ = true;
+    state.next_ = state.atRoot_ ? 2 : 0;
   }
   if (labelFirst) {
     entry = FoundEntry{kVolumeLabel, PackDosTime(std::time(nullptr)), 0, LabelAsName(label),
@@ -67,19 +68,20 @@ int FindFirst(const DriveState& drives, std::string_view spec, std::uint8_t mask
 }
 
 int FindNext(FindState& state, FoundEntry& entry) {
-  if (!state.dir_) return kNoMoreFiles;
-  while (const dirent* e = readdir(state.dir_.get())) {
-    const std::string hostName = e->d_name;
-    const bool dots = hostName == "." || hostName == "..";
-    if (dots && state.atRoot_) continue;
+  if (!state.searching_) return kNoMoreFiles;
+  static const std::string kDots[] = {".", ".."};
+  while (state.next_ < state.names_->Count() + 2) {
+    const std::size_t i = state.next_++;
+    const bool dots = i < 2;
+    const std::string& hostName = dots ? kDots[i] : state.names_->NameAt(i - 2);
+    const std::string& alias = dots ? hostName : state.names_->AliasAt(i - 2);
     const ShownName shown = ShowHostName(hostName);
-    const std::string alias = dots ? hostName : state.aliases_->AliasOf(hostName);
     const bool byName = shown.exact && MatchesWildcard(state.pattern_, shown.cp437);
     const bool byAlias = !alias.empty() && MatchesWildcard(state.pattern_, alias);
     if (!byName && !byAlias) continue;
     const std::string hostPath = JoinHost(state.hostDir_, hostName);
     struct stat st{};
-    if (stat(hostPath.c_str(), &st) != 0) continue;  // a dangling link has nothing to show
+    if (stat(hostPath.c_str(), &st) != 0) continue;  // gone, or a dangling link
     const std::uint8_t attributes = AttributesOf(hostPath, dots ? "" : hostName, st);
     if (!Wanted(attributes, state.mask_)) continue;
     entry.attributes = attributes;
@@ -89,7 +91,8 @@ int FindNext(FindState& state, FoundEntry& entry) {
     entry.shortName = alias.empty() ? shown.cp437 : alias;
     return kOk;
   }
-  state.dir_.reset();
+  state.searching_ = false;
+  state.names_.reset();
   return kNoMoreFiles;
 }
 

@@ -1,12 +1,10 @@
 // Find first and next (DOS 4Eh and 4Fh): entries of one directory that match a wildcard
-// name and an attribute mask. The search reads the directory as it goes, one entry at a
-// time; only the alias table of the directory is held in memory.
+// name and an attribute mask. The directory's names are read once (the aliases need them
+// all); each entry is then looked at only when the search reaches it, in byte order of the
+// names, "." and ".." first.
 #pragma once
 
-#include <dirent.h>
-
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,16 +31,13 @@ class FindState {
                        FoundEntry&);
   friend int FindNext(FindState&, FoundEntry&);
 
-  struct DirCloser {
-    void operator()(DIR* d) const { closedir(d); }
-  };
-  std::unique_ptr<DIR, DirCloser> dir_;
   std::string hostDir_;
   std::string pattern_;
   std::uint8_t mask_ = 0;
   bool atRoot_ = false;
-  bool labelOnly_ = false;
-  std::optional<ShortNames> aliases_;
+  bool searching_ = false;
+  std::size_t next_ = 0;  // 0 and 1: "." and ".."; then the names of the table
+  std::optional<ShortNames> names_;
 };
 
 // Hidden, system and directory entries only when the mask asks for them; "." and ".." only

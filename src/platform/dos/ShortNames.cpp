@@ -17,7 +17,7 @@ std::string AliasChars(std::string_view cp437) {
   for (char c : cp437) {
     if (c == ' ') continue;
     const char up = UpperCp437(c);
-    out += IsShortName(std::string_view(&up, 1)) ? up : '_';
+    out += IsShortNameChar(up) ? up : '_';
   }
   return out;
 }
@@ -53,36 +53,38 @@ std::string Candidate(const Basis& b, int n) {
 
 }  // namespace
 
-ShortNames::ShortNames(std::vector<std::string> names) {
-  std::sort(names.begin(), names.end());
-  names.erase(std::unique(names.begin(), names.end()), names.end());
-  std::vector<const std::string*> longNames;
+ShortNames::ShortNames(std::vector<std::string> names) : names_(std::move(names)) {
+  std::sort(names_.begin(), names_.end());
+  names_.erase(std::unique(names_.begin(), names_.end()), names_.end());
+  aliases_.resize(names_.size());
+  indexOfAlias_.reserve(names_.size());
+  std::vector<std::uint32_t> longNames;
   // Names that already fit 8.3 keep them, the first in byte order winning a clash of case.
-  for (const std::string& name : names) {
-    const ShownName shown = ShowHostName(name);
-    if (shown.exact && IsShortName(shown.cp437)) {
-      std::string alias = UpperCp437(shown.cp437);
-      if (nameOfAlias_.emplace(alias, name).second) {
-        aliasOfName_.emplace(name, std::move(alias));
-        continue;
-      }
-    }
-    longNames.push_back(&name);
+  for (std::uint32_t i = 0; i < names_.size(); ++i) {
+    const std::string& name = names_[i];
+    // Plain ASCII is its own code page 437 form; only other names need converting.
+    const bool fits = IsAscii(name) ? IsShortName(name) && Claim(UpperCp437(name), i)
+                                    : ClaimConverted(i);
+    if (!fits) longNames.push_back(i);
   }
   std::unordered_map<std::string, int> nextNumber;  // by basis, to keep long runs linear
-  for (const std::string* name : longNames) {
-    const Basis b = MakeBasis(ShowHostName(*name).cp437);
-    const std::string key = b.base + "." + b.ext;
-    int& n = nextNumber.try_emplace(key, 1).first->second;
-    for (; n <= 999999; ++n) {
-      std::string alias = Candidate(b, n);
-      if (nameOfAlias_.emplace(alias, *name).second) {
-        aliasOfName_.emplace(*name, std::move(alias));
-        ++n;
-        break;
-      }
-    }
+  for (const std::uint32_t i : longNames) {
+    const Basis b = IsAscii(names_[i]) ? MakeBasis(names_[i]) : MakeBasis(ShowHostName(names_[i]).cp437);
+    int& n = nextNumber.try_emplace(b.base + "." + b.ext, 1).first->second;
+    while (n <= 999999 && !Claim(Candidate(b, n), i)) ++n;
+    ++n;
   }
+}
+
+bool ShortNames::ClaimConverted(std::uint32_t index) {
+  const ShownName shown = ShowHostName(names_[index]);
+  return shown.exact && IsShortName(shown.cp437) && Claim(UpperCp437(shown.cp437), index);
+}
+
+bool ShortNames::Claim(std::string alias, std::uint32_t index) {
+  if (!indexOfAlias_.try_emplace(alias, index).second) return false;
+  aliases_[index] = std::move(alias);
+  return true;
 }
 
 ShortNames ShortNames::OfDirectory(const std::string& hostDir) {
@@ -98,13 +100,14 @@ ShortNames ShortNames::OfDirectory(const std::string& hostDir) {
 }
 
 std::string ShortNames::AliasOf(std::string_view hostName) const {
-  const auto it = aliasOfName_.find(std::string(hostName));
-  return it == aliasOfName_.end() ? std::string() : it->second;
+  const auto it = std::lower_bound(names_.begin(), names_.end(), hostName);
+  if (it == names_.end() || *it != hostName) return {};
+  return aliases_[static_cast<std::size_t>(it - names_.begin())];
 }
 
 std::string ShortNames::NameOf(std::string_view alias) const {
-  const auto it = nameOfAlias_.find(UpperCp437(alias));
-  return it == nameOfAlias_.end() ? std::string() : it->second;
+  const auto it = indexOfAlias_.find(UpperCp437(alias));
+  return it == indexOfAlias_.end() ? std::string() : names_[it->second];
 }
 
 }  // namespace tarmelon::dos

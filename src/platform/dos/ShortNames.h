@@ -1,7 +1,8 @@
-// The 8.3 aliases of one host directory, NAME~N.EXT in the Windows way. The assignment
+// The names of one host directory and their 8.3 aliases, NAME~N.EXT in the Windows way. The assignment
 // depends only on the set of names, never on the order the host lists them in.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,9 +23,18 @@ class ShortNames {
   // The host name an alias stands for (compared without regard to case); empty if none.
   std::string NameOf(std::string_view alias) const;
 
+  // The names in byte order, with their aliases.
+  std::size_t Count() const { return names_.size(); }
+  const std::string& NameAt(std::size_t i) const { return names_[i]; }
+  const std::string& AliasAt(std::size_t i) const { return aliases_[i]; }
+
  private:
-  std::unordered_map<std::string, std::string> aliasOfName_;
-  std::unordered_map<std::string, std::string> nameOfAlias_;
+  bool Claim(std::string alias, std::uint32_t index);
+  bool ClaimConverted(std::uint32_t index);
+
+  std::vector<std::string> names_;    // sorted
+  std::vector<std::string> aliases_;  // by the index of names_; short, so held inline
+  std::unordered_map<std::string, std::uint32_t> indexOfAlias_;
 };
 
 }  // namespace tarmelon::dos
