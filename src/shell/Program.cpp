@@ -1,8 +1,11 @@
 #include "Program.h"
 
+#include "BarMenu.h"
 #include "Cp437.h"
+#include "Dispatch.h"
 #include "ElapsedTime.h"
 #include "Machine.h"
+#include "MenuCatalogue.h"
 #include "Screen.h"
 #include "StartupChecks.h"
 #include "Terminate.h"
@@ -19,11 +22,13 @@ void InitialiseToolkit() {
   ErrorColours() = ModuleColours(MonoScreen());
 }
 
-// Until the bar menu takes its place: Esc ends the program.
+// The menu's records are charged to the machine's heap. The handle lives on this frame, so
+// they go back to it before the machine goes when the program unwinds.
 [[noreturn]] void MainLoop() {
-  for (;;) {
-    if (TheMachine().keyboard.ReadKey() == 27) TerminateWithFarewell();
-  }
+  MenuHandle menu;
+  MenuInit(menu, MenuRow(), 0, 7, 0, 2);
+  AddMenuCatalogue(menu);
+  for (;;) Dispatch(RunMenu(menu));
 }
 
 }  // namespace

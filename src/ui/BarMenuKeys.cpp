@@ -72,14 +72,15 @@ std::uint8_t ReadBarKey(MenuTitle*& current) {
   if (!MousePresent()) return ReadKey();
   MouseShow();
   std::uint8_t key = 0;
+  // A waiting key goes first: it is read without a poll's wait for the mouse.
   for (;;) {
+    if (KeyPressed()) {
+      key = ReadKey();
+      break;
+    }
     const Poll p = PollMouse();
     if (p.buttons == 1) {
       key = BarClick(current, p.column, p.row);
-      break;
-    }
-    if (KeyPressed()) {
-      key = ReadKey();
       break;
     }
   }
@@ -92,6 +93,10 @@ std::uint8_t ReadListKey(const ListArea& area, MenuItem*& current) {
   MouseShow();
   std::uint8_t key = 0;
   for (;;) {
+    if (KeyPressed()) {
+      key = ReadKey();
+      break;
+    }
     const Poll p = PollMouse();
     if (p.buttons == 1) {
       key = ListClick(area, current, p.column, p.row);
@@ -100,10 +105,6 @@ std::uint8_t ReadListKey(const ListArea& area, MenuItem*& current) {
     }
     if (p.buttons == 2) {
       key = 27;
-      break;
-    }
-    if (KeyPressed()) {
-      key = ReadKey();
       break;
     }
   }

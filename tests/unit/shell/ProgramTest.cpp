@@ -36,19 +36,18 @@ TEST_F(ProgramTest, TitleScreenCellForCell) {
   Settings s;
   s.clockStart = ClockStart{2001, 3, 5, 17, 0, 0};
   Boot(s);
-  user().Key(27);
-  // Look at the screen when the program first waits for a key.
-  ASSERT_EQ(RunUntilExit(), 0);
+  // Look at the screen when the program first waits for a key: the bar menu on the desktop.
+  EXPECT_THROW(RunProgram(), ScriptExhausted);
   const PageBytes& shown = *backend->LastFrame().page;
   auto cell = [&](int c, int r) { return shown[static_cast<std::size_t>(CellOffset(c, r))]; };
   auto attr = [&](int c, int r) { return shown[static_cast<std::size_t>(CellOffset(c, r) + 1)]; };
-  for (int c = 1; c <= 80; ++c) {
+  for (int c : {1, 4, 15, 23, 36, 54, 64, 71, 80}) {  // the strip beside the titles
     EXPECT_EQ(cell(c, 1), 219);
     EXPECT_EQ(attr(c, 1), 7 + 16 * 15);
   }
   EXPECT_EQ(cell(1, 2), 176);
   EXPECT_EQ(attr(1, 2), 0x71);
-  EXPECT_EQ(cell(80, 25), 176);
+  EXPECT_EQ(cell(80, 23), 176) << "rows 24 and 25 carry the menu's help and status lines";
   std::string row5, row6;
   for (int c = 18; c <= 34; ++c) {
     row5.push_back(static_cast<char>(cell(c, 5)));
@@ -65,8 +64,7 @@ TEST_F(ProgramTest, TitleScreenCellForCell) {
 
 TEST_F(ProgramTest, MonochromeTitleScreen) {
   Boot({}, false);
-  user().Key(27);
-  ASSERT_EQ(RunUntilExit(), 0);
+  EXPECT_THROW(RunProgram(), ScriptExhausted);
   const PageBytes& shown = *backend->LastFrame().page;
   EXPECT_EQ(shown[1], 0x0F) << "bar strip white blocks on black";
   EXPECT_EQ(shown[static_cast<std::size_t>(CellOffset(1, 2) + 1)], 0x70) << "fill black on grey";
@@ -77,7 +75,9 @@ TEST_F(ProgramTest, FarewellAndElapsedTime) {
   Settings s;
   s.clockStart = ClockStart{2001, 3, 5, 17, 0, 0};
   Boot(s);
-  user().Idle(7420).Key(27);  // the user waits 7.42 s from the start, title box included
+  // The user waits 7.42 s from the start, title box included, then chooses the last item
+  // of DIRECTORIO, TERMINAR PROGRAMA.
+  user().Idle(7420).Extended(80).Extended(72).Key(13);
   ASSERT_EQ(RunUntilExit(), 0);
   EXPECT_EQ(LeftText(machine->video),
             "GRACIAS POR USAR ESTE PROGRAMA DE: OSTRELIA\nTiempo Transcurrido: 00:00:07.42\n");
