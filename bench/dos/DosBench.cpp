@@ -44,7 +44,8 @@ class Folders {
 
  private:
   Folders() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tarmelon-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "tarmelon-bench-XXXXXX").string();
     root_ = mkdtemp(pattern.data());
   }
   std::string root_;
@@ -90,8 +91,13 @@ void BM_ListWhole(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ListWhole)->Arg(12500)->Arg(25000)->Arg(50000)->Arg(100000)
-    ->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListWhole)
+    ->Arg(12500)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 
 constexpr std::size_t kBlock = 10000;
 constexpr int kBlocksPerFile = 1000;
@@ -101,7 +107,8 @@ std::string BlockFile() {
   if (!std::filesystem::exists(path)) {
     const std::vector<char> block(kBlock, 'b');
     const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY, 0644);
-    for (int i = 0; i < kBlocksPerFile; ++i) benchmark::DoNotOptimize(::write(fd, block.data(), kBlock));
+    for (int i = 0; i < kBlocksPerFile; ++i)
+      benchmark::DoNotOptimize(::write(fd, block.data(), kBlock));
     ::close(fd);
   }
   return path;
@@ -143,7 +150,8 @@ void BM_DosRead(benchmark::State& state) {
 BENCHMARK(BM_DosRead);
 
 void BM_HostWrite(benchmark::State& state) {
-  const int fd = ::open((Folders::Get().Root() + "/host-out.bin").c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
+  const int fd =
+      ::open((Folders::Get().Root() + "/host-out.bin").c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0644);
   const std::vector<char> buf(kBlock, 'w');
   int blocks = 0;
   for (auto _ : state) {

@@ -15,7 +15,9 @@ bool IsDirectory(const std::string& hostPath, struct stat& st) {
 }
 
 // Only a drive letter and colon: a change of drive, nothing else.
-bool DriveOnly(std::string_view path) { return path.size() == 2 && path[1] == ':'; }
+bool DriveOnly(std::string_view path) {
+  return path.size() == 2 && path[1] == ':';
+}
 
 }  // namespace
 
@@ -40,7 +42,7 @@ int ChangeDir(DriveState& drives, std::string_view path) {
     const int code = drives.Resolve(path, DriveState::Want::Existing, target);
     if (code == kFileNotFound) return kPathNotFound;
     if (code) return code;
-    struct stat st{};
+    struct stat st {};
     if (target.device != Device::None || !IsDirectory(target.hostPath, st)) return kPathNotFound;
     drives.SetDir(dos.drive, target.parts);
   }
@@ -62,12 +64,12 @@ int RemoveDir(const DriveState& drives, std::string_view path) {
   if (code == kFileNotFound) return kPathNotFound;
   if (code) return code;
   if (target.device != Device::None) return kAccessDenied;
-  struct stat st{};
+  struct stat st {};
   if (lstat(target.hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return kPathNotFound;
   if (target.parts.empty()) return kAccessDenied;
   for (int d = 0; d < 26; ++d) {
     std::string current;
-    struct stat cur{};
+    struct stat cur {};
     if (drives.CurrentHostDir(d, current) == kOk && stat(current.c_str(), &cur) == 0 &&
         cur.st_dev == st.st_dev && cur.st_ino == st.st_ino) {
       return kCurrentDirectory;

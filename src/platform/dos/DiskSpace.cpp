@@ -14,13 +14,13 @@ bool Query(const DriveState& drives, int drive, struct statvfs& vfs) {
 }  // namespace
 
 std::int64_t DiskFree(const DriveState& drives, int drive) {
-  struct statvfs vfs{};
+  struct statvfs vfs {};
   if (!Query(drives, drive, vfs)) return -1;
   return static_cast<std::int64_t>(vfs.f_bavail) * static_cast<std::int64_t>(vfs.f_frsize);
 }
 
 std::int64_t DiskSize(const DriveState& drives, int drive) {
-  struct statvfs vfs{};
+  struct statvfs vfs {};
   if (!Query(drives, drive, vfs)) return -1;
   return static_cast<std::int64_t>(vfs.f_blocks) * static_cast<std::int64_t>(vfs.f_frsize);
 }

@@ -36,7 +36,8 @@ int ParseDosPath(std::string_view path, int currentDrive, const DosDirs& current
     while (!name.empty() && (name.back() == ' ' || name.back() == '.')) name.remove_suffix(1);
     if (name.empty() || name.size() > kMaxNameLength) return kPathNotFound;
     for (char c : name) {
-      if (static_cast<unsigned char>(c) < 32) return kPathNotFound;  // a NUL would cut the host path
+      if (static_cast<unsigned char>(c) < 32)
+        return kPathNotFound;  // a NUL would cut the host path
     }
     out.parts.emplace_back(name);
   }

@@ -23,8 +23,7 @@ struct DosPath {
 // and ".." never climbs above its root; a name's trailing blanks and dots are dropped as
 // DOS does. Returns 0 or 3 (path not found: empty, too long, a misplaced colon, ".." at the
 // root, a name of dots only, a control character).
-int ParseDosPath(std::string_view path, int currentDrive, const DosDirs& currentDirs,
-                 DosPath& out);
+int ParseDosPath(std::string_view path, int currentDrive, const DosDirs& currentDirs, DosPath& out);
 
 // The path as DOS writes it: "C:\DIR\NAME".
 std::string FormatDosPath(int drive, const std::vector<std::string>& parts);

@@ -13,8 +13,7 @@
 
 namespace tarmelon::dos {
 
-DosServices::DosServices(DriveTable drives, DosClock& clock, Backend& backend, int major,
-                         int minor)
+DosServices::DosServices(DriveTable drives, DosClock& clock, Backend& backend, int major, int minor)
     : drives_(std::move(drives)),
       files_(drives_),
       clock_(clock),
@@ -25,9 +24,15 @@ DosServices::DosServices(DriveTable drives, DosClock& clock, Backend& backend, i
 int DosServices::GetDir(int drive, std::string& out) const {
   return dos::GetDir(drives_, drive, out);
 }
-int DosServices::ChangeDir(std::string_view path) { return dos::ChangeDir(drives_, path); }
-int DosServices::MakeDir(std::string_view path) { return dos::MakeDir(drives_, path); }
-int DosServices::RemoveDir(std::string_view path) { return dos::RemoveDir(drives_, path); }
+int DosServices::ChangeDir(std::string_view path) {
+  return dos::ChangeDir(drives_, path);
+}
+int DosServices::MakeDir(std::string_view path) {
+  return dos::MakeDir(drives_, path);
+}
+int DosServices::RemoveDir(std::string_view path) {
+  return dos::RemoveDir(drives_, path);
+}
 int DosServices::ExpandPath(std::string_view path, std::string& out) const {
   return dos::ExpandPath(drives_, path, out);
 }
@@ -35,7 +40,9 @@ int DosServices::ExpandPath(std::string_view path, std::string& out) const {
 int DosServices::Open(std::string_view path, int accessMode, int& handle) {
   return files_.Open(path, accessMode, handle);
 }
-int DosServices::Create(std::string_view path, int& handle) { return files_.Create(path, handle); }
+int DosServices::Create(std::string_view path, int& handle) {
+  return files_.Create(path, handle);
+}
 int DosServices::Read(int handle, void* buffer, std::size_t count, std::size_t& done) {
   return files_.Read(handle, buffer, count, done);
 }
@@ -45,9 +52,15 @@ int DosServices::Write(int handle, const void* buffer, std::size_t count, std::s
 int DosServices::Seek(int handle, std::int64_t offset, int origin, std::int64_t& position) {
   return files_.Seek(handle, offset, origin, position);
 }
-int DosServices::FileSize(int handle, std::int64_t& size) { return files_.Size(handle, size); }
-int DosServices::Close(int handle) { return files_.Close(handle); }
-int DosServices::Erase(std::string_view path) { return EraseFile(drives_, path); }
+int DosServices::FileSize(int handle, std::int64_t& size) {
+  return files_.Size(handle, size);
+}
+int DosServices::Close(int handle) {
+  return files_.Close(handle);
+}
+int DosServices::Erase(std::string_view path) {
+  return EraseFile(drives_, path);
+}
 int DosServices::Rename(std::string_view from, std::string_view to) {
   return RenameFile(drives_, from, to);
 }
@@ -64,9 +77,10 @@ int DosServices::GetAttributes(std::string_view path, std::uint8_t& attributes) 
   Resolved target;
   if (const int code = drives_.Resolve(path, DriveState::Want::Existing, target)) return code;
   if (target.device != Device::None) return kAccessDenied;
-  struct stat st{};
+  struct stat st {};
   if (stat(target.hostPath.c_str(), &st) != 0) return DosCodeFromErrno(errno);
-  const std::string name = target.parts.empty() ? "" : target.hostPath.substr(target.hostPath.rfind('/') + 1);
+  const std::string name =
+      target.parts.empty() ? "" : target.hostPath.substr(target.hostPath.rfind('/') + 1);
   attributes = AttributesOf(target.hostPath, name, st);
   return kOk;
 }
@@ -79,8 +93,12 @@ int DosServices::SetAttributes(std::string_view path, std::uint8_t attributes) {
   return dos::SetAttributes(target.hostPath, name, attributes);
 }
 
-std::int64_t DosServices::DiskFree(int drive) const { return dos::DiskFree(drives_, drive); }
-std::int64_t DosServices::DiskSize(int drive) const { return dos::DiskSize(drives_, drive); }
+std::int64_t DosServices::DiskFree(int drive) const {
+  return dos::DiskFree(drives_, drive);
+}
+std::int64_t DosServices::DiskSize(int drive) const {
+  return dos::DiskSize(drives_, drive);
+}
 
 int DosServices::RunInterpreter(const Getenv& getenv) {
   return dos::RunInterpreter(drives_, getenv, backend_);

@@ -70,8 +70,9 @@ std::variant<DriveTable, std::string> ParseDriveSettings(const Getenv& getenv,
     if (const char* v = getenv(labelVar.c_str())) {
       const ShownName label = ShowHostName(v);
       if (!label.exact || !ValidLabel(label.cp437)) {
-        return Malformed(labelVar,
-                         "hasta 11 caracteres de la página 437, sin * ? / \\ | . , ; : + = [ ] < > \"");
+        return Malformed(
+            labelVar,
+            "hasta 11 caracteres de la página 437, sin * ? / \\ | . , ; : + = [ ] < > \"");
       }
       drive.label = UpperCp437(label.cp437);
     }

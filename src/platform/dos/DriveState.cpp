@@ -38,7 +38,7 @@ int DriveState::CheckDrive(int drive) const {
   const Drive& d = DriveAt(drive);
   if (d.kind == Drive::Kind::Unmapped) return kInvalidDrive;
   if (d.kind == Drive::Kind::NoMedium) return kDriveNotReady;
-  struct stat st{};
+  struct stat st {};
   if (stat(d.hostRoot.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return kDriveNotReady;
   return kOk;
 }
@@ -79,7 +79,7 @@ int DriveState::Walk(int drive, const std::vector<std::string>& parts, Want want
     out.parts.push_back(dosName.empty() ? parts[i] : std::move(dosName));
     out.hostPath = JoinHost(out.hostPath, hostName);
     if (!last) {
-      struct stat st{};
+      struct stat st {};
       if (stat(out.hostPath.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return kPathNotFound;
     }
   }

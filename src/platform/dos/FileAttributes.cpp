@@ -13,10 +13,14 @@ namespace {
 
 constexpr std::uint8_t kStoredBits = kHidden | kSystem | kArchive;
 
-bool DotFile(std::string_view name) { return !name.empty() && name.front() == '.'; }
+bool DotFile(std::string_view name) {
+  return !name.empty() && name.front() == '.';
+}
 
 // The bits an entry has with no extended attribute at all.
-std::uint8_t Defaults(std::string_view name) { return DotFile(name) ? kHidden : 0; }
+std::uint8_t Defaults(std::string_view name) {
+  return DotFile(name) ? kHidden : 0;
+}
 
 // -1: no attribute (or none possible); else its value.
 int ParseStored(const char* text, ssize_t length) {
@@ -48,7 +52,9 @@ std::string StoredText(std::uint8_t bits) {
 
 }  // namespace
 
-bool IsSpecial(const struct stat& st) { return !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode); }
+bool IsSpecial(const struct stat& st) {
+  return !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
 
 bool IsReadOnlyFile(const struct stat& st) {
   return S_ISREG(st.st_mode) && (st.st_mode & S_IWUSR) == 0;
@@ -70,7 +76,7 @@ std::uint8_t AttributesOf(const std::string& hostPath, std::string_view name,
 
 int SetAttributes(const std::string& hostPath, std::string_view name, std::uint8_t attributes) {
   if (attributes & ~(kReadOnly | kHidden | kSystem | kArchive)) return kAccessDenied;
-  struct stat st{};
+  struct stat st {};
   if (stat(hostPath.c_str(), &st) != 0) return DosCodeFromErrno(errno);
   if (IsSpecial(st)) return kAccessDenied;
   const bool dir = S_ISDIR(st.st_mode);

@@ -26,8 +26,8 @@ bool Wanted(std::uint8_t attributes, std::uint8_t mask) {
 
 }  // namespace
 
-int FindFirst(const DriveState& drives, std::string_view spec, std::uint8_t mask,
-              FindState& state, FoundEntry& entry) {
+int FindFirst(const DriveState& drives, std::string_view spec, std::uint8_t mask, FindState& state,
+              FoundEntry& entry) {
   state = FindState{};
   DosPath dos;
   if (const int code = ParseDosPath(spec, drives.CurrentDrive(), drives.Dirs(), dos)) return code;
@@ -40,7 +40,7 @@ int FindFirst(const DriveState& drives, std::string_view spec, std::uint8_t mask
   if (const int code = drives.Resolve(parentPath, DriveState::Want::Existing, parent)) {
     return code == kFileNotFound ? kPathNotFound : code;
   }
-  struct stat st{};
+  struct stat st {};
   if (parent.device != Device::None || stat(parent.hostPath.c_str(), &st) != 0 ||
       !S_ISDIR(st.st_mode)) {
     return kPathNotFound;
@@ -80,7 +80,7 @@ int FindNext(FindState& state, FoundEntry& entry) {
     const bool byAlias = !alias.empty() && MatchesWildcard(state.pattern_, alias);
     if (!byName && !byAlias) continue;
     const std::string hostPath = JoinHost(state.hostDir_, hostName);
-    struct stat st{};
+    struct stat st {};
     if (stat(hostPath.c_str(), &st) != 0) continue;  // gone, or a dangling link
     const std::uint8_t attributes = AttributesOf(hostPath, dots ? "" : hostName, st);
     if (!Wanted(attributes, state.mask_)) continue;

@@ -49,7 +49,7 @@ int FileHandles::Add(OpenFile file) {
 int FileHandles::OpenHost(const Resolved& target, int flags, int& fd) {
   fd = ::open(target.hostPath.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return DosCodeFromErrno(errno);
-  struct stat st{};
+  struct stat st {};
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return kAccessDenied;
@@ -66,7 +66,7 @@ int FileHandles::Open(std::string_view path, int accessMode, int& handle) {
     handle = Add({-1, accessMode, true, {}});
     return kOk;
   }
-  struct stat st{};
+  struct stat st {};
   if (stat(target.hostPath.c_str(), &st) != 0) return DosCodeFromErrno(errno);
   if (!S_ISREG(st.st_mode)) return kAccessDenied;
   if (accessMode != kAccessRead && IsReadOnlyFile(st)) return kAccessDenied;
@@ -85,7 +85,7 @@ int FileHandles::Create(std::string_view path, int& handle) {
     return kOk;
   }
   if (target.exists) {
-    struct stat st{};
+    struct stat st {};
     // A dangling link counts as refused too: creating would write wherever it points.
     if (stat(target.hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || IsReadOnlyFile(st)) {
       return kAccessDenied;
@@ -162,7 +162,7 @@ int FileHandles::Size(int handle, std::int64_t& size) {
   if (!f) return kInvalidHandle;
   size = 0;
   if (f->fd < 0) return kOk;
-  struct stat st{};
+  struct stat st {};
   if (fstat(f->fd, &st) != 0) return DosCodeFromErrno(errno);
   size = st.st_size;
   return kOk;

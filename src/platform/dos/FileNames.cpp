@@ -19,7 +19,7 @@ namespace {
 int MoveWithoutReplacing(const std::string& from, const std::string& to) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return kOk;
   if (errno != EINVAL && errno != ENOSYS) return DosCodeFromErrno(errno);
-  struct stat st{};
+  struct stat st {};
   if (lstat(to.c_str(), &st) == 0) return kAccessDenied;
   if (::rename(from.c_str(), to.c_str()) != 0) return DosCodeFromErrno(errno);
   return kOk;
@@ -31,11 +31,11 @@ int EraseFile(const DriveState& drives, std::string_view path) {
   Resolved target;
   if (const int code = drives.Resolve(path, DriveState::Want::Existing, target)) return code;
   if (target.device != Device::None) return kAccessDenied;
-  struct stat st{};
+  struct stat st {};
   if (lstat(target.hostPath.c_str(), &st) != 0) return DosCodeFromErrno(errno);
   if (S_ISLNK(st.st_mode)) {
     // The link is the directory entry; what it points to is not erased.
-    struct stat pointed{};
+    struct stat pointed {};
     if (stat(target.hostPath.c_str(), &pointed) == 0 &&
         (!S_ISREG(pointed.st_mode) || IsReadOnlyFile(pointed))) {
       return kAccessDenied;
@@ -57,11 +57,11 @@ int RenameFile(const DriveState& drives, std::string_view from, std::string_view
   if (source.drive != target.drive) return kNotSameDevice;
   if (source.device != Device::None || target.device != Device::None) return kAccessDenied;
   if (source.parts.empty() || target.parts.empty()) return kAccessDenied;  // a root
-  struct stat st{};
+  struct stat st {};
   if (lstat(source.hostPath.c_str(), &st) != 0) return DosCodeFromErrno(errno);
   if (!S_ISLNK(st.st_mode) && (IsSpecial(st) || IsReadOnlyFile(st))) return kAccessDenied;
   if (target.exists) {
-    struct stat existing{};
+    struct stat existing {};
     const bool same = lstat(target.hostPath.c_str(), &existing) == 0 &&
                       existing.st_dev == st.st_dev && existing.st_ino == st.st_ino;
     if (!same) return kAccessDenied;

@@ -15,7 +15,7 @@ std::string JoinHost(const std::string& dir, const std::string& name) {
 
 std::string MatchHostName(const std::string& hostDir, std::string_view dosName) {
   const std::string exact = Cp437ToUtf8(dosName);
-  struct stat st{};
+  struct stat st {};
   if (lstat(JoinHost(hostDir, exact).c_str(), &st) == 0) return exact;
 
   std::string best;

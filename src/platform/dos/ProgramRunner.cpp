@@ -16,12 +16,16 @@ namespace {
 
 int SpawnCode(int err) {
   switch (err) {
-    case ENOENT: return kFileNotFound;
-    case ENOTDIR: return kPathNotFound;
+    case ENOENT:
+      return kFileNotFound;
+    case ENOTDIR:
+      return kPathNotFound;
     case ENOMEM:
     case EAGAIN:
-    case E2BIG: return kNoMemory;
-    default: return kAccessDenied;  // EACCES, EPERM, ENOEXEC, ETXTBSY, ...
+    case E2BIG:
+      return kNoMemory;
+    default:
+      return kAccessDenied;  // EACCES, EPERM, ENOEXEC, ETXTBSY, ...
   }
 }
 
@@ -29,7 +33,7 @@ int SpawnCode(int err) {
 class IgnoreInterrupts {
  public:
   IgnoreInterrupts() {
-    struct sigaction ignore{};
+    struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGINT, &ignore, &oldInt_);
@@ -43,8 +47,8 @@ class IgnoreInterrupts {
   IgnoreInterrupts& operator=(const IgnoreInterrupts&) = delete;
 
  private:
-  struct sigaction oldInt_{};
-  struct sigaction oldQuit_{};
+  struct sigaction oldInt_ {};
+  struct sigaction oldQuit_ {};
 };
 
 int Spawn(const std::string& program, const std::string& cwd) {
@@ -94,7 +98,7 @@ int FindInterpreter(const DriveState& drives, const Getenv& getenv, std::string&
     if (target.device != Device::None) return kAccessDenied;
     hostPath = target.hostPath;
   }
-  struct stat st{};
+  struct stat st {};
   if (stat(hostPath.c_str(), &st) != 0) return errno == ENOENT ? kFileNotFound : SpawnCode(errno);
   if (!S_ISREG(st.st_mode)) return kAccessDenied;
   return kOk;

@@ -63,13 +63,14 @@ ShortNames::ShortNames(std::vector<std::string> names) : names_(std::move(names)
   for (std::uint32_t i = 0; i < names_.size(); ++i) {
     const std::string& name = names_[i];
     // Plain ASCII is its own code page 437 form; only other names need converting.
-    const bool fits = IsAscii(name) ? IsShortName(name) && Claim(UpperCp437(name), i)
-                                    : ClaimConverted(i);
+    const bool fits =
+        IsAscii(name) ? IsShortName(name) && Claim(UpperCp437(name), i) : ClaimConverted(i);
     if (!fits) longNames.push_back(i);
   }
   std::unordered_map<std::string, int> nextNumber;  // by basis, to keep long runs linear
   for (const std::uint32_t i : longNames) {
-    const Basis b = IsAscii(names_[i]) ? MakeBasis(names_[i]) : MakeBasis(ShowHostName(names_[i]).cp437);
+    const Basis b =
+        IsAscii(names_[i]) ? MakeBasis(names_[i]) : MakeBasis(ShowHostName(names_[i]).cp437);
     int& n = nextNumber.try_emplace(b.base + "." + b.ext, 1).first->second;
     while (n <= 999999 && !Claim(Candidate(b, n), i)) ++n;
     ++n;

@@ -1,5 +1,5 @@
-// The names of one host directory and their 8.3 aliases, NAME~N.EXT in the Windows way. The assignment
-// depends only on the set of names, never on the order the host lists them in.
+// The names of one host directory and their 8.3 aliases, NAME~N.EXT in the Windows way. The
+// assignment depends only on the set of names, never on the order the host lists them in.
 #pragma once
 
 #include <cstdint>

@@ -192,7 +192,8 @@ TEST_F(FilesTest, AFullDiskGivesAShortWriteWith101) {
     EXPECT_EQ(code, kWriteError);
     EXPECT_LT(n, block.size());
     small.Close(h);
-    EXPECT_EQ(static_cast<std::int64_t>(total), std::filesystem::file_size(mountPoint / "lleno.bin"));
+    EXPECT_EQ(static_cast<std::int64_t>(total),
+              std::filesystem::file_size(mountPoint / "lleno.bin"));
   }
   umount(mountPoint.Path().c_str());
 }

@@ -1,8 +1,7 @@
-#include "dos/DosPath.h"
-
 #include <gtest/gtest.h>
 
 #include "Cp437.h"
+#include "dos/DosPath.h"
 
 namespace tarmelon::dos {
 namespace {
@@ -23,9 +22,9 @@ TEST(DosPath, ResolvesInTheDosNamespacePerDrive) {
       {"/etc/passwd", 0, "C:\\etc\\passwd"},
       {"..\\otro", 0, "C:\\home\\otro"},
       {"../..", 0, "C:\\"},
-      {"..\\..\\..", 3, ""},            // never above the root
+      {"..\\..\\..", 3, ""},  // never above the root
       {"C:\\..", 3, ""},
-      {"d:x", 0, "D:\\datos\\x"},        // another drive's own current directory
+      {"d:x", 0, "D:\\datos\\x"},  // another drive's own current directory
       {"D:..\\y", 0, "D:\\y"},
       {"a:\\", 0, "A:\\"},
       {"C:", 0, "C:\\home\\usuario"},

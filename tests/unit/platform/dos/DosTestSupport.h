@@ -50,7 +50,7 @@ inline std::string ReadHost(const std::string& path) {
 }
 
 inline bool HostExists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return lstat(path.c_str(), &st) == 0;
 }
 

@@ -1,8 +1,8 @@
-#include "dos/DosTimeStamp.h"
-
 #include <gtest/gtest.h>
 
 #include <ctime>
+
+#include "dos/DosTimeStamp.h"
 
 namespace tarmelon::dos {
 namespace {
@@ -27,7 +27,7 @@ TEST(DosTimeStamp, PacksLocalTimeAndClampsToTheDosRange) {
   const Case cases[] = {
       {Local(2001, 3, 7, 13, 2, 9), {2001, 3, 7, 13, 2, 8}},  // seconds in steps of two
       {Local(1980, 1, 1, 0, 0, 0), {1980, 1, 1, 0, 0, 0}},
-      {0, {1980, 1, 1, 0, 0, 0}},                             // 1970
+      {0, {1980, 1, 1, 0, 0, 0}},  // 1970
       {-5000000000LL, {1980, 1, 1, 0, 0, 0}},
       {Local(2107, 12, 31, 23, 59, 59), {2107, 12, 31, 23, 59, 58}},
       {Local(2200, 6, 1, 0, 0, 0), {2107, 12, 31, 23, 59, 58}},

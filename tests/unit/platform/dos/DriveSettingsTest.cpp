@@ -1,11 +1,10 @@
-#include "dos/DriveSettings.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 #include "Cp437.h"
+#include "dos/DriveSettings.h"
 
 namespace tarmelon::dos {
 namespace {

@@ -1,6 +1,4 @@
 // Attributes: permission bits and the user.DOSATTRIB extended attribute.
-#include "dos/FileAttributes.h"
-
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -9,6 +7,7 @@
 
 #include "DosTestSupport.h"
 #include "dos/DosErrors.h"
+#include "dos/FileAttributes.h"
 
 namespace tarmelon::dos::testing {
 namespace {
@@ -78,7 +77,7 @@ TEST_F(AttributesTest, SetsEveryCombinationAndReadsItBack) {
   ASSERT_EQ(dos->SetAttributes("f.txt", kHidden | kSystem | kArchive), 0);
   EXPECT_EQ(Stored(c / "f.txt"), "0x26");
   ASSERT_EQ(dos->SetAttributes("f.txt", kReadOnly), 0);
-  struct stat st{};
+  struct stat st {};
   stat((c / "f.txt").c_str(), &st);
   EXPECT_EQ(st.st_mode & 0222, 0u);
   ASSERT_EQ(dos->SetAttributes("f.txt", 0), 0);
@@ -114,7 +113,7 @@ TEST_F(AttributesTest, WithoutUserXattrsNothingIsReportedAsStored) {
     EXPECT_EQ(Attributes(ram, "E:\\f.txt"), 0);
     EXPECT_EQ(ram.SetAttributes("E:\\f.txt", kHidden), kAccessDenied);
     EXPECT_EQ(ram.SetAttributes("E:\\f.txt", kReadOnly | kArchive), kAccessDenied);
-    EXPECT_EQ(Attributes(ram, "E:\\f.txt"), 0);  // not even read-only was applied
+    EXPECT_EQ(Attributes(ram, "E:\\f.txt"), 0);               // not even read-only was applied
     EXPECT_EQ(ram.SetAttributes("E:\\f.txt", kReadOnly), 0);  // needs no xattr
     EXPECT_EQ(Attributes(ram, "E:\\f.txt"), kReadOnly);
     WriteHost(mountPoint / ".punto", "");

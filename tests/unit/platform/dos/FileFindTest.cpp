@@ -15,7 +15,8 @@ namespace {
 
 class FindTest : public DosFixture {
  protected:
-  std::vector<std::string> Names(std::string_view spec, std::uint8_t mask, int* firstCode = nullptr) {
+  std::vector<std::string> Names(std::string_view spec, std::uint8_t mask,
+                                 int* firstCode = nullptr) {
     std::vector<std::string> names;
     FindState s;
     FoundEntry e;
@@ -73,8 +74,7 @@ TEST_F(FindTest, EntriesCarryAttributesSizeAndTime) {
 
   ASSERT_EQ(dos->FindFirst("carpeta", kDirectory, s, e), 0);
   EXPECT_EQ(e.attributes, kDirectory);
-  EXPECT_EQ(Sorted(Names("carpeta\\*.*", kDirectory)),
-            (std::vector<std::string>{".", "..", "x"}));
+  EXPECT_EQ(Sorted(Names("carpeta\\*.*", kDirectory)), (std::vector<std::string>{".", "..", "x"}));
 }
 
 TEST_F(FindTest, MissingNamesAndPaths) {

@@ -1,12 +1,11 @@
 // Running the command interpreter: a real small program on a real folder.
-#include "dos/ProgramRunner.h"
-
 #include <sys/stat.h>
 
 #include <map>
 
 #include "DosTestSupport.h"
 #include "dos/DosErrors.h"
+#include "dos/ProgramRunner.h"
 
 namespace tarmelon::dos::testing {
 namespace {
@@ -58,12 +57,9 @@ TEST_F(RunnerTest, FailuresAreDosCodesAndTheTerminalComesBack) {
     int code;
   };
   const Case cases[] = {
-      {"C:\\NADA.EXE", kFileNotFound},
-      {c / "nada", kFileNotFound},
-      {"C:\\NO\\COMMAND.COM", kPathNotFound},
-      {"C:\\NOEJEC", kAccessDenied},
-      {"C:\\TRABAJO", kAccessDenied},
-      {"CON", kAccessDenied},
+      {"C:\\NADA.EXE", kFileNotFound},        {c / "nada", kFileNotFound},
+      {"C:\\NO\\COMMAND.COM", kPathNotFound}, {"C:\\NOEJEC", kAccessDenied},
+      {"C:\\TRABAJO", kAccessDenied},         {"CON", kAccessDenied},
   };
   for (const Case& k : cases) {
     EXPECT_EQ(dos->RunInterpreter(Env({{"COMSPEC", k.comspec}})), k.code) << k.comspec;

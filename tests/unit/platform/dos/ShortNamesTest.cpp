@@ -1,5 +1,3 @@
-#include "dos/ShortNames.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,14 +5,15 @@
 #include <vector>
 
 #include "Cp437.h"
+#include "dos/ShortNames.h"
 
 namespace tarmelon::dos {
 namespace {
 
 TEST(ShortNames, WindowsStyleAliases) {
   const ShortNames names({"readme.txt", "Mis documentos", "Mis documentos viejos",
-                          "archivo.largo.html", ".bashrc", "a b.c", "canción.txt",
-                          "naïve☃.txt", "x+y=z", "MIS DO~1", "datos"});
+                          "archivo.largo.html", ".bashrc", "a b.c", "canción.txt", "naïve☃.txt",
+                          "x+y=z", "MIS DO~1", "datos"});
   struct Case {
     const char* host;
     std::string alias;

@@ -1,8 +1,7 @@
 // Text files read line by line with the run-time's rules.
-#include "dos/TextFile.h"
-
 #include "DosTestSupport.h"
 #include "dos/DosErrors.h"
+#include "dos/TextFile.h"
 
 namespace tarmelon::dos::testing {
 namespace {
@@ -41,8 +40,12 @@ TEST_F(TextFileTest, LinesEndAtCarriageReturns) {
   EXPECT_EQ(Lines("uno\n dos\nx"), (V{"uno\n dos\nx"}));  // a lone LF is a character
   EXPECT_EQ(Lines("\r\n\r\nfin\r\n\r\n"), (V{"fin"}));
   EXPECT_EQ(Lines("a\r\n\nb"), (V{"a", "\nb"}));  // only the LF right after CR is taken
-  EXPECT_EQ(Lines("antes\x1a" "despues\r\n"), (V{"antes"}));
-  EXPECT_EQ(Lines("\x1a" "nada"), V{});
+  EXPECT_EQ(Lines("antes\x1a"
+                  "despues\r\n"),
+            (V{"antes"}));
+  EXPECT_EQ(Lines("\x1a"
+                  "nada"),
+            V{});
   EXPECT_EQ(Lines(""), V{});
 }
 

@@ -1,10 +1,9 @@
-#include "dos/Wildcard.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Cp437.h"
+#include "dos/Wildcard.h"
 
 namespace tarmelon::dos {
 namespace {
@@ -16,14 +15,26 @@ TEST(Wildcard, MatchesAsDosDoes) {
     bool match;
   };
   const Case cases[] = {
-      {"*.*", "README", true},     {"*.*", ".", true},          {"*", "a.b.c", true},
-      {"*.txt", "NOTAS.TXT", true}, {"*.txt", "notas.txt.bak", false},
-      {"*.txt", "a.b.txt", true},  {"n?tas.*", "NOTAS.TXT", true},
-      {"FOO?????.???", "FOO.TXT", true}, {"FOO?????.???", "FOO", true},
-      {"FOO?????.???", "FOOBARBAZ1.TXT", false}, {"?", "", true}, {"?", "ab", false},
-      {"FOO.*", "FOO", true},      {"*.", "FOO", true},         {"*.", "FOO.C", false},
-      {"a*b*c", "aXbYc", true},    {"a*b*c", "aXbY", false},    {"*.txt", ".", false},
-      {"foo", "FOO", true},        {"foo", "foo2", false},
+      {"*.*", "README", true},
+      {"*.*", ".", true},
+      {"*", "a.b.c", true},
+      {"*.txt", "NOTAS.TXT", true},
+      {"*.txt", "notas.txt.bak", false},
+      {"*.txt", "a.b.txt", true},
+      {"n?tas.*", "NOTAS.TXT", true},
+      {"FOO?????.???", "FOO.TXT", true},
+      {"FOO?????.???", "FOO", true},
+      {"FOO?????.???", "FOOBARBAZ1.TXT", false},
+      {"?", "", true},
+      {"?", "ab", false},
+      {"FOO.*", "FOO", true},
+      {"*.", "FOO", true},
+      {"*.", "FOO.C", false},
+      {"a*b*c", "aXbYc", true},
+      {"a*b*c", "aXbY", false},
+      {"*.txt", ".", false},
+      {"foo", "FOO", true},
+      {"foo", "foo2", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MatchesWildcard(c.pattern, c.name), c.match) << c.pattern << " vs " << c.name;
