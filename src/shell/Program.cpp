@@ -5,9 +5,11 @@
 #include "Dispatch.h"
 #include "ElapsedTime.h"
 #include "Machine.h"
+#include "OverlayStart.h"
 #include "MenuCatalogue.h"
 #include "Screen.h"
 #include "StartupChecks.h"
+#include "StatisticsCommands.h"
 #include "Terminate.h"
 #include "TitleScreen.h"
 
@@ -39,7 +41,12 @@ int& MenuRow() {
 }
 
 void RunProgram() {
+  // The printer channel to LPT1 would open here; nothing writes to it, so nothing is opened.
+  OverlayStart();
   InitialiseToolkit();
+  // The graphics library would start here; it draws nothing and only the statistics module
+  // would use it, so there is nothing to start.
+  InitialiseStatistics();
   ShowTitleScreen();
   MainLoop();
 }

@@ -1,0 +1,100 @@
+#include "Overlay.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <array>
+#include <string>
+#include <system_error>
+
+#include "Machine.h"
+
+namespace tarmelon {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct OpenOverlay {
+  void* handle = nullptr;
+  const StatisticsModule* module = nullptr;
+
+  void Close() {
+    if (handle != nullptr) dlclose(handle);
+    handle = nullptr;
+    module = nullptr;
+  }
+  ~OpenOverlay() { Close(); }
+};
+
+OpenOverlay& Current() {
+  static OpenOverlay overlay;
+  return overlay;
+}
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+bool SameDosName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+  }
+  return true;
+}
+
+// DOS names know no case: the exact name first, then any spelling of it.
+fs::path FindIn(const fs::path& folder, std::string_view name) {
+  std::error_code ec;
+  fs::path exact = folder / fs::path(name);
+  if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (SameDosName(it->path().filename().string(), name)) return it->path();
+  }
+  return {};
+}
+
+std::int16_t Load(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec) || access(file.c_str(), R_OK) != 0) return kOverlayIoError;
+  if (!TheMachine().heap.Has(kOverlayBufferBytes)) return kOverlayNoMemory;
+  void* handle = dlopen(fs::absolute(file, ec).c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) return kOverlayIoError;
+  auto query = reinterpret_cast<StatisticsModuleQuery>(dlsym(handle, kStatisticsSymbol));
+  const StatisticsModule* module = query != nullptr ? query() : nullptr;
+  if (module == nullptr || module->version != kStatisticsAbiVersion) {
+    dlclose(handle);
+    return kOverlayIoError;
+  }
+  Current().handle = handle;
+  Current().module = module;
+  return kOverlayOk;
+}
+
+fs::path ProgramFolder() {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : self.parent_path();
+}
+
+}  // namespace
+
+std::int16_t OverlayInitFrom(std::string_view name, std::span<const fs::path> folders) {
+  Current().Close();
+  if (name.empty() || name.find('/') != std::string_view::npos) return kOverlayError;
+  for (const fs::path& folder : folders) {
+    if (folder.empty()) continue;
+    const fs::path file = FindIn(folder, name);
+    if (!file.empty()) return Load(file);
+  }
+  return kOverlayNotFound;
+}
+
+std::int16_t OverlayInit(std::string_view name) {
+  std::error_code ec;
+  const std::array<fs::path, 3> folders = {fs::current_path(ec), ProgramFolder(),
+                                           fs::path(TARMELON_OVERLAY_DIR)};
+  return OverlayInitFrom(name, folders);
+}
+
+const StatisticsModule* OverlayModule() { return Current().module; }
+
+}  // namespace tarmelon

@@ -1,0 +1,163 @@
+#include "StatisticsCommands.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Cp437.h"
+#include "MachineFixture.h"
+#include "Overlay.h"
+#include "Screen.h"
+
+namespace tarmelon {
+namespace {
+
+// A module that records which entry ran and what it was given.
+struct Call {
+  std::string entry;
+  const StatisticsArea* data = nullptr;
+  std::int32_t value = 0;
+  const StatisticsToolkit* toolkit = nullptr;
+};
+std::vector<Call>& Calls() {
+  static std::vector<Call> calls;
+  return calls;
+}
+
+template <const char* Name>
+void Plain() {
+  Calls().push_back({Name});
+}
+template <const char* Name>
+void Init(const StatisticsToolkit* t) {
+  Calls().push_back({Name, nullptr, 0, t});
+}
+template <const char* Name>
+void Data(StatisticsArea* d) {
+  Calls().push_back({Name, d});
+}
+template <const char* Name>
+void DataValue(StatisticsArea* d, std::int32_t v) {
+  Calls().push_back({Name, d, v});
+}
+
+#define ENTRY(n) constexpr char n[] = #n
+ENTRY(A0); ENTRY(A1); ENTRY(B0); ENTRY(B1); ENTRY(C0); ENTRY(C1); ENTRY(C2); ENTRY(C3);
+ENTRY(C4); ENTRY(C5); ENTRY(C6); ENTRY(C7); ENTRY(C8); ENTRY(C9); ENTRY(C10); ENTRY(C11);
+ENTRY(C12); ENTRY(C13); ENTRY(C14); ENTRY(C15);
+#undef ENTRY
+
+constexpr StatisticsModule kRecorder = {
+    kStatisticsAbiVersion,
+    {Init<A0>, Plain<A1>},
+    {Init<B0>, Plain<B1>},
+    {Init<C0>, DataValue<C1>, Data<C2>, DataValue<C3>, Plain<C4>, Plain<C5>, Plain<C6>,
+     Plain<C7>, Plain<C8>, Plain<C9>, Plain<C10>, Plain<C11>, Plain<C12>, Plain<C13>,
+     Plain<C14>, Plain<C15>},
+};
+
+std::string Shown(const PageBytes& page, int column, int row, int length) {
+  std::string s;
+  for (int c = column; c < column + length; ++c) {
+    s.push_back(static_cast<char>(page[static_cast<std::size_t>(CellOffset(c, row))]));
+  }
+  return s;
+}
+std::uint8_t ShownAttr(const PageBytes& page, int column, int row) {
+  return page[static_cast<std::size_t>(CellOffset(column, row) + 1)];
+}
+
+class StatisticsCommandsTest : public MachineTest {
+ protected:
+  void SetUp() override {
+    MachineTest::SetUp();
+    Calls().clear();
+  }
+  void TearDown() override { OverlayInitFrom("MIRVELAN.OVR", {}); }
+};
+
+TEST_F(StatisticsCommandsTest, InitialisationInTheOrderCBAWithTheToolkit) {
+  InitialiseStatistics(kRecorder);
+  ASSERT_EQ(Calls().size(), 3u);
+  EXPECT_EQ(Calls()[0].entry, "C0");
+  EXPECT_EQ(Calls()[1].entry, "B0");
+  EXPECT_EQ(Calls()[2].entry, "A0");
+  for (const Call& c : Calls()) {
+    ASSERT_NE(c.toolkit, nullptr);
+    EXPECT_EQ(c.toolkit->version, kStatisticsAbiVersion);
+  }
+}
+
+TEST_F(StatisticsCommandsTest, EachCodeReachesItsEntryWithItsArguments) {
+  struct Case {
+    int code;
+    const char* entry;
+    bool data, value;
+  };
+  StatisticsValue() = 0x12345678;
+  for (const Case& c :
+       {Case{130, "C1", true, true}, {129, "C2", true, false}, {108, "C3", true, true},
+        {110, "C4", false, false}, {132, "C5", false, false}, {147, "C6", false, false},
+        {148, "C7", false, false}, {149, "C8", false, false}, {150, "C9", false, false},
+        {151, "C10", false, false}, {152, "C11", false, false}, {155, "C12", false, false},
+        {153, "C13", false, false}, {154, "C14", false, false}, {157, "C15", false, false},
+        {156, "B1", false, false}, {159, "A1", false, false}}) {
+    Calls().clear();
+    EXPECT_TRUE(RunStatisticsCommand(kRecorder, c.code)) << c.code;
+    ASSERT_EQ(Calls().size(), 1u) << c.code;
+    EXPECT_EQ(Calls()[0].entry, c.entry) << c.code;
+    // The shell's one area, never a copy.
+    EXPECT_EQ(Calls()[0].data, c.data ? &StatisticsData() : nullptr) << c.code;
+    EXPECT_EQ(Calls()[0].value, c.value ? 0x12345678 : 0) << c.code;
+  }
+  EXPECT_EQ(StatisticsValue(), 0x12345678);
+}
+
+TEST_F(StatisticsCommandsTest, OtherCodesAreNotStatistics) {
+  for (int code : {0, 27, 100, 104, 109, 128, 131, 140, 144, 146, 158, 160}) {
+    EXPECT_FALSE(RunStatisticsCommand(kRecorder, code)) << code;
+  }
+  EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(StatisticsCommandsTest, TheModuleShowsItsNoticeAndReturns) {
+  namespace fs = std::filesystem;
+  const std::array<fs::path, 1> folder = {fs::path(TARMELON_STATISTICS_MODULE).parent_path()};
+  ASSERT_EQ(OverlayInitFrom("MIRVELAN.OVR", folder), kOverlayOk);
+  InitialiseStatistics();
+  EXPECT_EQ(machine->heap.Free(), Settings{}.heapBytes) << "initialisation keeps nothing";
+  for (int code : {108, 110, 129, 130, 132, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156,
+                   157, 159}) {
+    Boot();
+    InitialiseStatistics();
+    {
+      auto cli = machine->video.InterruptsOff();
+      for (int i = 0; i < kPageBytes; ++i) machine->video.Set(i, static_cast<std::uint8_t>(i));
+    }
+    const PageBytes before = Page();
+    // Keys other than Enter and Esc, an extended Esc among them, leave the notice open.
+    user().Idle(100).Keys("x").Extended(27).Key(code % 2 == 0 ? 13 : 27);
+    ASSERT_TRUE(RunStatisticsCommand(code)) << code;
+    ASSERT_NE(backend->LastFrame().page, nullptr);
+    const PageBytes& shown = *backend->LastFrame().page;
+    EXPECT_EQ(Shown(shown, 21, 11, 39), "EL MODULO DE ESTADISTICA Y PROBABILIDAD") << code;
+    EXPECT_EQ(Shown(shown, 24, 12, 32), "NO ESTA INCLUIDO EN ESTA VERSION") << code;
+    EXPECT_EQ(Shown(shown, 26, 14, 28), "Pulse <ENTER> Para Continuar") << code;
+    EXPECT_EQ(ShownAttr(shown, 21, 11), 14 + 16 * 4);
+    EXPECT_EQ(ShownAttr(shown, 14, 11), 8) << "shadow";
+    EXPECT_EQ(Page(), before) << code;
+    EXPECT_TRUE(machine->pump.Keys().empty()) << code;
+    EXPECT_TRUE(backend->ScriptDone()) << code;
+    EXPECT_EQ(machine->heap.Free(), Settings{}.heapBytes) << "snapshot released";
+  }
+  Boot({}, false);
+  DetectVideo();
+  InitialiseStatistics();
+  user().Idle(100).Key(13);
+  ASSERT_TRUE(RunStatisticsCommand(159));
+  EXPECT_EQ(ShownAttr(*backend->LastFrame().page, 21, 11), 0x70) << "monochrome";
+}
+
+}  // namespace
+}  // namespace tarmelon
