@@ -1,0 +1,56 @@
+#include "CopyDialog.h"
+
+#include <cstdint>
+#include <string>
+
+#include "ErrorBoxReport.h"
+#include "FileCopy.h"
+#include "FileTexts.h"
+#include "LineInput.h"
+#include "OperationFrame.h"
+#include "ResidentClock.h"
+#include "Screen.h"
+#include "StatusPanel.h"
+
+namespace tarmelon {
+namespace {
+
+constexpr int kSameFileCode = 504;
+
+// Asks until a name is typed; false on Esc.
+bool AskName(int row, std::string& name, std::uint8_t& accepted) {
+  do {
+    LineInput(28, row, 14, 1, name, 37, false, accepted);
+  } while (accepted == 1 && name.empty());
+  return accepted == 1;
+}
+
+}  // namespace
+
+void RunCopyDialog() {
+  BreakOff();
+  ClockPauseEnter();
+  ScreenSnapshot snapshot;
+  SaveScreen(snapshot);
+  std::string source, destination, dirText;
+  std::uint8_t accepted = 0, driveValid = 0;
+  for (;;) {
+    DrawOperationWindow(" Copiar Archivo ", "Arch. a Copiar:", "Dest. de Copia:");
+    const PanelOutcome outcome = RefreshStatusPanel(kShortDirPanel, dirText, driveValid);
+    if (outcome == PanelOutcome::Restart) continue;
+    if (outcome == PanelOutcome::Close) break;
+    if (!AskName(13, source, accepted) || !AskName(14, destination, accepted)) break;
+    if (UpperText(source) == UpperText(destination)) {
+      ReportError(kSameFileCode);
+      continue;
+    }
+    RunFileCopy(source, destination, accepted);
+    if (accepted == 1) {
+      WriteAt(28, 13, 14, 1, "El Archivo Ha Sido Copiado");
+      Pause(2000);
+    }
+  }
+  CloseOperationFrame(snapshot);
+}
+
+}  // namespace tarmelon

@@ -1,0 +1,167 @@
+#include "FileCopy.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "Cp437.h"
+#include "ErrorBoxReport.h"
+#include "FileServices.h"
+#include "FileTexts.h"
+#include "ProgressWindow.h"
+#include "RetryQuestion.h"
+#include "SameFile.h"
+#include "Screen.h"
+#include "SplitPath.h"
+#include "dos/DosErrors.h"
+
+namespace tarmelon {
+namespace {
+
+constexpr int kSameFileCode = 504;
+constexpr int kDiskFullCode = 501;
+
+// Makes a DOS call until it succeeds or the user gives up; false when given up.
+template <class Call>
+bool WithRetry(Call call) {
+  for (;;) {
+    const int code = call();
+    if (code == 0) return true;
+    if (!ReportAndAskRetry(code)) return false;
+  }
+}
+
+// The run-time's generator, for the tone after each block.
+int RandomBelow(int n) {
+  static std::uint32_t seed = 0;
+  seed = seed * 134775813u + 1u;
+  return static_cast<int>((static_cast<std::uint64_t>(seed) * static_cast<std::uint32_t>(n)) >> 32);
+}
+
+void BlockTone() {
+  if (!SoundEnabled()) return;
+  const int hz = RandomBelow(1000);
+  if (hz > 18) {
+    Tone(hz, 50);
+  } else {
+    Pause(50);  // too low for the speaker: the time passes in silence
+  }
+}
+
+// The integer part of the share copied; an empty file is complete at once.
+int Percentage(std::int64_t copied, std::int64_t size) {
+  if (size <= 0) return 100;
+  const double share = static_cast<double>(copied) / static_cast<double>(size);
+  return static_cast<int>(std::min(100.0, std::floor(share * 100.0)));
+}
+
+// The drive whose free space decides, for destinations on A, B, C or the current drive.
+bool CheckedDrive(std::string_view destination, int& drive) {
+  PathParts parts;
+  SplitPath(destination, parts);
+  const char letter = parts.driveLetter;
+  if (letter == ' ') drive = 0;
+  else if (letter >= 'A' && letter <= 'C') drive = letter - 'A' + 1;
+  else return false;
+  return true;
+}
+
+class CopyRun {
+ public:
+  CopyRun(std::string_view source, std::string_view destination, std::uint8_t& copyOk)
+      : source_(source), destination_(destination), copyOk_(copyOk) {}
+
+  void Run() {
+    if (!OpenSource()) return Fail();
+    if (IsSameFile(sourceHandle_, source_, destination_)) {
+      ReportError(kSameFileCode);
+      Fail();
+    } else if (!WithRetry([&] { return Dos().Create(destination_, destHandle_); })) {
+      Fail();
+    } else if (!WithRetry([&] { return Dos().FileSize(sourceHandle_, size_); }) ||
+               !RoomForCopy()) {
+      Fail();
+    } else {
+      CopyBlocks();
+      CloseWithRetry(destHandle_);
+    }
+    CloseWithRetry(sourceHandle_);
+  }
+
+ private:
+  bool OpenSource() {
+    return WithRetry([&] { return Dos().Open(source_, 2, sourceHandle_); });
+  }
+
+  void Fail() { copyOk_ = 0; }
+
+  void CloseWithRetry(int handle) {
+    if (!WithRetry([&] { return Dos().Close(handle); })) Fail();
+  }
+
+  // A copy that would fill the drive is refused before it starts, and its empty
+  // destination removed.
+  bool RoomForCopy() {
+    int drive = 0;
+    if (!CheckedDrive(destination_, drive) || size_ < Dos().DiskFree(drive)) return true;
+    ReportError(kDiskFullCode);
+    WithRetry([&] { return Dos().Close(destHandle_); });
+    WithRetry([&] { return Dos().Erase(destination_); });
+    return false;
+  }
+
+  void CopyBlocks() {
+    OpenProgressWindow(" Operación en Proceso "_cp, "Copiando Archivo Fuente De:", 41, 25,
+                       source_, destination_);
+    std::int64_t copied = 0;
+    std::size_t read = 0;
+    do {
+      if (!WithRetry([&] { return Dos().Read(sourceHandle_, buffer_.data(), buffer_.size(), read); }) ||
+          !WriteBlock(read)) {
+        return Fail();
+      }
+      copied += static_cast<std::int64_t>(read);
+      ShowProgress(Percentage(copied, size_));
+      BlockTone();
+      Pause(50);
+    } while (read > 0);
+  }
+
+  // A write that stores less than it was given is a failure; trying again writes only
+  // what is still missing, so no byte is stored twice.
+  bool WriteBlock(std::size_t count) {
+    std::size_t stored = 0;
+    return count == 0 || WithRetry([&] {
+             std::size_t done = 0;
+             int code = Dos().Write(destHandle_, buffer_.data() + stored, count - stored, done);
+             stored += done;
+             if (code == 0 && stored < count) code = dos::kWriteError;
+             return code;
+           });
+  }
+
+  std::string source_;
+  std::string destination_;
+  std::uint8_t& copyOk_;
+  int sourceHandle_ = -1;
+  int destHandle_ = -1;
+  std::int64_t size_ = 0;
+  std::array<std::uint8_t, kCopyBlockBytes> buffer_{};
+};
+
+}  // namespace
+
+void RunFileCopy(std::string_view source, std::string_view destination, std::uint8_t& copyOk) {
+  ScreenSnapshot snapshot;
+  SaveScreen(snapshot);
+  copyOk = 1;
+  if (UpperText(source) == UpperText(destination)) {
+    ReportError(kSameFileCode);
+    copyOk = 0;
+  } else {
+    CopyRun(source, destination, copyOk).Run();
+  }
+  RestoreScreen(snapshot);
+}
+
+}  // namespace tarmelon

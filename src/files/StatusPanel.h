@@ -1,0 +1,38 @@
+// The status block of every file dialog: current directory, capacity, used and free space
+// of the current drive, free heap, stack segment, time and date.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarmelon {
+
+// How long a directory text the dialog keeps: the short variants keep 33 characters, the
+// others the whole path. On the screen it never runs past the frame.
+struct PanelVariant {
+  std::size_t dirLimit;
+};
+inline constexpr PanelVariant kShortDirPanel{33};
+inline constexpr PanelVariant kLongDirPanel{255};
+
+// The labels in 0 on 7, with the dialog's own first and second label (rows 13 and 14).
+void DrawStatusLabels(std::string_view firstLabel, std::string_view secondLabel = {});
+
+enum class PanelOutcome {
+  Done,     // every value written
+  Restart,  // the drive failed, the user made another current: the dialog starts again
+  Close,    // the drive failed and the user gave up: the dialog closes
+};
+
+// Writes the values in 14 on 1. When the current drive no longer answers, opens the drive
+// check dialog, which sets `driveValid`.
+PanelOutcome RefreshStatusPanel(PanelVariant variant, std::string& dirText,
+                                std::uint8_t& driveValid);
+
+// The same refresh inside the drive check dialog: a lost drive only clears `driveValid`
+// (sets it while the drive answers) and the values go on.
+void RefreshStatusValues(PanelVariant variant, std::string& dirText, std::uint8_t& driveValid);
+
+}  // namespace tarmelon
