@@ -9,7 +9,8 @@ namespace {
 Machine* current = nullptr;
 }
 
-Machine::Machine(Backend& backend_, const Settings& settings_, std::vector<std::string> args)
+Machine::Machine(Backend& backend_, const Settings& settings_, std::vector<std::string> args,
+                 dos::DriveTable drives)
     : backend(backend_),
       settings(settings_),
       arguments(std::move(args)),
@@ -20,6 +21,7 @@ Machine::Machine(Backend& backend_, const Settings& settings_, std::vector<std::
       crt(video, speaker),
       clock(backend_, settings_.clockStart),
       heap(settings_.heapBytes),
+      dos(std::move(drives), clock, backend_, settings_.dosMajor, settings_.dosMinor),
       timer(backend_, video) {
   assert(current == nullptr);
   video.SetModeByte(backend.Colour() ? kModeColour : kModeMono);

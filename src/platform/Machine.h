@@ -17,13 +17,16 @@
 #include "Speaker.h"
 #include "Timer.h"
 #include "VideoPage.h"
+#include "dos/DosServices.h"
+#include "dos/DriveTable.h"
 
 namespace tarmelon {
 
 class Machine {
  public:
   // `arguments` are the command-line parameters, without the program name.
-  Machine(Backend& backend, const Settings& settings, std::vector<std::string> arguments = {});
+  Machine(Backend& backend, const Settings& settings, std::vector<std::string> arguments = {},
+          dos::DriveTable drives = {});
   ~Machine();
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
@@ -39,6 +42,7 @@ class Machine {
   Crt crt;
   DosClock clock;
   Heap heap;
+  dos::DosServices dos;
   Timer timer;  // last: its ticks may start at once
 
   // DOS break checking (service 33h); this program keeps it off.

@@ -1,4 +1,6 @@
 // Tarmelon: the desktop on the controlling terminal.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,11 +11,23 @@
 #include "Program.h"
 #include "Settings.h"
 #include "TerminalBackend.h"
+#include "dos/DriveSettings.h"
 
 int main(int argc, char** argv) {
   using namespace tarmelon;
-  auto parsed = ParseSettings([](const char* name) { return std::getenv(name); });
+  const auto getenv = [](const char* name) { return std::getenv(name); };
+  auto parsed = ParseSettings(getenv);
   if (auto* message = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "%s\n", message->c_str());
+    return 2;
+  }
+  std::string cwd;
+  if (char* here = getcwd(nullptr, 0)) {
+    cwd = here;
+    std::free(here);
+  }
+  auto drives = dos::ParseDriveSettings(getenv, cwd);
+  if (auto* message = std::get_if<std::string>(&drives)) {
     std::fprintf(stderr, "%s\n", message->c_str());
     return 2;
   }
@@ -27,7 +41,8 @@ int main(int argc, char** argv) {
   std::string left;
   {
     Machine machine(*terminal, std::get<Settings>(parsed),
-                    std::vector<std::string>(argv + 1, argv + argc));
+                    std::vector<std::string>(argv + 1, argv + argc),
+                    std::move(std::get<dos::DriveTable>(drives)));
     try {
       RunProgram();
     } catch (const ProgramExit& e) {
