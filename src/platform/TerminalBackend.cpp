@@ -1,0 +1,269 @@
+#include "TerminalBackend.h"
+
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
+
+#include "TerminalRestore.h"
+#include "TerminalSignals.h"
+
+namespace tarmelon {
+namespace {
+
+// Mouse modes: the X10 press/release, highlight, button-motion and any-motion reports, and
+// the UTF-8, SGR and urxvt encodings. We turn on 1000, 1002, 1003 and 1006, and save and
+// restore them all, as another program may have left any of them set. One mode a sequence:
+// some terminals act on the first parameter only.
+constexpr int kSavedModes[] = {1000, 1001, 1002, 1003, 1005, 1006, 1015};
+constexpr int kOurModes[] = {1000, 1002, 1003, 1006};
+
+template <std::size_t N>
+std::string PrivateModes(const int (&modes)[N], char final, bool reverse = false) {
+  std::string out;
+  for (std::size_t i = 0; i < N; ++i) {
+    out += "\x1b[?" + std::to_string(modes[reverse ? N - 1 - i : i]) + final;
+  }
+  return out;
+}
+
+// Cancels a sequence that a signal may have cut short, so the restore starts clean.
+constexpr std::string_view kCancel = "\x18";
+
+std::int64_t ClockMs(clockid_t clock) {
+  timespec ts{};
+  clock_gettime(clock, &ts);
+  return std::int64_t{ts.tv_sec} * 1000 + ts.tv_nsec / 1000000;
+}
+
+std::int64_t EscDelayMs() {
+  constexpr std::int64_t kDefault = 25;
+  const char* v = std::getenv("ESCDELAY");
+  if (v == nullptr || *v == '\0') return kDefault;
+  char* end = nullptr;
+  const long ms = std::strtol(v, &end, 10);
+  return *end == '\0' && ms >= 0 && ms <= 10000 ? ms : kDefault;
+}
+
+termios RawMode(termios t) {
+  // Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+Q are keys; CR stays CR; output goes out as written.
+  t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
+                                       ICRNL | IXON);
+  t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+  t.c_cflag |= CS8;
+  t.c_cc[VMIN] = 1;
+  t.c_cc[VTIME] = 0;
+  return t;
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalBackend> TerminalBackend::Open(std::string& error) {
+  if (isatty(kIn) == 0 || isatty(kOut) == 0) {
+    error = "Tarmelon necesita una terminal: la entrada o la salida estándar no lo es.";
+    return nullptr;
+  }
+  // Only the character set: the numeric locale would change how settings are read.
+  std::setlocale(LC_CTYPE, "");
+  const bool utf8 = std::string_view(nl_langinfo(CODESET)) == "UTF-8";
+  termios original{};
+  if (tcgetattr(kIn, &original) != 0) {
+    error = "Tarmelon no puede leer los modos de la terminal.";
+    return nullptr;
+  }
+  TerminalCaps caps;
+  if (!LoadTerminalCaps(kOut, utf8, caps, error)) return nullptr;
+  std::unique_ptr<TerminalBackend> backend(
+      new TerminalBackend(original, std::move(caps), utf8, EscDelayMs()));
+  if (!backend->wake_.Ok()) {
+    error = "Tarmelon no puede preparar la espera de la terminal.";
+    return nullptr;
+  }
+  terminal_signals::Install(backend->wake_.WriteFd());
+  return backend;
+}
+
+TerminalBackend::TerminalBackend(const termios& original, TerminalCaps caps, bool utf8,
+                                 std::int64_t escDelayMs)
+    : original_(original),
+      caps_(std::move(caps)),
+      renderer_(caps_.render),
+      decoder_(caps_.keys, utf8, escDelayMs),
+      speaker_(kOut) {
+  restoreBytes_ = std::string(kCancel) + PrivateModes(kOurModes, 'l', true) +
+                  PrivateModes(kSavedModes, 'r') + "\x1b[0m" + caps_.render.lineSetOff + caps_.shapeReset +
+                  caps_.render.cursorShow + caps_.keypadOff + caps_.leaveScreen;
+}
+
+TerminalBackend::~TerminalBackend() {
+  ticker_.Stop();
+  Close({});
+}
+
+void TerminalBackend::Close(std::string_view leftText) {
+  if (closed_) return;
+  closed_ = true;
+  speaker_.Tone(0);
+  Leave();
+  terminal_signals::Uninstall();
+  Write(leftText);
+}
+
+std::int64_t TerminalBackend::NowMs() { return ClockMs(CLOCK_MONOTONIC); }
+std::int64_t TerminalBackend::WallMs() { return ClockMs(CLOCK_REALTIME); }
+
+void TerminalBackend::Enter() {
+  const termios raw = RawMode(original_);
+  tcsetattr(kIn, TCSADRAIN, &raw);
+  Write(caps_.enterScreen + caps_.keypadOn + caps_.lineSetEnable +
+        PrivateModes(kSavedModes, 's') + PrivateModes(kOurModes, 'h'));
+  terminal_restore::Arm(kOut, kIn, original_, restoreBytes_);
+  fullScreen_ = true;
+  UpdateSize();
+  renderer_.Invalidate();
+}
+
+void TerminalBackend::Leave() {
+  if (!fullScreen_) return;
+  terminal_restore::Restore();
+  fullScreen_ = false;
+}
+
+void TerminalBackend::Present(const Frame& frame) {
+  if (closed_ || suspended_) return;
+  HandleSignals();
+  if (!fullScreen_) Enter();
+  out_.clear();
+  if (bellPending_) out_ += caps_.ringBell;
+  bellPending_ = false;
+  renderer_.Render(frame, out_);
+  Write(out_);
+}
+
+void TerminalBackend::Repaint() {
+  out_.clear();
+  renderer_.RenderLast(out_);
+  Write(out_);
+}
+
+void TerminalBackend::UpdateSize() {
+  winsize ws{};
+  if (ioctl(kOut, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+    renderer_.SetSize(ws.ws_col, ws.ws_row);
+  } else {
+    renderer_.SetSize(kColumns, kRows);
+  }
+}
+
+void TerminalBackend::HandleSignals() {
+  if (terminal_signals::TakeStopRequest()) {
+    const bool wasFullScreen = fullScreen_;
+    Leave();
+    terminal_signals::StopProcess();
+    terminal_signals::TakeContinued();
+    if (wasFullScreen) {
+      Enter();
+      Repaint();
+    }
+  }
+  if (terminal_signals::TakeContinued() && fullScreen_) {
+    // Stopped by a signal we cannot catch: the shell may have reset the modes meanwhile.
+    const termios raw = RawMode(original_);
+    tcsetattr(kIn, TCSADRAIN, &raw);
+    Write(caps_.keypadOn + PrivateModes(kOurModes, 'h'));
+    renderer_.Invalidate();
+    Repaint();
+  }
+  if (terminal_signals::TakeResized() && fullScreen_) {
+    UpdateSize();
+    Repaint();
+  }
+}
+
+void TerminalBackend::Wait(std::int64_t deadlineMs, std::vector<InputEvent>& out) {
+  if (!fullScreen_ && !closed_ && !suspended_) Enter();
+  for (;;) {
+    HandleSignals();
+    const std::int64_t now = NowMs();
+    decoder_.Expire(now, out);
+    if (!out.empty() || (deadlineMs >= 0 && now >= deadlineMs)) return;
+    std::int64_t until = deadlineMs;
+    const std::int64_t escape = decoder_.DeadlineMs();
+    if (escape >= 0 && (until < 0 || escape < until)) until = escape;
+    const int timeout = until < 0 ? -1 : static_cast<int>(std::min<std::int64_t>(until - now, INT_MAX));
+    pollfd fds[2] = {{wake_.ReadFd(), POLLIN, 0}, {kIn, POLLIN, 0}};
+    const nfds_t count = fullScreen_ ? 2 : 1;
+    if (poll(fds, count, timeout) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    const bool woken = fds[0].revents != 0;
+    if (woken) wake_.Drain();
+    if (count == 2 && fds[1].revents != 0) ReadInput(out);
+    decoder_.Expire(NowMs(), out);
+    if (woken || !out.empty()) {
+      HandleSignals();
+      return;
+    }
+  }
+}
+
+void TerminalBackend::ReadInput(std::vector<InputEvent>& out) {
+  char buffer[4096];
+  const ssize_t n = read(kIn, buffer, sizeof buffer);
+  if (n > 0) {
+    decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), NowMs(), out);
+  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    // The terminal is gone: end as a hang-up would, through its handler.
+    raise(SIGHUP);
+  }
+}
+
+void TerminalBackend::Bell() {
+  if (fullScreen_) {
+    bellPending_ = true;
+  } else if (!closed_ && !suspended_) {
+    Write(caps_.ringBell);
+  }
+}
+
+void TerminalBackend::Suspend() {
+  if (suspended_ || closed_) return;
+  suspended_ = true;
+  resumeFullScreen_ = fullScreen_;
+  Leave();
+}
+
+void TerminalBackend::Resume() {
+  if (!suspended_) return;
+  suspended_ = false;
+  if (resumeFullScreen_) Enter();
+}
+
+void TerminalBackend::Write(std::string_view bytes) const {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(kOut, bytes.data() + done, bytes.size() - done);
+    if (n > 0) {
+      done += static_cast<std::size_t>(n);
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd p{kOut, POLLOUT, 0};
+      poll(&p, 1, 100);
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else {
+      return;
+    }
+  }
+}
+
+}  // namespace tarmelon

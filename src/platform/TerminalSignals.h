@@ -1,0 +1,19 @@
+// The signals that concern the terminal. Termination and crashes give the terminal back
+// from the handler and then take their default action; a stop request, a continue and a
+// change of size are only flagged, and the foreground acts on them at its next wait point.
+#pragma once
+
+namespace tarmelon::terminal_signals {
+
+// `wakeFd` is written to whenever a flag is raised.
+void Install(int wakeFd);
+void Uninstall();
+
+bool TakeResized();
+bool TakeContinued();
+bool TakeStopRequest();
+
+// Stops the process as SIGTSTP would by default; returns once it is continued.
+void StopProcess();
+
+}  // namespace tarmelon::terminal_signals

@@ -1,0 +1,130 @@
+// However the program ends or pauses, the terminal is given back as it was found, and what
+// the program leaves for the user stays on the normal screen.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "FixtureSession.h"
+
+namespace tarmelon::e2e {
+namespace {
+
+bool NormalScreenShows(const VtScreen& vt, std::string_view utf8) {
+  for (int row = 1; row <= vt.Rows(); ++row) {
+    if (vt.Text(row).find(utf8) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(TerminalLife, EndLeavesTheFarewellOnTheNormalScreen) {
+  auto s = StartFixture();
+  s->Type("q");
+  const auto status = s->WaitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  ExpectTerminalGivenBack(*s);
+  EXPECT_TRUE(NormalScreenShows(s->Screen(), "Adiós desde el fixture."));
+  EXPECT_FALSE(NormalScreenShows(s->Screen(), "Tarmelon fixture"));
+}
+
+TEST(TerminalLife, RefusalBeforeDrawingNeverTouchesTheScreen) {
+  PtySession s(FixtureOptions({"--refuse"}));
+  const auto status = s.WaitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  EXPECT_EQ(s.Screen().Received().find('\x1b'), std::string::npos);
+  EXPECT_EQ(s.Screen().Text(1), "Rechazado antes de dibujar.");
+}
+
+TEST(TerminalLife, StandardInputNotATerminalIsRefused) {
+  PtyOptions o = FixtureOptions();
+  o.stdinIsTerminal = false;
+  PtySession s(o);
+  const auto status = s.WaitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status));
+  EXPECT_NE(WEXITSTATUS(*status), 0);
+  EXPECT_TRUE(NormalScreenShows(s.Screen(), "no lo es"));
+  EXPECT_EQ(s.Screen().Received().find('\x1b'), std::string::npos);
+}
+
+TEST(TerminalLife, TerminationSignalsGiveTheTerminalBack) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) {
+    SCOPED_TRACE(strsignal(sig));
+    auto s = StartFixture();
+    s->Signal(sig);
+    const auto status = s->WaitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == sig);
+    ExpectTerminalGivenBack(*s);
+  }
+}
+
+TEST(TerminalLife, CrashesGiveTheTerminalBack) {
+  for (const auto& [key, sig] : {std::pair{"x", SIGSEGV}, std::pair{"a", SIGABRT}}) {
+    SCOPED_TRACE(strsignal(sig));
+    auto s = StartFixture();
+    s->Type(key);
+    const auto status = s->WaitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == sig);
+    ExpectTerminalGivenBack(*s);
+  }
+}
+
+TEST(TerminalLife, CtrlCIsAKey) {
+  auto s = StartFixture();
+  s->Type("\x03");
+  ASSERT_TRUE(WaitForKey(*s, 1, "3"));
+  s->Type("q");
+  const auto status = s->WaitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+}
+
+TEST(TerminalLife, ChildProcessGetsTheTerminalAsFoundAndGivesItBack) {
+  auto s = StartFixture();
+  VtScreen& vt = s->Screen();
+  s->Type("s");
+  ASSERT_TRUE(s->WaitFor([&] { return !vt.AltScreen() && NormalScreenShows(vt, "HIJO"); }));
+  EXPECT_FALSE(vt.MouseReporting());
+  EXPECT_TRUE(vt.CursorVisible());
+  s->Type("\r");  // the child reads a line: echo and canonical mode are back
+  ASSERT_TRUE(s->WaitFor([&] { return vt.AltScreen() && vt.Text(1) == "Tarmelon fixture"; }));
+  EXPECT_TRUE(vt.MouseAnyMotion());
+  EXPECT_EQ(vt.Text(4), "░▒▓█╔═╗║╚╝ ñáé¿ ☺♥");
+  s->Type("\x1b[A");
+  EXPECT_TRUE(WaitForKey(*s, 2, "0 72"));
+}
+
+TEST(TerminalLife, StopFromOutsideRestoresAndContinueRepaints) {
+  PtyOptions o = FixtureOptions();
+  o.asJob = true;
+  auto s = StartFixture(o);
+  VtScreen& vt = s->Screen();
+  s->Signal(SIGTSTP);
+  ASSERT_TRUE(s->WaitForStop());
+  ASSERT_TRUE(s->WaitFor([&] { return !vt.AltScreen(); }));
+  EXPECT_FALSE(vt.MouseReporting());
+  s->Signal(SIGCONT);
+  ASSERT_TRUE(s->WaitForRunning());
+  ASSERT_TRUE(s->WaitFor([&] { return vt.AltScreen() && vt.Text(1) == "Tarmelon fixture"; }));
+  EXPECT_TRUE(vt.MouseAnyMotion());
+  s->Type("k");
+  EXPECT_TRUE(WaitForKey(*s, 1, "107"));
+}
+
+TEST(TerminalLife, TimerTicksWhileTheProgramPolls) {
+  auto s = StartFixture();
+  s->Type("t");
+  ASSERT_TRUE(WaitForKey(*s, 1, "116"));
+  EXPECT_TRUE(s->WaitFor([&] {
+    const std::string row = s->Screen().Text(12);
+    return row.rfind("TICKS ", 0) == 0 && std::stoi(row.substr(6)) >= 3;
+  })) << s->Screen().Text(12);
+}
+
+}  // namespace
+}  // namespace tarmelon::e2e
