@@ -4,9 +4,11 @@
 #include "Cp437.h"
 #include "Dispatch.h"
 #include "ElapsedTime.h"
+#include "InformationWindows.h"
 #include "Machine.h"
-#include "OverlayStart.h"
 #include "MenuCatalogue.h"
+#include "OverlayStart.h"
+#include "ResidentClock.h"
 #include "Screen.h"
 #include "StartupChecks.h"
 #include "StatisticsCommands.h"
@@ -41,6 +43,7 @@ int& MenuRow() {
 }
 
 void RunProgram() {
+  SetClockFailureStop(&Terminate);
   // The printer channel to LPT1 would open here; nothing writes to it, so nothing is opened.
   OverlayStart();
   InitialiseToolkit();
@@ -48,6 +51,7 @@ void RunProgram() {
   // would use it, so there is nothing to start.
   InitialiseStatistics();
   ShowTitleScreen();
+  AboutBox();
   MainLoop();
 }
 

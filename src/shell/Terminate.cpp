@@ -5,6 +5,7 @@
 #include "Cp437.h"
 #include "ElapsedTime.h"
 #include "Machine.h"
+#include "ResidentClock.h"
 #include "Screen.h"
 
 namespace tarmelon {
@@ -12,6 +13,9 @@ namespace tarmelon {
 void Terminate(std::string_view message) {
   const std::string text(message.substr(0, std::min<std::size_t>(message.size(), 255)));
   Machine& m = TheMachine();
+  RestoreSavedVectors();
+  ClockShow(false);
+  ClockStop();
   SetTextColours(15, 0);
   NormalText();
   ClearScreen();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Cp437.h"
+#include "InformationWindows.h"
 #include "Program.h"
 #include "Screen.h"
 #include "Windows.h"
@@ -32,6 +33,7 @@ void ShowTitleScreen() {
   ClearScreen();
   FillBackground(fillForeground, 7, '\xB0');
   MenuRow() = 1;
+  CheckMenuRow(MenuRow());
   PaintBarStrip(MenuRow());
   const int boxForeground = MonoScreen() ? 0 : 15;
   const int boxBackground = MonoScreen() ? 7 : 4;

@@ -36,6 +36,7 @@ TEST_F(ProgramTest, TitleScreenCellForCell) {
   Settings s;
   s.clockStart = ClockStart{2001, 3, 5, 17, 0, 0};
   Boot(s);
+  user().Key(27);  // closes the About box
   // Look at the screen when the program first waits for a key: the bar menu on the desktop.
   EXPECT_THROW(RunProgram(), ScriptExhausted);
   const PageBytes& shown = *backend->LastFrame().page;
@@ -64,6 +65,7 @@ TEST_F(ProgramTest, TitleScreenCellForCell) {
 
 TEST_F(ProgramTest, MonochromeTitleScreen) {
   Boot({}, false);
+  user().Key(27);  // closes the About box
   EXPECT_THROW(RunProgram(), ScriptExhausted);
   const PageBytes& shown = *backend->LastFrame().page;
   EXPECT_EQ(shown[1], 0x0F) << "bar strip white blocks on black";
@@ -75,9 +77,9 @@ TEST_F(ProgramTest, FarewellAndElapsedTime) {
   Settings s;
   s.clockStart = ClockStart{2001, 3, 5, 17, 0, 0};
   Boot(s);
-  // The user waits 7.42 s from the start, title box included, then chooses the last item
-  // of DIRECTORIO, TERMINAR PROGRAMA.
-  user().Idle(7420).Extended(80).Extended(72).Key(13);
+  // The user closes the About box and waits 7.42 s from the start, title box included, then
+  // chooses the last item of DIRECTORIO, TERMINAR PROGRAMA.
+  user().Key(27).Idle(7420).Extended(80).Extended(72).Key(13);
   ASSERT_EQ(RunUntilExit(), 0);
   EXPECT_EQ(LeftText(machine->video),
             "GRACIAS POR USAR ESTE PROGRAMA DE: OSTRELIA\nTiempo Transcurrido: 00:00:07.42\n");

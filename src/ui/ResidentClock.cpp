@@ -1,0 +1,180 @@
+#include "ResidentClock.h"
+
+#include <atomic>
+#include <cstdint>
+#include <cstring>
+
+#include "Cp437.h"
+#include "Machine.h"
+#include "Screen.h"
+
+namespace tarmelon {
+namespace {
+
+constexpr int kClockCells = 8;
+constexpr int kLastColumn = kColumns - kClockCells;  // 72: the text ends at column 79
+
+// Read by the handler: written by the foreground with interrupts off only.
+bool clockShown = false;
+int clockColumn = 0;
+int clockRow = 0;
+std::uint8_t clockAttribute = 0;
+std::atomic<InterruptHandler> oldTimerVector{nullptr};
+
+// The foreground's alone.
+bool clockInstalled = false;
+HeapBlock clockBuffer;  // laid out like the page; only the 16 bytes under the clock are used
+bool clockWasInstalled = false;
+bool clockWasShown = false;
+ClockFailureStop failureStop = nullptr;
+
+bool savedVectorsHeld = false;
+InterruptHandler savedTimerVector = nullptr;
+InterruptHandler savedKeyboardVector = nullptr;
+
+bool PositionDraws(int column, int row) {
+  return column >= 1 && column <= kLastColumn && row >= 1 && row <= kRows;
+}
+
+std::uint8_t Attribute(int foreground, int background) {
+  return static_cast<std::uint8_t>(foreground + 16 * background);
+}
+
+// The copies between the page and the buffer skip a position the handler would not draw
+// at, so that a stray position can never reach outside the page.
+void SaveCells() {
+  if (!PositionDraws(clockColumn, clockRow)) return;
+  const int at = CellOffset(clockColumn, clockRow);
+  VideoPage& video = TheMachine().video;
+  for (int i = 0; i < 2 * kClockCells; ++i) {
+    clockBuffer.Data()[at + i] = video.Get(at + i);
+  }
+}
+
+void PutCellsBack() {
+  if (!PositionDraws(clockColumn, clockRow)) return;
+  const int at = CellOffset(clockColumn, clockRow);
+  VideoPage& video = TheMachine().video;
+  for (int i = 0; i < 2 * kClockCells; ++i) video.Set(at + i, clockBuffer.Data()[at + i]);
+}
+
+void TwoDigits(char* out, int n) {
+  out[0] = static_cast<char>('0' + n / 10 % 10);
+  out[1] = static_cast<char>('0' + n % 10);
+}
+
+}  // namespace
+
+void ClockTick() {
+  {
+    Machine& m = TheMachine();
+    auto cli = m.video.InterruptsOff();
+    if (clockShown && PositionDraws(clockColumn, clockRow)) {
+      const DosTime t = m.clock.Time();
+      char text[kClockCells] = {0, 0, ':', 0, 0, '.', 0, 0};
+      TwoDigits(text, t.hour);
+      TwoDigits(text + 3, t.minute);
+      TwoDigits(text + 6, t.second);
+      const int at = CellOffset(clockColumn, clockRow);
+      for (int i = 0; i < kClockCells; ++i) {
+        m.video.Set(at + 2 * i, static_cast<std::uint8_t>(text[i]));
+      }
+      for (int i = 0; i < kClockCells; ++i) m.video.Set(at + 2 * i + 1, clockAttribute);
+    }
+  }
+  if (const InterruptHandler next = oldTimerVector.load()) next();
+}
+
+void SetClockFailureStop(ClockFailureStop stop) {
+  failureStop = stop;
+}
+
+void ClockStart(int column, int row, int foreground, int background) {
+  if (!HeapHas(kPageBytes)) {
+    if (failureStop) {
+      failureStop(
+          "Error en asignación de memoria..elimine código ó desactive reloj del programa."_cp);
+    }
+    HeapExhausted();
+  }
+  Machine& m = TheMachine();
+  HeapBlock buffer = m.heap.Allocate(kPageBytes);
+  auto cli = m.video.InterruptsOff();
+  clockBuffer = std::move(buffer);
+  clockColumn = column;
+  clockRow = row;
+  clockAttribute = Attribute(foreground, background);
+  // A second start keeps the vector saved by the first: saving our own handler would make
+  // it chain to itself.
+  if (!clockInstalled) {
+    oldTimerVector.store(m.timer.GetVector(Timer::kTimerVector));
+    m.timer.SetVector(Timer::kTimerVector, &ClockTick);
+  }
+  clockInstalled = true;
+}
+
+void ClockShow(bool show) {
+  if (!clockInstalled) return;
+  auto cli = TheMachine().video.InterruptsOff();
+  if (show) {
+    SaveCells();
+    clockShown = true;
+  } else {
+    clockShown = false;
+    PutCellsBack();
+  }
+}
+
+void ClockMove(int column, int row, int foreground, int background) {
+  if (!clockInstalled) return;
+  auto cli = TheMachine().video.InterruptsOff();
+  PutCellsBack();
+  clockColumn = column;
+  clockRow = row;
+  clockAttribute = Attribute(foreground, background);
+  SaveCells();
+}
+
+void ClockStop() {
+  if (!clockInstalled) return;
+  Machine& m = TheMachine();
+  auto cli = m.video.InterruptsOff();
+  m.timer.SetVector(Timer::kTimerVector, oldTimerVector.load());
+  clockBuffer = HeapBlock();
+  clockShown = false;
+  clockInstalled = false;
+}
+
+bool ClockInstalled() {
+  return clockInstalled;
+}
+bool ClockShown() {
+  return clockShown;
+}
+
+void ClockPauseEnter() {
+  clockWasInstalled = clockInstalled;
+  clockWasShown = clockInstalled && clockShown;
+  if (clockWasShown) ClockShow(false);
+}
+
+void ClockPauseLeave() {
+  if (clockWasInstalled && clockWasShown) ClockShow(true);
+}
+
+void SaveCurrentVectors() {
+  const Timer& timer = TheMachine().timer;
+  savedTimerVector = timer.GetVector(Timer::kTimerVector);
+  savedKeyboardVector = timer.GetVector(Timer::kKeyboardVector);
+  savedVectorsHeld = true;
+}
+
+void RestoreSavedVectors() {
+  if (!savedVectorsHeld) return;
+  Timer& timer = TheMachine().timer;
+  timer.SetVector(Timer::kTimerVector, savedTimerVector);
+  timer.SetVector(Timer::kKeyboardVector, savedKeyboardVector);
+  savedVectorsHeld = false;
+}
+
+}  // namespace tarmelon

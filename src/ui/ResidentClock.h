@@ -1,0 +1,54 @@
+// The resident clock: hh:mm.ss kept up to date on the text page by a handler on the timer
+// interrupt 08h while the foreground waits for keys. The cells it covers are kept in a
+// screen-shaped heap buffer and given back when it is hidden or moved.
+//
+// The handler runs on the timer's thread with interrupts off; the foreground changes what it
+// reads only with interrupts off too, so a tick never falls inside a show, a hide or a move.
+#pragma once
+
+#include <string_view>
+
+// The settings name their start moment ClockStart as well: the headers that use that record
+// must be seen first, and code that includes this header names it `struct ClockStart`.
+#include "DosClock.h"
+
+namespace tarmelon {
+
+// Allocates the buffer, takes the position and colours and hooks the timer; does not show
+// the clock. Positions that draw are columns 1..72 and rows 1..25.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
+void ClockStart(int column, int row, int foreground, int background);
+#pragma GCC diagnostic pop
+// True saves the cells under the clock and lets the handler draw; false stops the drawing
+// and gives the cells back.
+void ClockShow(bool show);
+// Gives back the cells at the old position, then saves those at the new one.
+void ClockMove(int column, int row, int foreground, int background);
+// Unhooks the timer and frees the buffer; the covered cells are not given back.
+void ClockStop();
+
+bool ClockInstalled();
+bool ClockShown();
+
+// The timer-interrupt handler: draws the clock, then passes the tick on.
+void ClockTick();
+
+// How the program ends when the heap cannot hold the clock's buffer; the shell points it at
+// its common end. Until then a shortage ends the program through the heap-exhaustion stop.
+using ClockFailureStop = void (*)(std::string_view message);
+void SetClockFailureStop(ClockFailureStop stop);
+
+// The pause protocol of every operation that owns the screen for a while: Enter hides a
+// shown clock before the operation saves the screen, Leave shows it again after the
+// operation restored it. One pair of flags serves all operations; calls do not nest.
+void ClockPauseEnter();
+void ClockPauseLeave();
+
+// A second pair of vectors (08h and 09h) that a module may hold while it has both hooked.
+// SaveCurrentVectors keeps the vectors in effect now; RestoreSavedVectors puts them back
+// once, and does nothing while none are held.
+void SaveCurrentVectors();
+void RestoreSavedVectors();
+
+}  // namespace tarmelon
