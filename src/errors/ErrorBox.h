@@ -25,8 +25,6 @@ class ErrorBox {
   // Draws the box for a code, sounds the siren, waits through Wait and restores the screen.
   virtual void Show(std::int16_t code, std::int16_t sirenCount);
 
-  std::uint8_t LastKey() const { return lastKey_; }
-
  protected:
   // The box's steps around its title and lines; descendants bring their own of both.
   void ShowLines(std::string_view title, std::span<const MessageLine> lines,
