@@ -9,16 +9,26 @@ namespace tarmelon {
 namespace {
 
 // Texts that two codes share.
-constexpr std::string_view kMemoryAdviceLine1 = "   Limite La Cantidad De Memoria Que Utiliza El Programa   "_cp;
-constexpr std::string_view kMemoryAdviceLine2 = "   Para Dejar Memoria A Otras Aplicaciones.                "_cp;
-constexpr std::string_view kInvalidDriveHeading = "          \" Número de Unidad De Disco Inválido \"           "_cp;
-constexpr std::string_view kInvalidDriveLine1 = " El Procedimiento \"GETDIR\" Reporta Este Error Si El Número "_cp;
-constexpr std::string_view kInvalidDriveLine2 = " De Unidad Este Incorrecto.                                "_cp;
-constexpr std::string_view kSeekErrorLine1 = "   El Sistema Operativo Ha Encontrado Un Error Mientras    "_cp;
-constexpr std::string_view kSeekErrorLine2 = "   Buscaba Datos En El Disco.                              "_cp;
-constexpr std::string_view kDeviceWriteHeading = "          \" Error De Escritura En El Dispositivo \"         "_cp;
-constexpr std::string_view kDeviceWriteLine1 = "  El Sistema Operativo Ha Encontrado Un Error De Hardware  "_cp;
-constexpr std::string_view kDeviceWriteLine2 = "  Que Imposibilitan La Escritura En El Dispositivo.        "_cp;
+constexpr std::string_view kMemoryAdviceLine1 =
+    "   Limite La Cantidad De Memoria Que Utiliza El Programa   "_cp;
+constexpr std::string_view kMemoryAdviceLine2 =
+    "   Para Dejar Memoria A Otras Aplicaciones.                "_cp;
+constexpr std::string_view kInvalidDriveHeading =
+    "          \" Número de Unidad De Disco Inválido \"           "_cp;
+constexpr std::string_view kInvalidDriveLine1 =
+    " El Procedimiento \"GETDIR\" Reporta Este Error Si El Número "_cp;
+constexpr std::string_view kInvalidDriveLine2 =
+    " De Unidad Este Incorrecto.                                "_cp;
+constexpr std::string_view kSeekErrorLine1 =
+    "   El Sistema Operativo Ha Encontrado Un Error Mientras    "_cp;
+constexpr std::string_view kSeekErrorLine2 =
+    "   Buscaba Datos En El Disco.                              "_cp;
+constexpr std::string_view kDeviceWriteHeading =
+    "          \" Error De Escritura En El Dispositivo \"         "_cp;
+constexpr std::string_view kDeviceWriteLine1 =
+    "  El Sistema Operativo Ha Encontrado Un Error De Hardware  "_cp;
+constexpr std::string_view kDeviceWriteLine2 =
+    "  Que Imposibilitan La Escritura En El Dispositivo.        "_cp;
 
 // Lines of one code stand together; the lookup relies on it.
 constexpr MessageLine kCatalogue[] = {
@@ -202,7 +212,8 @@ std::span<const MessageLine> FindMessage(std::span<const MessageLine> table, std
                                          std::span<const MessageLine> unknown) {
   const auto first = std::ranges::find(table, code, &MessageLine::code);
   if (first == table.end()) return unknown;
-  const auto last = std::find_if(first, table.end(), [code](const MessageLine& l) { return l.code != code; });
+  const auto last =
+      std::find_if(first, table.end(), [code](const MessageLine& l) { return l.code != code; });
   return {first, last};
 }
 

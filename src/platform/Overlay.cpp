@@ -31,7 +31,9 @@ OpenOverlay& Current() {
   return overlay;
 }
 
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+char AsciiUpper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
 
 bool SameDosName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -95,6 +97,8 @@ std::int16_t OverlayInit(std::string_view name) {
   return OverlayInitFrom(name, folders);
 }
 
-const StatisticsModule* OverlayModule() { return Current().module; }
+const StatisticsModule* OverlayModule() {
+  return Current().module;
+}
 
 }  // namespace tarmelon

@@ -12,7 +12,9 @@
 namespace tarmelon {
 namespace {
 
-std::string_view View(const char* text, std::size_t length) { return {text, length}; }
+std::string_view View(const char* text, std::size_t length) {
+  return {text, length};
+}
 
 void* SaveForModule() {
   auto snapshot = std::make_unique<ScreenSnapshot>();

@@ -10,17 +10,20 @@ void Initialise(const StatisticsToolkit* toolkit) {
   Toolkit() = toolkit != nullptr && toolkit->version == kStatisticsAbiVersion ? toolkit : nullptr;
 }
 
-void WithData(StatisticsArea*) { NotInThisVersion(); }
-void WithDataAndValue(StatisticsArea*, std::int32_t) { NotInThisVersion(); }
+void WithData(StatisticsArea*) {
+  NotInThisVersion();
+}
+void WithDataAndValue(StatisticsArea*, std::int32_t) {
+  NotInThisVersion();
+}
 
 constexpr StatisticsModule kModule = {
     kStatisticsAbiVersion,
     {Initialise, NotInThisVersion},
     {Initialise, NotInThisVersion},
-    {Initialise, WithDataAndValue, WithData, WithDataAndValue, NotInThisVersion,
+    {Initialise, WithDataAndValue, WithData, WithDataAndValue, NotInThisVersion, NotInThisVersion,
      NotInThisVersion, NotInThisVersion, NotInThisVersion, NotInThisVersion, NotInThisVersion,
-     NotInThisVersion, NotInThisVersion, NotInThisVersion, NotInThisVersion, NotInThisVersion,
-     NotInThisVersion},
+     NotInThisVersion, NotInThisVersion, NotInThisVersion, NotInThisVersion, NotInThisVersion},
 };
 
 }  // namespace

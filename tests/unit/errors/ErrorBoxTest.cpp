@@ -1,10 +1,9 @@
-#include "ErrorBox.h"
-
 #include <algorithm>
 #include <functional>
 #include <set>
 
 #include "Cp437.h"
+#include "ErrorBox.h"
 #include "ErrorBoxReport.h"
 #include "ErrorBoxTestSupport.h"
 #include "ErrorCatalogue.h"
@@ -19,11 +18,11 @@ namespace {
 using Codes = std::initializer_list<std::int16_t>;
 
 // Every code the catalogue describes, as the program's documentation lists them.
-const std::set<int> kCatalogueCodes = {
-    1,   2,   3,   4,   5,   6,   8,   12,  15,  -1,  16,  17,  18,  100, 101, 102, 103, 104,
-    105, 106, 150, 151, 152, 154, 156, 157, 158, 159, 160, 161, 162, 200, 201, 202, 203, 204,
-    205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 500, 501, 502, 503, 504, 505, 506,
-    507, 508, 509, 510};
+const std::set<int> kCatalogueCodes = {1,   2,   3,   4,   5,   6,   8,   12,  15,  -1,  16,  17,
+                                       18,  100, 101, 102, 103, 104, 105, 106, 150, 151, 152, 154,
+                                       156, 157, 158, 159, 160, 161, 162, 200, 201, 202, 203, 204,
+                                       205, 206, 207, 208, 209, 210, 211, 212, 213, 214, 215, 500,
+                                       501, 502, 503, 504, 505, 506, 507, 508, 509, 510};
 
 constexpr std::uint8_t kBoxAttr = 14 + 16 * 4;
 
@@ -67,8 +66,7 @@ TEST_F(ErrorBoxTest, EveryEntryReadsBackFromThePageAndNothingElseIsDrawn) {
     for (const MessageLine& l : ErrorMessage(c)) {
       ASSERT_GE(l.row, 12) << code;
       ASSERT_LE(l.row, 16) << code;
-      expected[l.row - 12].replace(static_cast<std::size_t>(l.column - 12), l.text.size(),
-                                   l.text);
+      expected[l.row - 12].replace(static_cast<std::size_t>(l.column - 12), l.text.size(), l.text);
     }
     for (int row = 11; row <= 17; ++row) {
       const std::string want = row >= 12 && row <= 16 ? expected[row - 12] : std::string(59, ' ');
@@ -104,7 +102,8 @@ TEST_F(ErrorBoxTest, LinesKeepTheirBlanksAndFitTheWindow) {
 }
 
 TEST_F(ErrorBoxTest, RowsUsedPerCode) {
-  const std::set<int> sixteen = {4, 160, 161, 201, 202, 203, 205, 206, 207, 208, 210, 211, 214, 501};
+  const std::set<int> sixteen = {4,   160, 161, 201, 202, 203, 205,
+                                 206, 207, 208, 210, 211, 214, 501};
   for (int code : kCatalogueCodes) {
     if (code >= 215) continue;
     const std::set<int> rows = RowsOf(static_cast<std::int16_t>(code));
@@ -118,7 +117,8 @@ TEST_F(ErrorBoxTest, RowsUsedPerCode) {
 
 TEST_F(ErrorBoxTest, SampleTextsAsWritten) {
   const PageBytes two = Shown(2);
-  EXPECT_EQ(TextOf(two, 12, 12, 59), "                 \" Archivo No Encontrado \"                 ");
+  EXPECT_EQ(TextOf(two, 12, 12, 59),
+            "                 \" Archivo No Encontrado \"                 ");
   EXPECT_EQ(TextOf(two, 12, 14, 59),
             std::string("    El Archivo No Existe, El Nombre Es Incorrecto ó Su     "_cp));
   Boot();
@@ -219,13 +219,23 @@ TEST_F(ErrorBoxTest, MousePressOverTheButtonOnly) {
     int column, row, buttons;
     bool confirms;
   };
-  for (const Case& c : {Case{40, 19, 1, true}, {40, 19, 2, true}, {34, 18, 1, true},
-                        {46, 20, 2, true}, {40, 19, 3, false}, {33, 19, 1, false},
-                        {47, 19, 1, false}, {40, 17, 1, false}, {40, 21, 1, false},
+  for (const Case& c : {Case{40, 19, 1, true},
+                        {40, 19, 2, true},
+                        {34, 18, 1, true},
+                        {46, 20, 2, true},
+                        {40, 19, 3, false},
+                        {33, 19, 1, false},
+                        {47, 19, 1, false},
+                        {40, 17, 1, false},
+                        {40, 21, 1, false},
                         {40, 19, 4, false}}) {
     // The press comes once the box polls; Esc ends a box the press did not confirm.
     const std::size_t left = KeysLeftAfter([&] {
-      user().Idle(1000).Mouse(c.column, c.row, static_cast<std::uint8_t>(c.buttons)).Idle(50).Key(27);
+      user()
+          .Idle(1000)
+          .Mouse(c.column, c.row, static_cast<std::uint8_t>(c.buttons))
+          .Idle(50)
+          .Key(27);
     });
     EXPECT_EQ(left, c.confirms ? 1u : 0u) << c.column << "," << c.row << " buttons " << c.buttons;
   }
@@ -266,8 +276,8 @@ TEST_F(ErrorBoxTest, SirenWhileSoundEnabledAndTheClick) {
     int bells;
     bool click;
   };
-  for (const Case& c : {Case{true, 3, 3, true}, {true, 0, 0, true}, {true, -2, 0, true},
-                        {false, 3, 0, false}}) {
+  for (const Case& c :
+       {Case{true, 3, 3, true}, {true, 0, 0, true}, {true, -2, 0, true}, {false, 3, 0, false}}) {
     Boot();
     Toolkit().soundEnabled = c.sound;
     user().Key(13);

@@ -1,11 +1,10 @@
-#include "GraphErrorBox.h"
-
 #include <set>
 
 #include "Cp437.h"
 #include "ErrorBoxReport.h"
 #include "ErrorBoxTestSupport.h"
 #include "GraphCatalogue.h"
+#include "GraphErrorBox.h"
 #include "MachineFixture.h"
 
 namespace tarmelon {
@@ -14,7 +13,8 @@ namespace {
 using Codes = std::initializer_list<std::int16_t>;
 
 // The graphics library's result codes that have a description of their own.
-const std::set<int> kGraphCodes = {-1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12, -13, -14, -18};
+const std::set<int> kGraphCodes = {-1, -2,  -3,  -4,  -5,  -6,  -7, -8,
+                                   -9, -10, -11, -12, -13, -14, -18};
 
 class GraphErrorBoxTest : public MachineTest {
  protected:
@@ -42,8 +42,7 @@ TEST_F(GraphErrorBoxTest, EveryEntryReadsBackFromThePage) {
       ASSERT_GE(l.row, 12);
       ASSERT_LE(l.row, 14);
       ASSERT_LE(l.column + static_cast<int>(l.text.size()) - 1, 70) << code;
-      expected[l.row - 12].replace(static_cast<std::size_t>(l.column - 12), l.text.size(),
-                                   l.text);
+      expected[l.row - 12].replace(static_cast<std::size_t>(l.column - 12), l.text.size(), l.text);
     }
     for (int row = 11; row <= 17; ++row) {
       const std::string want = row >= 12 && row <= 14 ? expected[row - 12] : std::string(59, ' ');

@@ -1,10 +1,9 @@
-#include "OverlayStart.h"
-
 #include <string>
 
 #include "Cp437.h"
 #include "MachineFixture.h"
 #include "Overlay.h"
+#include "OverlayStart.h"
 
 namespace tarmelon {
 namespace {
@@ -19,7 +18,9 @@ class OverlayStartTest : public MachineTest {
     s.erase(s.find_last_not_of(' ') + 1);
     return s;
   }
-  std::string At12(int row) const { return Line(row).substr(std::min<std::size_t>(11, Line(row).size())); }
+  std::string At12(int row) const {
+    return Line(row).substr(std::min<std::size_t>(11, Line(row).size()));
+  }
 };
 
 TEST_F(OverlayStartTest, EachCodesExplanation) {

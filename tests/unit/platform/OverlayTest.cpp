@@ -1,5 +1,3 @@
-#include "Overlay.h"
-
 #include <unistd.h>
 
 #include <array>
@@ -8,6 +6,7 @@
 #include <random>
 
 #include "MachineFixture.h"
+#include "Overlay.h"
 
 namespace tarmelon {
 namespace {

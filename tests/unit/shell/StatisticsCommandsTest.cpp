@@ -1,5 +1,3 @@
-#include "StatisticsCommands.h"
-
 #include <array>
 #include <filesystem>
 #include <string>
@@ -9,6 +7,7 @@
 #include "MachineFixture.h"
 #include "Overlay.h"
 #include "Screen.h"
+#include "StatisticsCommands.h"
 
 namespace tarmelon {
 namespace {
@@ -43,18 +42,34 @@ void DataValue(StatisticsArea* d, std::int32_t v) {
 }
 
 #define ENTRY(n) constexpr char n[] = #n
-ENTRY(A0); ENTRY(A1); ENTRY(B0); ENTRY(B1); ENTRY(C0); ENTRY(C1); ENTRY(C2); ENTRY(C3);
-ENTRY(C4); ENTRY(C5); ENTRY(C6); ENTRY(C7); ENTRY(C8); ENTRY(C9); ENTRY(C10); ENTRY(C11);
-ENTRY(C12); ENTRY(C13); ENTRY(C14); ENTRY(C15);
+ENTRY(A0);
+ENTRY(A1);
+ENTRY(B0);
+ENTRY(B1);
+ENTRY(C0);
+ENTRY(C1);
+ENTRY(C2);
+ENTRY(C3);
+ENTRY(C4);
+ENTRY(C5);
+ENTRY(C6);
+ENTRY(C7);
+ENTRY(C8);
+ENTRY(C9);
+ENTRY(C10);
+ENTRY(C11);
+ENTRY(C12);
+ENTRY(C13);
+ENTRY(C14);
+ENTRY(C15);
 #undef ENTRY
 
 constexpr StatisticsModule kRecorder = {
     kStatisticsAbiVersion,
     {Init<A0>, Plain<A1>},
     {Init<B0>, Plain<B1>},
-    {Init<C0>, DataValue<C1>, Data<C2>, DataValue<C3>, Plain<C4>, Plain<C5>, Plain<C6>,
-     Plain<C7>, Plain<C8>, Plain<C9>, Plain<C10>, Plain<C11>, Plain<C12>, Plain<C13>,
-     Plain<C14>, Plain<C15>},
+    {Init<C0>, DataValue<C1>, Data<C2>, DataValue<C3>, Plain<C4>, Plain<C5>, Plain<C6>, Plain<C7>,
+     Plain<C8>, Plain<C9>, Plain<C10>, Plain<C11>, Plain<C12>, Plain<C13>, Plain<C14>, Plain<C15>},
 };
 
 std::string Shown(const PageBytes& page, int column, int row, int length) {
@@ -96,13 +111,23 @@ TEST_F(StatisticsCommandsTest, EachCodeReachesItsEntryWithItsArguments) {
     bool data, value;
   };
   StatisticsValue() = 0x12345678;
-  for (const Case& c :
-       {Case{130, "C1", true, true}, {129, "C2", true, false}, {108, "C3", true, true},
-        {110, "C4", false, false}, {132, "C5", false, false}, {147, "C6", false, false},
-        {148, "C7", false, false}, {149, "C8", false, false}, {150, "C9", false, false},
-        {151, "C10", false, false}, {152, "C11", false, false}, {155, "C12", false, false},
-        {153, "C13", false, false}, {154, "C14", false, false}, {157, "C15", false, false},
-        {156, "B1", false, false}, {159, "A1", false, false}}) {
+  for (const Case& c : {Case{130, "C1", true, true},
+                        {129, "C2", true, false},
+                        {108, "C3", true, true},
+                        {110, "C4", false, false},
+                        {132, "C5", false, false},
+                        {147, "C6", false, false},
+                        {148, "C7", false, false},
+                        {149, "C8", false, false},
+                        {150, "C9", false, false},
+                        {151, "C10", false, false},
+                        {152, "C11", false, false},
+                        {155, "C12", false, false},
+                        {153, "C13", false, false},
+                        {154, "C14", false, false},
+                        {157, "C15", false, false},
+                        {156, "B1", false, false},
+                        {159, "A1", false, false}}) {
     Calls().clear();
     EXPECT_TRUE(RunStatisticsCommand(kRecorder, c.code)) << c.code;
     ASSERT_EQ(Calls().size(), 1u) << c.code;
@@ -127,8 +152,8 @@ TEST_F(StatisticsCommandsTest, TheModuleShowsItsNoticeAndReturns) {
   ASSERT_EQ(OverlayInitFrom("MIRVELAN.OVR", folder), kOverlayOk);
   InitialiseStatistics();
   EXPECT_EQ(machine->heap.Free(), Settings{}.heapBytes) << "initialisation keeps nothing";
-  for (int code : {108, 110, 129, 130, 132, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156,
-                   157, 159}) {
+  for (int code :
+       {108, 110, 129, 130, 132, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 159}) {
     Boot();
     InitialiseStatistics();
     {
