@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "InformationWindows.h"
+#include "StatisticsCommands.h"
 #include "Terminate.h"
 
 namespace tarmelon {
@@ -10,27 +12,41 @@ namespace {
 
 struct Command {
   std::uint8_t code;
-  void (*action)();  // null: not built yet, returns at once
+  void (*action)(std::uint8_t code);  // null: not built yet, returns at once
 };
 
-constexpr Command kCommands[] = {
-    {104, [] { TerminateWithFarewell(); }},
+void Statistics(std::uint8_t code) { RunStatisticsCommand(code); }
 
-    // Not built yet; each returns at once until its operation is wired here.
-    // Directories and files: the dialog objects (100, 101, 102, 111, 113, 141) and the rest.
-    {100, nullptr}, {101, nullptr}, {102, nullptr}, {103, nullptr}, {111, nullptr},
-    {112, nullptr}, {113, nullptr}, {120, nullptr}, {122, nullptr}, {136, nullptr},
-    {137, nullptr}, {141, nullptr},
-    // System: time and date windows, setting them, hardware report, screen saver.
-    {114, nullptr}, {117, nullptr}, {123, nullptr}, {125, nullptr}, {126, nullptr},
-    {127, nullptr},
-    // The About box.
-    {144, nullptr},
-    // The statistics module's entries.
-    {108, nullptr}, {110, nullptr}, {129, nullptr}, {130, nullptr}, {132, nullptr},
-    {147, nullptr}, {148, nullptr}, {149, nullptr}, {150, nullptr}, {151, nullptr},
-    {152, nullptr}, {153, nullptr}, {154, nullptr}, {155, nullptr}, {156, nullptr},
-    {157, nullptr}, {159, nullptr},
+constexpr Command kCommands[] = {
+    {104, [](std::uint8_t) { TerminateWithFarewell(); }},
+    {114, [](std::uint8_t) { TimeWindow(); }},
+    {117, [](std::uint8_t) { DateWindow(); }},
+    {144, [](std::uint8_t) { AboutBox(); }},
+    {108, Statistics}, {110, Statistics}, {129, Statistics}, {130, Statistics},
+    {132, Statistics}, {147, Statistics}, {148, Statistics}, {149, Statistics},
+    {150, Statistics}, {151, Statistics}, {152, Statistics}, {153, Statistics},
+    {154, Statistics}, {155, Statistics}, {156, Statistics}, {157, Statistics},
+    {159, Statistics},
+
+    // Not wired yet; each returns at once. The directory and file commands (100, 101, 102,
+    // 111, 113 through RunDialogObject, 112 directly) wait for the start-up to hand the
+    // machine's DOS services to the file commands.
+    {100, nullptr},  // CAMBIAR DIRECTORIO
+    {101, nullptr},  // BORRAR DIRECTORIO
+    {102, nullptr},  // CREAR DIRECTORIO
+    {111, nullptr},  // RENOMBRAR ARCHIVO
+    {112, nullptr},  // COPIAR ARCHIVO
+    {113, nullptr},  // BORRAR ARCHIVO
+    {103, nullptr},  // SALIDA AL "DOS"
+    {120, nullptr},  // CODIFICAR ARCHIVO
+    {122, nullptr},  // LISTAR DIRECTORIO
+    {123, nullptr},  // PROTECTOR DE MONITOR
+    {125, nullptr},  // CAMBIAR LA HORA
+    {126, nullptr},  // CAMBIAR LA FECHA
+    {127, nullptr},  // HARDWARE DE TU PC
+    {136, nullptr},  // ATRIBUTOS DE ARCHIVOS
+    {137, nullptr},  // CONTENIDO DE ARCHIVO
+    {141, nullptr},  // DECODIFICAR ARCHIVO
 };
 
 const Command* Find(std::uint8_t code) {
@@ -43,7 +59,7 @@ const Command* Find(std::uint8_t code) {
 
 void Dispatch(std::uint8_t code) {
   const Command* c = Find(code);
-  if (c != nullptr && c->action != nullptr) c->action();
+  if (c != nullptr && c->action != nullptr) c->action(code);
 }
 
 bool DispatchKnows(std::uint8_t code) { return Find(code) != nullptr; }

@@ -30,6 +30,16 @@ TEST_F(DispatchTest, CodesOfNoCommandDoNothing) {
   EXPECT_EQ(Page(), before);
 }
 
+TEST_F(DispatchTest, WiredCommandsOpenTheirScreens) {
+  for (int code : {114, 117, 144}) {
+    Boot();
+    const PageBytes before = Page();
+    // Each waits for the user on a screen of its own.
+    EXPECT_THROW(Dispatch(static_cast<std::uint8_t>(code)), ScriptExhausted) << code;
+    EXPECT_NE(Page(), before) << code;
+  }
+}
+
 struct ProbeDialog {
   std::string name = "SIN INICIAR";
   static inline int alive = 0;
