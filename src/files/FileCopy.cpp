@@ -1,5 +1,6 @@
 #include "FileCopy.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -46,13 +47,6 @@ void BlockTone() {
   } else {
     Pause(50);  // too low for the speaker: the time passes in silence
   }
-}
-
-// The integer part of the share copied; an empty file is complete at once.
-int Percentage(std::int64_t copied, std::int64_t size) {
-  if (size <= 0) return 100;
-  const double share = static_cast<double>(copied) / static_cast<double>(size);
-  return static_cast<int>(std::min(100.0, std::floor(share * 100.0)));
 }
 
 // The drive whose free space decides, for destinations on A, B, C or the current drive.
@@ -121,7 +115,7 @@ class CopyRun {
         return Fail();
       }
       copied += static_cast<std::int64_t>(read);
-      ShowProgress(Percentage(copied, size_));
+      ShowProgress(CopyPercentage(copied, size_));
       BlockTone();
       Pause(50);
     } while (read > 0);
@@ -150,6 +144,13 @@ class CopyRun {
 };
 
 }  // namespace
+
+int CopyPercentage(std::int64_t copied, std::int64_t size) {
+  if (size <= 0) return 100;
+  // The quotient first, then the product: only the whole file shows 100.
+  const double share = static_cast<double>(copied) / static_cast<double>(size);
+  return static_cast<int>(std::min(100.0, std::floor(share * 100.0)));
+}
 
 void RunFileCopy(std::string_view source, std::string_view destination, std::uint8_t& copyOk) {
   ScreenSnapshot snapshot;
