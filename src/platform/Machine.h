@@ -42,6 +42,7 @@ class Machine {
   Crt crt;
   DosClock clock;
   Heap heap;
+  HeapBlock overlayBuffer;  // taken from the heap for the run once the overlay file is open
   dos::DosServices dos;
   Timer timer;  // last: its ticks may start at once
 

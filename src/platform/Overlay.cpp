@@ -68,6 +68,7 @@ std::int16_t Load(const fs::path& file) {
   }
   Current().handle = handle;
   Current().module = module;
+  TheMachine().overlayBuffer = TheMachine().heap.Allocate(kOverlayBufferBytes);
   return kOverlayOk;
 }
 

@@ -151,7 +151,8 @@ TEST_F(StatisticsCommandsTest, TheModuleShowsItsNoticeAndReturns) {
   const std::array<fs::path, 1> folder = {fs::path(TARMELON_STATISTICS_MODULE).parent_path()};
   ASSERT_EQ(OverlayInitFrom("MIRVELAN.OVR", folder), kOverlayOk);
   InitialiseStatistics();
-  EXPECT_EQ(machine->heap.Free(), Settings{}.heapBytes) << "initialisation keeps nothing";
+  EXPECT_EQ(machine->heap.Free(), Settings{}.heapBytes - kOverlayBufferBytes)
+      << "the overlay buffer is the only heap kept";
   for (int code :
        {108, 110, 129, 130, 132, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 159}) {
     Boot();
