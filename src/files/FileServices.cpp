@@ -1,17 +1,9 @@
 #include "FileServices.h"
 
-#include <cassert>
+#include "Machine.h"
 
 namespace tarmelon {
-namespace {
-dos::DosServices* services = nullptr;
-}  // namespace
 
-dos::DosServices& Dos() {
-  assert(services != nullptr && "the DOS services are handed over at start-up");
-  return *services;
-}
-
-void UseDosServices(dos::DosServices& s) { services = &s; }
+dos::DosServices& Dos() { return TheMachine().dos; }
 
 }  // namespace tarmelon

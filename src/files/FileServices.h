@@ -1,5 +1,4 @@
-// The DOS services the file and directory commands call. The program hands over the
-// machine's services once at start-up; tests hand over their own, over temporary folders.
+// The DOS services the file and directory commands call: the machine's.
 #pragma once
 
 #include "dos/DosServices.h"
@@ -7,6 +6,5 @@
 namespace tarmelon {
 
 dos::DosServices& Dos();
-void UseDosServices(dos::DosServices& services);
 
 }  // namespace tarmelon

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "FileServices.h"
 #include "MachineFixture.h"
 #include "StartupChecks.h"
 #include "platform/dos/DosTestSupport.h"
@@ -17,17 +16,17 @@ class FilesTest : public MachineTest {
   void SetUp() override { BootFiles(); }
 
   void BootFiles(Settings settings = {}) {
-    dos.reset();
-    Boot(settings);
-    StartupChecks();  // Dos710 follows the machine's DOS version
     dos::DriveTable t;
     t.drives[0].kind = dos::Drive::Kind::NoMedium;
     t.drives[2] = {dos::Drive::Kind::Folder, c.Path(), "TARMELON"};
     t.drives[3] = {dos::Drive::Kind::Folder, d.Path(), "DATOS"};
     if (extra) t.drives[4] = {dos::Drive::Kind::Folder, extra->Path(), "OTRA"};
-    dos = std::make_unique<dos::DosServices>(t, machine->clock, *backend, settings.dosMajor,
-                                             settings.dosMinor);
-    UseDosServices(*dos);
+    machine.reset();
+    backend = std::make_unique<HeadlessBackend>();
+    machine = std::make_unique<Machine>(*backend, settings, std::vector<std::string>{}, t);
+    Toolkit() = ToolkitState{};
+    StartupChecks();  // Dos710 follows the machine's DOS version
+    dos = &machine->dos;
   }
 
   // What the terminal was last shown: where the program waited when the script ran dry.
@@ -50,7 +49,7 @@ class FilesTest : public MachineTest {
   dos::testing::TempFolder c;
   dos::testing::TempFolder d;
   std::unique_ptr<dos::testing::TempFolder> extra;  // E:, where a test needs one
-  std::unique_ptr<dos::DosServices> dos;
+  dos::DosServices* dos = nullptr;
 };
 
 }  // namespace tarmelon

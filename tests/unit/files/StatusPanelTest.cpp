@@ -1,5 +1,7 @@
 #include "StatusPanel.h"
 
+#include <cmath>
+
 #include "Cp437.h"
 #include "FilesFixture.h"
 #include "OperationFrame.h"
@@ -7,6 +9,14 @@
 
 namespace tarmelon {
 namespace {
+
+// A number as the panel shows it, in bytes.
+double PanelValue(const std::string& shown) {
+  const std::string units = " KMGT";
+  const std::size_t unit = units.find(shown.back());
+  const double value = std::stod(shown);
+  return unit == std::string::npos ? value : value * std::pow(1024.0, static_cast<double>(unit));
+}
 
 class StatusPanelTest : public FilesTest {
  protected:
@@ -48,8 +58,10 @@ TEST_F(StatusPanelTest, LabelsAndValuesInTheirPlaces) {
   const std::int64_t size = dos->DiskSize(0), free = dos->DiskFree(0);
   ASSERT_GT(size, 0);
   EXPECT_EQ(Text(32, 16, 10), PanelNumber(size));
-  EXPECT_EQ(Text(32, 17, 10), PanelNumber(size - free));
-  EXPECT_EQ(Text(32, 18, 10), PanelNumber(free));
+  // the host's disk is shared: its free space may move a little between two readings
+  const auto bytes = [](std::int64_t n) { return static_cast<double>(n); };
+  EXPECT_NEAR(PanelValue(Text(32, 17, 10)), bytes(size - free), bytes(size) / 1000);
+  EXPECT_NEAR(PanelValue(Text(32, 18, 10)), bytes(free), bytes(size) / 1000);
   EXPECT_EQ(Text(60, 15, 10), PanelNumber(machine->heap.Free()));
   EXPECT_EQ(Text(60, 16, 10), "         0");
   for (int column : {32, 41, 52, 60, 69}) EXPECT_EQ(Attr(column, 16 + (column == 52 ? 2 : 0)), 0x1E);
