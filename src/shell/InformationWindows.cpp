@@ -14,9 +14,6 @@
 namespace tarmelon {
 namespace {
 
-// The time and date windows share one snapshot, as neither opens over the other.
-ScreenSnapshot windowSnapshot;
-
 struct Pointer {
   std::int32_t x = 0, y = 0, buttons = 0;
   bool Clicked() const { return buttons == 1 || buttons == 2; }
@@ -65,8 +62,7 @@ void AboutBox() {
   WriteAt(30, 10, 0, 7, "Versión I"_cp);
   // The window's inside ends at column 52.
   WriteAt(27, 12, 0, 7, SettingText(settings.credit, 52 - 27 + 1));
-  std::string bottom(80, ' ');
-  WriteAt(1, 25, 0, 7, bottom);
+  WriteAt(1, 25, 0, 7, std::string(80, ' '));
   WriteAt(2, 25, 0, 7, SettingText(settings.contact, 80 - 2 + 1));
   ScreenSnapshot inner;
   SaveScreen(inner);
@@ -93,27 +89,34 @@ void AboutBox() {
 }
 
 void TimeWindow() {
-  SaveScreen(windowSnapshot);
+  ScreenSnapshot snapshot;
+  SaveScreen(snapshot);
   SetTextColours(14, 4);
   DrawWindow(30, 14, 40, 16, 14, 4, true, 0, ' ', 1, "Hora"_cp);
-  ClockStart(32, 15, 14, 4);
-  ClockShow(true);
-  MoveCursor(28, 17);
-  TheMachine().crt.Write("Pulse [ENTER] Para Continuar"_cp);
-  WaitForEnter();
-  ClockStop();
+  {
+    // Whatever ends the wait, the timer is not left hooked to a clock nobody stops.
+    struct ClockRunning {
+      ClockRunning() { ClockStart(32, 15, 14, 4); }
+      ~ClockRunning() { ClockStop(); }
+    } running;
+    ClockShow(true);
+    MoveCursor(28, 17);
+    TheMachine().crt.Write("Pulse [ENTER] Para Continuar"_cp);
+    WaitForEnter();
+  }
   HideCursor();
-  RestoreScreen(windowSnapshot);
+  RestoreScreen(snapshot);
 }
 
 void DateWindow() {
-  SaveScreen(windowSnapshot);
+  ScreenSnapshot snapshot;
+  SaveScreen(snapshot);
   DrawWindow(20, 14, 60, 16, 14, 4, true, 0, ' ', 1, "Fecha Actual"_cp);
   WriteAt(25, 16, 14, 4, "Pulse [ENTER] Para Continuar"_cp);
   DateSentence(25, 15, 14, 4);
   WaitForEnter();
   HideCursor();
-  RestoreScreen(windowSnapshot);
+  RestoreScreen(snapshot);
 }
 
 void MenuRowNotice(int value) {

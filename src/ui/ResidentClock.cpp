@@ -23,7 +23,9 @@ std::atomic<InterruptHandler> oldTimerVector{nullptr};
 
 // The foreground's alone.
 bool clockInstalled = false;
-HeapBlock clockBuffer;  // laid out like the page; only the 16 bytes under the clock are used
+// Laid out like the page; only the 16 bytes under the clock are used. Never destroyed: a
+// program that ends without stopping the clock must not give it back to a heap already gone.
+HeapBlock& clockBuffer = *new HeapBlock;
 bool clockWasInstalled = false;
 bool clockWasShown = false;
 ClockFailureStop failureStop = nullptr;

@@ -226,6 +226,14 @@ TEST_F(InformationWindowsTest, TimeWindowRunsTheClockUntilEnter) {
   }
 }
 
+TEST_F(InformationWindowsTest, TimeWindowUnhooksTheClockWhenItsWaitIsCutShort) {
+  const std::int64_t heap = machine->heap.Free();
+  EXPECT_THROW(TimeWindow(), ScriptExhausted);
+  EXPECT_FALSE(ClockInstalled());
+  EXPECT_EQ(machine->timer.GetVector(Timer::kTimerVector), &Timer::BiosTimer);
+  EXPECT_EQ(machine->heap.Free(), heap) << "buffer and snapshot given back";
+}
+
 TEST_F(InformationWindowsTest, TimeWindowWithoutHeapForTheClockEndsTheProgram) {
   Settings s;
   s.heapBytes = 4000 + 3999;  // the snapshot fits, the clock's buffer does not
