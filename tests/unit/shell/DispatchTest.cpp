@@ -30,13 +30,15 @@ TEST_F(DispatchTest, CodesOfNoCommandDoNothing) {
   EXPECT_EQ(Page(), before);
 }
 
-TEST_F(DispatchTest, WiredCommandsOpenTheirScreens) {
+TEST_F(DispatchTest, WiredCommandsOpenTheirWindowsAndGiveTheScreenBack) {
   for (int code : {114, 117, 144}) {
     Boot();
     const PageBytes before = Page();
-    // Each waits for the user on a screen of its own.
-    EXPECT_THROW(Dispatch(static_cast<std::uint8_t>(code)), ScriptExhausted) << code;
-    EXPECT_NE(Page(), before) << code;
+    user().Key(13);  // each of them waits for Enter
+    Dispatch(static_cast<std::uint8_t>(code));
+    EXPECT_TRUE(user().ScriptDone()) << code;
+    EXPECT_NE(*backend->LastFrame().page, before) << code << ": its window was shown";
+    EXPECT_EQ(Page(), before) << code;
   }
 }
 
