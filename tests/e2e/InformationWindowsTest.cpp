@@ -36,21 +36,25 @@ class AboutBoxE2e : public ::testing::Test {
     ASSERT_TRUE(session_->WaitFor([&] { return AboutShown(); })) << Vt().Text(10);
     close();
     ASSERT_TRUE(session_->WaitFor([&] { return !AboutShown(); })) << Vt().Text(10);
-    ASSERT_TRUE(session_->WaitFor([&] { return Cells(19, 6, 15) == "    Tarmelon   "; }))
-        << Vt().Text(6);
-    EXPECT_EQ(Cells(22, 8, 8), std::string(8, '\xB0')) << "the desktop fill again";
-    EXPECT_EQ(Vt().Text(25).find("tarmelon@ostrelia.example"), std::string::npos)
-        << "the contact line is gone";
+    // One frame may come in several reads: wait for all of it.
+    const auto desktopBack = [&] {
+      return Cells(19, 6, 15) == "    Tarmelon   " && Cells(22, 8, 8) == std::string(8, '\xB0') &&
+             Vt().Text(25).find("tarmelon@ostrelia.example") == std::string::npos;
+    };
+    EXPECT_TRUE(session_->WaitFor(desktopBack)) << Vt().Text(6) << "\n"
+                                                << Vt().Text(8) << "\n"
+                                                << Vt().Text(25);
   }
 
   std::unique_ptr<PtySession> session_;
 };
 
 TEST_F(AboutBoxE2e, AsItWaits) {
-  ASSERT_TRUE(session_->WaitFor([&] { return AboutShown(); })) << Vt().Text(10);
+  ASSERT_TRUE(session_->WaitFor([&] {
+    return AboutShown() && Vt().Text(25) == "    tarmelon@ostrelia.example";
+  })) << Vt().Text(10);
   EXPECT_EQ(Cells(22, 8, 8), "Tarmelon");
   EXPECT_EQ(Cells(27, 12, 8), "OSTRELIA");
-  EXPECT_EQ(Vt().Text(25), "    tarmelon@ostrelia.example");
   EXPECT_EQ(Cells(18, 5, 36).substr(14, 8), " Acerca ");
   const VtCell title = Vt().At(22, 8);
   EXPECT_EQ(title.fg, 0);
