@@ -116,8 +116,8 @@ void MenuKey(benchmark::State& state, Move move, ColourDepth depth) {
   }
   state.counters["max_bytes_per_key"] = static_cast<double>(largest);
   state.counters["mean_bytes_per_key"] = static_cast<double>(total) / static_cast<double>(keys);
-  state.counters["keys"] = benchmark::Counter(static_cast<double>(keys),
-                                              benchmark::Counter::kIsRate);
+  state.counters["keys"] =
+      benchmark::Counter(static_cast<double>(keys), benchmark::Counter::kIsRate);
 }
 
 BENCHMARK_CAPTURE(MenuKey, Bar_DirectColour, Move::Bar, ColourDepth::Direct);

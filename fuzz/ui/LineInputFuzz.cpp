@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int cellColumn = offset / 2 % kColumns + 1;
     const int cellRow = offset / 2 / kColumns + 1;
     const bool inField = cellRow == row && cellColumn >= column && cellColumn < column + fieldWidth;
-    if (!inField) Require(after[static_cast<std::size_t>(offset)] == before[static_cast<std::size_t>(offset)]);
+    if (!inField)
+      Require(after[static_cast<std::size_t>(offset)] == before[static_cast<std::size_t>(offset)]);
   }
   return 0;
 }

@@ -15,17 +15,31 @@ struct Command {
   void (*action)(std::uint8_t code);  // null: not built yet, returns at once
 };
 
-void Statistics(std::uint8_t code) { RunStatisticsCommand(code); }
+void Statistics(std::uint8_t code) {
+  RunStatisticsCommand(code);
+}
 
 constexpr Command kCommands[] = {
     {104, [](std::uint8_t) { TerminateWithFarewell(); }},
     {114, [](std::uint8_t) { TimeWindow(); }},
     {117, [](std::uint8_t) { DateWindow(); }},
     {144, [](std::uint8_t) { AboutBox(); }},
-    {108, Statistics}, {110, Statistics}, {129, Statistics}, {130, Statistics},
-    {132, Statistics}, {147, Statistics}, {148, Statistics}, {149, Statistics},
-    {150, Statistics}, {151, Statistics}, {152, Statistics}, {153, Statistics},
-    {154, Statistics}, {155, Statistics}, {156, Statistics}, {157, Statistics},
+    {108, Statistics},
+    {110, Statistics},
+    {129, Statistics},
+    {130, Statistics},
+    {132, Statistics},
+    {147, Statistics},
+    {148, Statistics},
+    {149, Statistics},
+    {150, Statistics},
+    {151, Statistics},
+    {152, Statistics},
+    {153, Statistics},
+    {154, Statistics},
+    {155, Statistics},
+    {156, Statistics},
+    {157, Statistics},
     {159, Statistics},
 
     // Not wired yet; each returns at once. The directory and file commands (100, 101, 102,
@@ -62,6 +76,8 @@ void Dispatch(std::uint8_t code) {
   if (c != nullptr && c->action != nullptr) c->action(code);
 }
 
-bool DispatchKnows(std::uint8_t code) { return Find(code) != nullptr; }
+bool DispatchKnows(std::uint8_t code) {
+  return Find(code) != nullptr;
+}
 
 }  // namespace tarmelon

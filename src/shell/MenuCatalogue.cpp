@@ -61,15 +61,14 @@ constexpr Entry kCountingItems[] = {
      " PERMUTACIONES POSIBLES DE UN SUB-CONJUNTO DE ELEMENTOS P(N,R)=N!/(N-R)!", 148},
     {" COMBINACIONES DE UN CONJUNTO ",
      " COMBINACIONES POSIBLES SIN ORDEN DE CONJUNTO DE ELEMENTOS C(N,K)=N!/(N-K)!*K!", 149},
-    {" COMBINACIONES A LA K^n ",
-     " REGLA No 1 DE LAS TECNICAS DEL CONTEO: K^n, [K,n=POSITIVOS]", 151},
+    {" COMBINACIONES A LA K^n ", " REGLA No 1 DE LAS TECNICAS DEL CONTEO: K^n, [K,n=POSITIVOS]",
+     151},
     {" TEORIA DEL CONTEO ",
      " PROPIEDAD DE LA TEORIA DEL CONTEO:n(Σ)i=K C(i,K)=C(N+1,K+1)=(N+1)!/(N+1-2)!*2!"_cp, 150},
 };
 
 constexpr Entry kDistributionItems[] = {
-    {" DISTRIBUCION NORMAL ",
-     " DISTRIBUCION NORMAL: ƒ(Z)=δ[-∞,Z](1/√2*π)*EXP((-X^2)/2) "_cp, 157},
+    {" DISTRIBUCION NORMAL ", " DISTRIBUCION NORMAL: ƒ(Z)=δ[-∞,Z](1/√2*π)*EXP((-X^2)/2) "_cp, 157},
     {" DISTRIBUCION BINOMIAL ", " DISTRIBUCION BINOMIAL: P(x)=(nCx)*(P^x)*(1-p)^(n-X) ", 152},
     {" DIST. HIPERGEOMETRICA ",
      " DIST. HIPERGEOMETRICA: P(x)=ABS((((A)C(X))*((N-A)C(n-X))) / ((N)C(n))) ", 153},

@@ -154,8 +154,7 @@ void AddItem(MenuHandle& menu, std::string_view titleLabel, std::string_view ite
 void AddSubmenu(MenuHandle& menu, std::string_view titleLabel, std::string_view headerLabel,
                 std::string_view help) {
   BreakOff();
-  AddToTitle(menu, titleLabel,
-             NewItem(menu, std::string(headerLabel) + kSubmenuArrow, help, 0));
+  AddToTitle(menu, titleLabel, NewItem(menu, std::string(headerLabel) + kSubmenuArrow, help, 0));
 }
 
 void AddSubItem(MenuHandle& menu, std::string_view titleLabel, std::string_view headerLabel,

@@ -14,10 +14,18 @@ void Draw(const Record& r, bool selected) {
 
 }  // namespace
 
-void DrawNormal(const MenuTitle& title) { Draw(title, false); }
-void DrawSelected(const MenuTitle& title) { Draw(title, true); }
-void DrawNormal(const MenuItem& item) { Draw(item, false); }
-void DrawSelected(const MenuItem& item) { Draw(item, true); }
+void DrawNormal(const MenuTitle& title) {
+  Draw(title, false);
+}
+void DrawSelected(const MenuTitle& title) {
+  Draw(title, true);
+}
+void DrawNormal(const MenuItem& item) {
+  Draw(item, false);
+}
+void DrawSelected(const MenuItem& item) {
+  Draw(item, true);
+}
 
 void StatusLine(const MenuColours& c) {
   const int fg = c.normalForeground, bg = c.normalBackground;

@@ -6,8 +6,12 @@
 namespace tarmelon {
 namespace {
 
-std::uint8_t ReadKey() { return TheMachine().keyboard.ReadKey(); }
-bool KeyPressed() { return TheMachine().keyboard.KeyPressed(); }
+std::uint8_t ReadKey() {
+  return TheMachine().keyboard.ReadKey();
+}
+bool KeyPressed() {
+  return TheMachine().keyboard.KeyPressed();
+}
 
 struct Poll {
   int column, row, buttons;

@@ -74,8 +74,7 @@ std::uint8_t RunPullDown(MenuTitle& title, bool& chosen) {
   StatusLine(item->colours);
   const int bar = Menu().barRow;
   DrawWindow(item->column - 2, bar + 1, item->column + title.width + 1, bar + 2 + title.count,
-             item->colours.normalForeground, item->colours.normalBackground, true, 0, ' ', 2,
-             "");
+             item->colours.normalForeground, item->colours.normalBackground, true, 0, ' ', 2, "");
   DrawLabels(title.items);
   const ListArea area{title.column - 1, title.column + title.width - 1, bar + 2,
                       bar + title.count + 1};

@@ -1,6 +1,7 @@
 #include "LineInput.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Machine.h"
 #include "Screen.h"
@@ -66,18 +67,15 @@ int WordLeft(const Field& f, int p) {
 }  // namespace
 
 bool WordCharacter(std::uint8_t c) {
+  // é É á í ó ú ñ Ñ, and where the code page is 850, Á Í Ó Ú.
+  static constexpr std::uint8_t kAccented[] = {130, 144, 160, 161, 162, 163,
+                                               164, 165, 181, 214, 224, 233};
   if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return true;
-  switch (c) {
-    case 130: case 144: case 160: case 161: case 162: case 163:
-    case 164: case 165: case 181: case 214: case 224: case 233:
-      return true;
-    default:
-      return false;
-  }
+  return std::find(std::begin(kAccented), std::end(kAccented), c) != std::end(kAccented);
 }
 
-void LineInput(int column, int row, int foreground, int background, std::string& text,
-               int width, bool keep, std::uint8_t& accepted) {
+void LineInput(int column, int row, int foreground, int background, std::string& text, int width,
+               bool keep, std::uint8_t& accepted) {
   accepted = 1;
   bool insert = true;
   width = std::clamp(width, 1, 255);
@@ -112,13 +110,26 @@ void LineInput(int column, int row, int foreground, int background, std::string&
             --length;
           }
           break;
-        case 71: p = 1; break;
-        case 79: p = length + 1; break;
-        case 75: if (p > 1) --p; break;
-        case 77: if (p < width && p <= length) ++p; break;
-        case 116: p = WordRight(field, p, length); break;
-        case 115: p = WordLeft(field, p); break;
-        default: break;
+        case 71:
+          p = 1;
+          break;
+        case 79:
+          p = length + 1;
+          break;
+        case 75:
+          if (p > 1) --p;
+          break;
+        case 77:
+          if (p < width && p <= length) ++p;
+          break;
+        case 116:
+          p = WordRight(field, p, length);
+          break;
+        case 115:
+          p = WordLeft(field, p);
+          break;
+        default:
+          break;
       }
       continue;
     }

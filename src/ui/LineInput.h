@@ -10,8 +10,8 @@ namespace tarmelon {
 // `width` is limited to 1..255. With `keep` the field starts with the text (trailing blanks
 // dropped, cut to the width), otherwise empty. After Enter the text holds what was typed,
 // without trailing blanks.
-void LineInput(int column, int row, int foreground, int background, std::string& text,
-               int width, bool keep, std::uint8_t& accepted);
+void LineInput(int column, int row, int foreground, int background, std::string& text, int width,
+               bool keep, std::uint8_t& accepted);
 
 // Letters, digits and the accented letters of the code page separate nothing.
 bool WordCharacter(std::uint8_t c);

@@ -1,9 +1,8 @@
 // The whole bar menu on a real terminal: every title, pull-down and submenu opened with the
 // keys and with mouse reports, every help line read back from row 24, and the end through
 // "TERMINAR PROGRAMA".
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <memory>
@@ -30,14 +29,18 @@ struct Title {
 // The catalogue as the user must find it, help lines without their trailing blanks.
 const std::vector<Title>& Catalogue() {
   static const std::vector<Title> titles = {
-      {"DIRECTORIO", 5, " SE MUESTRA TODO LO QUE SE PUEDE HACER CON UN DIRECTORIO",
+      {"DIRECTORIO",
+       5,
+       " SE MUESTRA TODO LO QUE SE PUEDE HACER CON UN DIRECTORIO",
        {{" ES POSIBLE CAMBIAR DE DIRECTORIO", {}},
         {" SE CREA UN DIRECTORIO IGUAL QUE MKDIR", {}},
         {" BORRAMOS UN DIRECTORIO", {}},
         {" SE LISTAN HASTA LOS OCULTOS Y ETIQUETAS", {}},
         {" UNA SALIDA TEMPORAL AL \"DOS\"", {}},
         {" SE FINALIZA TOTALMENTE EL PROGRAMA", {}}}},
-      {"ARCHIVO", 16, " MANIPULADOR DE ARCHIVOS",
+      {"ARCHIVO",
+       16,
+       " MANIPULADOR DE ARCHIVOS",
        {{" COPIA ARCHIVOS MAS RAPIDO QUE \"COPY\"", {}},
         {" BORRA TOTALMENTE UN ARCHIVO", {}},
         {" INTERCAMBIA EL NOMBRE DE UN ARCHIVO POR OTRO NUEVO", {}},
@@ -45,7 +48,9 @@ const std::vector<Title>& Catalogue() {
         {" DECODIFICA CON EL METODO DEL \"PASSWORD\" PARA PROTECCION", {}},
         {" SABER Y MODIFICAR LOS ATRIBUTOS DE ARCHIVOS", {}},
         {" SE VISUALIZA EL CONTENIDO DE CUALQUIER ARCHIVO POR PAGINAS", {}}}},
-      {"ESTADISTICAS", 24, " ESTADISTICAS BASICAS",
+      {"ESTADISTICAS",
+       24,
+       " ESTADISTICAS BASICAS",
        {{" INTRODUCIR LOS VALORES DE LA TABLA", {}},
         {" VISUALIZAR LOS DATOS ACTUALES DE LA TABLA", {}},
         {" VISUALIZAR DATOS ESTADISTICOS y GRAFICAS.", {}},
@@ -65,12 +70,15 @@ const std::vector<Title>& Catalogue() {
           " DISTRIBUCION DE POISSON: P(x)=ABS(((e^-δ)*(δ^x)) / x!"}},
         {" TEORIA ESTADISTICA",
          {" COMO USAR EL PROGRAMA DE ESTADISTICA?", " TEORIA COMPLETA SOBRE LA ESTADISTICA"}}}},
-      {"DATOS DEL SISTEMA", 37, " SOBRE LA HORA ACTUAL Y LA FECHA",
+      {"DATOS DEL SISTEMA",
+       37,
+       " SOBRE LA HORA ACTUAL Y LA FECHA",
        {{" SABER LA HORA ACTUAL DEL SISTEMA", {}},
         {" SABER LA FECHA DEL SISTEMA", {}},
         {" CAMBIAR LA HORA DEL SISTEMA", {}},
         {"CAMBIAR LA FECHA DEL SISTEMA", {}}}},
-      {"UTILERIAS", 55,
+      {"UTILERIAS",
+       55,
        " EJECUCION DE PROGRAMAS - VERIFICAR ESCRITURA CORRECTA EN DISCO - ETC.",
        {{" SE OBTIENEN DATOS BASICOS ACERCA DEL HARDWARE DE TU PC", {}},
         {" PROTEGE EL MONITOR DE UN POSIBLE \"CALENTAMIENTO\"", {}}}},
@@ -128,7 +136,8 @@ class MenuWalkE2e : public ::testing::Test {
     const Title& t = Catalogue()[n];
     ASSERT_TRUE(session_->WaitFor([&] {
       return Vt().Text(24) == t.help && !PullDownOpen(t) && Vt().At(t.column, 1).bg == 2;
-    })) << t.label << ": " << Vt().Text(24);
+    })) << t.label
+        << ": " << Vt().Text(24);
     EXPECT_EQ(Cells(t.column, 1, static_cast<int>(t.label.size())), t.label);
   }
   // Title n's pull-down open on item j.
@@ -138,14 +147,16 @@ class MenuWalkE2e : public ::testing::Test {
     ASSERT_TRUE(session_->WaitFor([&] {
       return Vt().Text(24) == t.items[j].help && PullDownOpen(t) &&
              Vt().At(t.column - 1, row).bg == 2 && !SubmenuOpen(t, static_cast<int>(j));
-    })) << t.label << " item " << j << ": " << Vt().Text(24);
+    })) << t.label
+        << " item " << j << ": " << Vt().Text(24);
   }
   // Header j's submenu open on sub-item k.
   void ExpectSubItem(std::size_t n, std::size_t j, std::size_t k) {
     const Title& t = Catalogue()[n];
     ASSERT_TRUE(session_->WaitFor([&] {
       return Vt().Text(24) == t.items[j].submenu[k] && SubmenuOpen(t, static_cast<int>(j));
-    })) << t.label << " item " << j << " sub " << k << ": " << Vt().Text(24);
+    })) << t.label
+        << " item " << j << " sub " << k << ": " << Vt().Text(24);
   }
 
   void ExpectFarewell() {
@@ -238,12 +249,12 @@ TEST_F(MenuWalkE2e, EveryListWithTheMouseThenTerminarPrograma) {
 
 TEST_F(MenuWalkE2e, NoRatonMakesTheMenuIgnoreTheMouse) {
   Start({"no_raton"});
-  Click(17, 1);        // ARCHIVO: ignored
+  Click(17, 1);  // ARCHIVO: ignored
   session_->Type(kRight);
-  ExpectBar(1);        // with the mouse, ESTADISTICAS's pull-down would be open now
+  ExpectBar(1);  // with the mouse, ESTADISTICAS's pull-down would be open now
   session_->Type(kDown);
   ExpectItem(1, 0);
-  Click(17, 5);        // an item: ignored too
+  Click(17, 5);  // an item: ignored too
   session_->Type(kDown);
   ExpectItem(1, 1);
 }

@@ -1,5 +1,4 @@
 #include "Dispatch.h"
-
 #include "MachineFixture.h"
 #include "Screen.h"
 
@@ -90,9 +89,9 @@ TEST_F(DialogObjectTest, TooLittleHeapDoesNothingAtAll) {
 
 TEST_F(DialogObjectTest, ObjectIsFreedWhenItsRunEndsTheProgram) {
   HeapOf(kDialogObjectHeap);
-  EXPECT_THROW(RunDialogObject<ProbeDialog>([](ProbeDialog&) {},
-                                            [](ProbeDialog&) { EndProgram(0); }),
-               ProgramExit);
+  EXPECT_THROW(
+      RunDialogObject<ProbeDialog>([](ProbeDialog&) {}, [](ProbeDialog&) { EndProgram(0); }),
+      ProgramExit);
   EXPECT_EQ(machine->heap.Free(), kDialogObjectHeap);
   EXPECT_EQ(ProbeDialog::alive, 0);
 }

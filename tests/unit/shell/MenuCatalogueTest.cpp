@@ -1,9 +1,8 @@
-#include "MenuCatalogue.h"
-
 #include <set>
 
 #include "Dispatch.h"
 #include "MachineFixture.h"
+#include "MenuCatalogue.h"
 #include "Screen.h"
 
 namespace tarmelon {
@@ -34,9 +33,9 @@ TEST_F(MenuCatalogueTest, TitlesStandOneBlankApartFromColumnFive) {
     const char* label;
     int column, count;
   };
-  const Expected expected[] = {{"DIRECTORIO", 5, 6},         {"ARCHIVO", 16, 7},
-                               {"ESTADISTICAS", 24, 8},      {"DATOS DEL SISTEMA", 37, 4},
-                               {"UTILERIAS", 55, 2},         {"ACERCA", 65, 1}};
+  const Expected expected[] = {{"DIRECTORIO", 5, 6},    {"ARCHIVO", 16, 7},
+                               {"ESTADISTICAS", 24, 8}, {"DATOS DEL SISTEMA", 37, 4},
+                               {"UTILERIAS", 55, 2},    {"ACERCA", 65, 1}};
   const MenuTitle* t = menu.first;
   for (const Expected& e : expected) {
     EXPECT_EQ(t->label.View(), e.label);
@@ -84,7 +83,9 @@ TEST_F(MenuCatalogueTest, HelpLinesShowTheirMathematicalGlyphs) {
   openStatistics(6);
   user().Key(13);
   EXPECT_THROW(RunMenu(menu), ScriptExhausted);
-  std::string normal(" DISTRIBUCION NORMAL: \x9F(Z)=\xEB[-\xEC,Z](1/\xFB" "2*\xE3)*EXP((-X^2)/2) ");
+  std::string normal(
+      " DISTRIBUCION NORMAL: \x9F(Z)=\xEB[-\xEC,Z](1/\xFB"
+      "2*\xE3)*EXP((-X^2)/2) ");
   PadTo80(normal);
   EXPECT_EQ(Row(24), normal);
   EXPECT_EQ(Text(23, 9, 3), "TAR") << "the submenu covers its header from column 26 on";

@@ -1,5 +1,4 @@
 #include "BarMenu.h"
-
 #include "Cp437.h"
 #include "MachineFixture.h"
 #include "Screen.h"
@@ -89,9 +88,8 @@ TEST_F(BarMenuTest, SubmenuHeaderCountsItsArrowInTheWidth) {
 TEST_F(BarMenuTest, RecordsAreChargedToTheHeapAndAShortHeapStops) {
   const std::int64_t before = machine->heap.Free();
   Build();
-  EXPECT_LE(machine->heap.Free(),
-            before - 3 * static_cast<std::int64_t>(sizeof(MenuTitle)) -
-                7 * static_cast<std::int64_t>(sizeof(MenuItem)));
+  EXPECT_LE(machine->heap.Free(), before - 3 * static_cast<std::int64_t>(sizeof(MenuTitle)) -
+                                      7 * static_cast<std::int64_t>(sizeof(MenuItem)));
 
   Settings s;
   s.heapBytes = static_cast<std::int64_t>(sizeof(MenuTitle)) + 10;
@@ -154,7 +152,7 @@ TEST_F(BarMenuTest, ArrowsAndCapitalLettersWalkTheRingOfTitles) {
     int title;
   };
   const Case cases[] = {
-      {{0, 77}, 2}, {{0, 77, 0, 77, 0, 77}, 1}, {{0, 75}, 3}, {{'M'}, 2},
+      {{0, 77}, 2}, {{0, 77, 0, 77, 0, 77}, 1},  {{0, 75}, 3}, {{'M'}, 2},
       {{'K'}, 3},   {{'m', 'k', 'x', 0, 59}, 1},
   };
   for (const Case& c : cases) {

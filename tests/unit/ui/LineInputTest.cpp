@@ -1,6 +1,5 @@
-#include "LineInput.h"
-
 #include "Cp437.h"
+#include "LineInput.h"
 #include "MachineFixture.h"
 
 namespace tarmelon {
@@ -15,9 +14,9 @@ class LineInputTest : public MachineTest {
   struct Step {
     std::string typed;
     std::uint8_t scan = 0;
-    Step(const char* s) : typed(s) {}                            // NOLINT: reads as a script
-    Step(const std::string& s) : typed(s) {}                     // NOLINT
-    Step(std::uint8_t extended) : scan(extended) {}              // NOLINT
+    Step(const char* s) : typed(s) {}                                  // NOLINT: reads as a script
+    Step(const std::string& s) : typed(s) {}                           // NOLINT
+    Step(std::uint8_t extended) : scan(extended) {}                    // NOLINT
     Step(int extended) : scan(static_cast<std::uint8_t>(extended)) {}  // NOLINT
   };
 
@@ -122,8 +121,16 @@ TEST_F(LineInputTest, WordMoves) {
       {{kRight, kRight, kWordLeft}, "ABC", "ABXC"},  // no word before: stays
       {{kWordRight}, "ABC", "XABC"},                 // no separator: stays
       {{kWordRight}, "ABC   ", "XABC"},              // no word after the blanks: stays
-      {{kWordRight}, "A\x82" "B CD", "A\x82" "B XCD"},  // é is a letter
-      {{kWordRight}, "A\xA4" "B.CD", "A\xA4" "B.XCD"},  // ñ is a letter, '.' separates
+      {{kWordRight},
+       "A\x82"
+       "B CD",
+       "A\x82"
+       "B XCD"},  // é is a letter
+      {{kWordRight},
+       "A\xA4"
+       "B.CD",
+       "A\xA4"
+       "B.XCD"},  // ñ is a letter, '.' separates
       {{kWordRight}, "A\\B", "A\\XB"},
       {{kEnd, kWordLeft}, "AB CD", "AB XC", 5},  // from behind a full field
   };
