@@ -9,11 +9,15 @@
 namespace tarmelon {
 namespace {
 
-void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
+void AppendNumber(std::string& out, int n) {
+  out += std::to_string(n);
+}
 
 // The notice, broken into lines of at most `width` characters at blanks where it can be.
 std::vector<std::string> NoticeLines(int columns, int rows) {
-  std::string text("Tarmelon necesita una terminal de 80x25 como mínimo; ahora tiene "_cp);
+  const std::string_view notice =
+      "Tarmelon necesita una terminal de 80x25 como mínimo; ahora tiene "_cp;
+  std::string text(notice);
   text += std::to_string(columns) + "x" + std::to_string(rows) + ".";
   std::vector<std::string> lines;
   const auto width = static_cast<std::size_t>(std::max(1, columns));

@@ -1,36 +1,26 @@
 #include "InputDecoder.h"
 
 #include <algorithm>
-#include <array>
 
 #include "Cp437.h"
+#include "TerminalKeyCodes.h"
 
 namespace tarmelon {
 namespace {
 
 constexpr char kEsc = '\x1b';
 
-// BIOS scan codes.
-constexpr std::uint8_t kUp = 72, kDown = 80, kLeft = 75, kRight = 77, kHome = 71, kEnd = 79,
-                       kPageUp = 73, kPageDown = 81, kInsert = 82, kDelete = 83,
-                       kCtrlLeft = 115, kCtrlRight = 116, kF1 = 59, kF6 = 64, kShiftTab = 15,
-                       kCtrlAt = 3;
+constexpr std::uint8_t kF1 = 59, kCtrlAt = 3;
 
-// Alt+letter: the letter's scan code, a to z.
-constexpr std::array<std::uint8_t, 26> kLetterScan = {30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                      36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                      31, 20, 22, 47, 17, 45, 21, 44};
-
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 bool InRange(char c, int low, int high) {
   const auto b = static_cast<unsigned char>(c);
   return b >= low && b <= high;
 }
-bool IsFinal(char c) { return InRange(c, 0x40, 0x7E); }
-
-InputEvent AltLetter(char c) {
-  const int index = (c | 0x20) - 'a';
-  return InputEvent::Extended(kLetterScan[static_cast<std::size_t>(index)]);
+bool IsFinal(char c) {
+  return InRange(c, 0x40, 0x7E);
 }
 
 // The numbers of a parameter string; sub-parameters after ':' are ignored.
@@ -54,44 +44,6 @@ std::vector<int> Numbers(std::string_view params) {
   return numbers;
 }
 
-// A cursor or editing key with its xterm modifier parameter (1 + shift 1, alt 2, ctrl 4).
-void Emit(std::vector<InputEvent>& out, std::uint8_t scan, int modifier) {
-  const bool ctrl = modifier >= 2 && ((modifier - 1) & 4) != 0;
-  if (ctrl && scan == kLeft) scan = kCtrlLeft;
-  if (ctrl && scan == kRight) scan = kCtrlRight;
-  out.push_back(InputEvent::Extended(scan));
-}
-
-// Cursor keys by final letter, as both CSI and SS3 send them.
-std::uint8_t CursorScan(char final) {
-  switch (final) {
-    case 'A': return kUp;
-    case 'B': return kDown;
-    case 'C': return kRight;
-    case 'D': return kLeft;
-    case 'H': return kHome;
-    case 'F': return kEnd;
-    case 'P': case 'Q': case 'R': case 'S': return static_cast<std::uint8_t>(kF1 + final - 'P');
-    default: return 0;
-  }
-}
-
-// The editing and function keys of the "CSI n ~" form, with the old 7/8 for Home and End.
-std::uint8_t TildeScan(int n) {
-  switch (n) {
-    case 1: case 7: return kHome;
-    case 2: return kInsert;
-    case 3: return kDelete;
-    case 4: case 8: return kEnd;
-    case 5: return kPageUp;
-    case 6: return kPageDown;
-    default: break;
-  }
-  if (n >= 11 && n <= 15) return static_cast<std::uint8_t>(kF1 + n - 11);
-  if (n >= 17 && n <= 21) return static_cast<std::uint8_t>(kF6 + n - 17);
-  return 0;
-}
-
 }  // namespace
 
 InputDecoder::InputDecoder(std::vector<KeyString> keyStrings, bool utf8, std::int64_t escDelayMs)
@@ -99,14 +51,12 @@ InputDecoder::InputDecoder(std::vector<KeyString> keyStrings, bool utf8, std::in
   for (auto& k : keyStrings) {
     if (k.bytes.size() >= 2 && k.bytes[0] == kEsc) keyStrings_.push_back(std::move(k));
   }
-  std::stable_sort(keyStrings_.begin(), keyStrings_.end(),
-                   [](const KeyString& a, const KeyString& b) {
-                     return a.bytes.size() > b.bytes.size();
-                   });
+  std::stable_sort(
+      keyStrings_.begin(), keyStrings_.end(),
+      [](const KeyString& a, const KeyString& b) { return a.bytes.size() > b.bytes.size(); });
 }
 
-void InputDecoder::Feed(std::string_view bytes, std::int64_t nowMs,
-                        std::vector<InputEvent>& out) {
+void InputDecoder::Feed(std::string_view bytes, std::int64_t nowMs, std::vector<InputEvent>& out) {
   if (bytes.empty()) return;
   lastByteMs_ = nowMs;
   for (char c : bytes) {
@@ -199,10 +149,20 @@ std::size_t InputDecoder::DecodeText(std::vector<InputEvent>& out) {
   const auto b = static_cast<unsigned char>(s[0]);
   if (b < 0x80) {
     switch (b) {
-      case 0x00: out.push_back(InputEvent::Extended(kCtrlAt)); break;
-      case '\n': case '\r': out.push_back(InputEvent::Char(13)); break;
-      case 0x7F: case 0x08: out.push_back(InputEvent::Char(8)); break;
-      default: out.push_back(InputEvent::Char(b)); break;
+      case 0x00:
+        out.push_back(InputEvent::Extended(kCtrlAt));
+        break;
+      case '\n':
+      case '\r':
+        out.push_back(InputEvent::Char(13));
+        break;
+      case 0x7F:
+      case 0x08:
+        out.push_back(InputEvent::Char(8));
+        break;
+      default:
+        out.push_back(InputEvent::Char(b));
+        break;
     }
     return 1;
   }
@@ -252,15 +212,20 @@ std::size_t InputDecoder::DecodeEscape(std::vector<InputEvent>& out) {
   if (wait) return 0;
   const char c = s[1];
   switch (c) {
-    case '[': return DecodeCsi(out);
-    case 'O': return DecodeSs3(out);
-    case ']': case '_': case '^':
+    case '[':
+      return DecodeCsi(out);
+    case 'O':
+      return DecodeSs3(out);
+    case ']':
+    case '_':
+    case '^':
       // A control string: nothing a key sends. (Esc P and Esc X would start one too, but
       // they are Alt+Shift+P and Alt+Shift+X, and we ask the terminal for nothing.)
       skip_ = Skip::String;
       stringEsc_ = false;
       return 2;
-    default: break;
+    default:
+      break;
   }
   if (IsLetter(c)) {
     out.push_back(AltLetter(c));
@@ -281,8 +246,8 @@ std::size_t InputDecoder::DecodeCsi(std::vector<InputEvent>& out) {
   }
   if (s[2] == '[') {  // Linux console F1..F5
     if (s.size() < 4) return 0;
-    if (InRange(s[3], 'A', 'E')) out.push_back(InputEvent::Extended(
-        static_cast<std::uint8_t>(kF1 + s[3] - 'A')));
+    if (InRange(s[3], 'A', 'E'))
+      out.push_back(InputEvent::Extended(static_cast<std::uint8_t>(kF1 + s[3] - 'A')));
     return 4;
   }
   std::size_t i = 2;
@@ -316,48 +281,14 @@ void InputDecoder::CsiKey(std::string_view params, char final, std::vector<Input
     return;
   }
   if (!params.empty() && InRange(params[0], 0x3C, 0x3F)) return;  // private: not a key
-  const std::vector<int> n = Numbers(params);
-  switch (final) {
-    case '~': case '^': case '$': case '@':  // xterm, and rxvt with its modifier finals
-      if (const std::uint8_t scan = TildeScan(n[0]); scan != 0) {
-        out.push_back(InputEvent::Extended(scan));
-      }
-      return;
-    case 'Z':
-      out.push_back(InputEvent::Extended(kShiftTab));
-      return;
-    case 'a': case 'b': case 'c': case 'd':  // rxvt's shifted arrows
-      out.push_back(InputEvent::Extended(CursorScan(static_cast<char>(final - 'a' + 'A'))));
-      return;
-    default: break;
-  }
-  if (const std::uint8_t scan = CursorScan(final); scan != 0) {
-    // "CSI 1;5D" carries the modifier second; older terminals send "CSI 5D".
-    const bool bare = params.empty();
-    Emit(out, scan, bare ? 1 : n.size() >= 2 ? n[1] : n[0]);
+  if (const auto key = tarmelon::CsiKey(Numbers(params), params.empty(), final)) {
+    out.push_back(*key);
   }
 }
 
 void InputDecoder::Ss3Key(std::string_view params, char final, std::vector<InputEvent>& out) {
-  const std::vector<int> n = Numbers(params);
-  const int modifier = params.empty() ? 1 : n.back();
-  if (const std::uint8_t scan = CursorScan(final); scan != 0) {
-    Emit(out, scan, modifier);
-    return;
-  }
-  static constexpr std::string_view kKeypad = "*+,-./0123456789";  // SS3 j..y
-  switch (final) {
-    case 'a': out.push_back(InputEvent::Extended(kUp)); return;  // rxvt's Ctrl+arrows
-    case 'b': out.push_back(InputEvent::Extended(kDown)); return;
-    case 'c': out.push_back(InputEvent::Extended(kCtrlRight)); return;
-    case 'd': out.push_back(InputEvent::Extended(kCtrlLeft)); return;
-    case 'M': out.push_back(InputEvent::Char(13)); return;
-    case 'X': out.push_back(InputEvent::Char('=')); return;
-    default: break;
-  }
-  if (final >= 'j' && final <= 'y') {
-    out.push_back(InputEvent::Char(static_cast<std::uint8_t>(kKeypad[static_cast<std::size_t>(
-        final - 'j')])));
+  if (const auto key = tarmelon::Ss3Key(Numbers(params), params.empty(), final)) {
+    out.push_back(*key);
   }
 }
 
@@ -376,7 +307,7 @@ void InputDecoder::X10Mouse(std::string_view report, std::vector<InputEvent>& ou
 
 void InputDecoder::Mouse(int code, int column, int row, bool release,
                          std::vector<InputEvent>& out) {
-  if (code < 0 || (code & (64 | 128)) != 0) return;  // the wheel and extra buttons
+  if (code < 0 || (code & (64 | 128)) != 0) return;      // the wheel and extra buttons
   static constexpr std::uint8_t kBit[4] = {1, 4, 2, 0};  // left, middle, right, X10 release
   const std::uint8_t bit = kBit[code & 3];
   if ((code & 32) == 0) {
@@ -386,8 +317,8 @@ void InputDecoder::Mouse(int code, int column, int row, bool release,
       held_ = bit == 0 ? 0 : static_cast<std::uint8_t>(held_ & ~bit);
     }
   }
-  out.push_back(InputEvent::Mouse(std::clamp(column, 1, kColumns), std::clamp(row, 1, kRows),
-                                  held_));
+  out.push_back(
+      InputEvent::Mouse(std::clamp(column, 1, kColumns), std::clamp(row, 1, kRows), held_));
 }
 
 }  // namespace tarmelon

@@ -29,7 +29,7 @@ template <std::size_t N>
 std::string PrivateModes(const int (&modes)[N], char final, bool reverse = false) {
   std::string out;
   for (std::size_t i = 0; i < N; ++i) {
-    out += "\x1b[?" + std::to_string(modes[reverse ? N - 1 - i : i]) + final;
+    out.append("\x1b[?").append(std::to_string(modes[reverse ? N - 1 - i : i])).push_back(final);
   }
   return out;
 }
@@ -54,8 +54,8 @@ std::int64_t EscDelayMs() {
 
 termios RawMode(termios t) {
   // Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+Q are keys; CR stays CR; output goes out as written.
-  t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
-                                       ICRNL | IXON);
+  t.c_iflag &=
+      ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
   t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
   t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
@@ -99,9 +99,15 @@ TerminalBackend::TerminalBackend(const termios& original, TerminalCaps caps, boo
       renderer_(caps_.render),
       decoder_(caps_.keys, utf8, escDelayMs),
       speaker_(kOut) {
-  restoreBytes_ = std::string(kCancel) + PrivateModes(kOurModes, 'l', true) +
-                  PrivateModes(kSavedModes, 'r') + "\x1b[0m" + caps_.render.lineSetOff + caps_.shapeReset +
-                  caps_.render.cursorShow + caps_.keypadOff + caps_.leaveScreen;
+  restoreBytes_.append(kCancel)
+      .append(PrivateModes(kOurModes, 'l', true))
+      .append(PrivateModes(kSavedModes, 'r'))
+      .append("\x1b[0m")
+      .append(caps_.render.lineSetOff)
+      .append(caps_.shapeReset)
+      .append(caps_.render.cursorShow)
+      .append(caps_.keypadOff)
+      .append(caps_.leaveScreen);
 }
 
 TerminalBackend::~TerminalBackend() {
@@ -118,14 +124,22 @@ void TerminalBackend::Close(std::string_view leftText) {
   Write(leftText);
 }
 
-std::int64_t TerminalBackend::NowMs() { return ClockMs(CLOCK_MONOTONIC); }
-std::int64_t TerminalBackend::WallMs() { return ClockMs(CLOCK_REALTIME); }
+std::int64_t TerminalBackend::NowMs() {
+  return ClockMs(CLOCK_MONOTONIC);
+}
+std::int64_t TerminalBackend::WallMs() {
+  return ClockMs(CLOCK_REALTIME);
+}
 
 void TerminalBackend::Enter() {
   const termios raw = RawMode(original_);
   tcsetattr(kIn, TCSADRAIN, &raw);
-  Write(caps_.enterScreen + caps_.keypadOn + caps_.lineSetEnable +
-        PrivateModes(kSavedModes, 's') + PrivateModes(kOurModes, 'h'));
+  std::string enter = caps_.enterScreen;
+  enter.append(caps_.keypadOn)
+      .append(caps_.lineSetEnable)
+      .append(PrivateModes(kSavedModes, 's'))
+      .append(PrivateModes(kOurModes, 'h'));
+  Write(enter);
   terminal_restore::Arm(kOut, kIn, original_, restoreBytes_);
   fullScreen_ = true;
   UpdateSize();
@@ -179,7 +193,8 @@ void TerminalBackend::HandleSignals() {
     // Stopped by a signal we cannot catch: the shell may have reset the modes meanwhile.
     const termios raw = RawMode(original_);
     tcsetattr(kIn, TCSADRAIN, &raw);
-    Write(caps_.keypadOn + PrivateModes(kOurModes, 'h'));
+    Write(caps_.keypadOn);
+    Write(PrivateModes(kOurModes, 'h'));
     renderer_.Invalidate();
     Repaint();
   }
@@ -199,7 +214,8 @@ void TerminalBackend::Wait(std::int64_t deadlineMs, std::vector<InputEvent>& out
     std::int64_t until = deadlineMs;
     const std::int64_t escape = decoder_.DeadlineMs();
     if (escape >= 0 && (until < 0 || escape < until)) until = escape;
-    const int timeout = until < 0 ? -1 : static_cast<int>(std::min<std::int64_t>(until - now, INT_MAX));
+    const int timeout =
+        until < 0 ? -1 : static_cast<int>(std::min<std::int64_t>(until - now, INT_MAX));
     pollfd fds[2] = {{wake_.ReadFd(), POLLIN, 0}, {kIn, POLLIN, 0}};
     const nfds_t count = fullScreen_ ? 2 : 1;
     if (poll(fds, count, timeout) < 0) {

@@ -15,7 +15,9 @@ std::string Str(const char* name) {
   return s;
 }
 
-std::string Or(std::string s, const char* fallback) { return s.empty() ? fallback : s; }
+std::string Or(std::string s, const char* fallback) {
+  return s.empty() ? fallback : s;
+}
 
 std::string WithNumber(const std::string& format, int n) {
   const char* s = tiparm(format.c_str(), n);
@@ -28,18 +30,18 @@ std::vector<KeyString> KeyStrings() {
     InputEvent event;
   };
   const Cap caps[] = {
-      {"kcuu1", InputEvent::Extended(72)}, {"kcud1", InputEvent::Extended(80)},
-      {"kcub1", InputEvent::Extended(75)}, {"kcuf1", InputEvent::Extended(77)},
-      {"khome", InputEvent::Extended(71)}, {"kend", InputEvent::Extended(79)},
-      {"kpp", InputEvent::Extended(73)},   {"knp", InputEvent::Extended(81)},
-      {"kich1", InputEvent::Extended(82)}, {"kdch1", InputEvent::Extended(83)},
+      {"kcuu1", InputEvent::Extended(72)},  {"kcud1", InputEvent::Extended(80)},
+      {"kcub1", InputEvent::Extended(75)},  {"kcuf1", InputEvent::Extended(77)},
+      {"khome", InputEvent::Extended(71)},  {"kend", InputEvent::Extended(79)},
+      {"kpp", InputEvent::Extended(73)},    {"knp", InputEvent::Extended(81)},
+      {"kich1", InputEvent::Extended(82)},  {"kdch1", InputEvent::Extended(83)},
       {"kLFT5", InputEvent::Extended(115)}, {"kRIT5", InputEvent::Extended(116)},
-      {"kcbt", InputEvent::Extended(15)},  {"kent", InputEvent::Char(13)},
-      {"kf1", InputEvent::Extended(59)},   {"kf2", InputEvent::Extended(60)},
-      {"kf3", InputEvent::Extended(61)},   {"kf4", InputEvent::Extended(62)},
-      {"kf5", InputEvent::Extended(63)},   {"kf6", InputEvent::Extended(64)},
-      {"kf7", InputEvent::Extended(65)},   {"kf8", InputEvent::Extended(66)},
-      {"kf9", InputEvent::Extended(67)},   {"kf10", InputEvent::Extended(68)},
+      {"kcbt", InputEvent::Extended(15)},   {"kent", InputEvent::Char(13)},
+      {"kf1", InputEvent::Extended(59)},    {"kf2", InputEvent::Extended(60)},
+      {"kf3", InputEvent::Extended(61)},    {"kf4", InputEvent::Extended(62)},
+      {"kf5", InputEvent::Extended(63)},    {"kf6", InputEvent::Extended(64)},
+      {"kf7", InputEvent::Extended(65)},    {"kf8", InputEvent::Extended(66)},
+      {"kf9", InputEvent::Extended(67)},    {"kf10", InputEvent::Extended(68)},
   };
   std::vector<KeyString> keys;
   for (const Cap& c : caps) {
@@ -64,8 +66,8 @@ bool LoadTerminalCaps(int fd, bool utf8, TerminalCaps& caps, std::string& error)
     return false;
   }
   RenderCaps& r = caps.render;
-  r.depth = ChooseColourDepth(tigetnum("colors"), std::getenv("COLORTERM"),
-                              std::getenv("NO_COLOR"));
+  r.depth =
+      ChooseColourDepth(tigetnum("colors"), std::getenv("COLORTERM"), std::getenv("NO_COLOR"));
   r.lineSetOn = Str("smacs");
   r.lineSetOff = Str("rmacs");
   if (utf8) {

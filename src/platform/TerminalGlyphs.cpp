@@ -18,36 +18,45 @@ constexpr std::string_view kHighAscii =
     "=+><()/~o..vn2# ";
 static_assert(kLowAscii.size() == 32 && kHighAscii.size() == 128);
 
-// VT100 line-set characters by byte: boxes, blocks, arrows and a few symbols.
-constexpr char LineSetKey(int b) {
-  switch (b) {
-    case 0xB3: case 0xBA: return 'x';
-    case 0xB4: case 0xB5: case 0xB6: case 0xB9: return 'u';
-    case 0xB7: case 0xB8: case 0xBB: case 0xBF: return 'k';
-    case 0xBC: case 0xBD: case 0xBE: case 0xD9: return 'j';
-    case 0xC0: case 0xC8: case 0xD3: case 0xD4: return 'm';
-    case 0xC1: case 0xCA: case 0xCF: case 0xD0: return 'v';
-    case 0xC2: case 0xCB: case 0xD1: case 0xD2: return 'w';
-    case 0xC3: case 0xC6: case 0xC7: case 0xCC: return 't';
-    case 0xC4: case 0xCD: return 'q';
-    case 0xC5: case 0xCE: case 0xD7: case 0xD8: return 'n';
-    case 0xC9: case 0xD5: case 0xD6: case 0xDA: return 'l';
-    case 0xB0: case 0xB1: case 0xB2: return 'a';
-    case 0xDB: return '0';
-    case 0xF8: return 'f';
-    case 0xF1: return 'g';
-    case 0xF9: case 0xFA: return '~';
-    case 0xF3: return 'y';
-    case 0xF2: return 'z';
-    case 0xE3: return '{';
-    case 0x9C: return '}';
-    case 0x04: return '`';
-    case 0x1E: case 0x18: return '-';
-    case 0x1F: case 0x19: return '.';
-    case 0x10: case 0x1A: return '+';
-    case 0x11: case 0x1B: return ',';
-    default: return '\0';
+// VT100 line-set characters and the bytes they draw: boxes (double lines as single ones),
+// blocks, arrows and a few symbols.
+struct LineSetGroup {
+  char key;
+  std::string_view bytes;
+};
+constexpr LineSetGroup kLineSet[] = {
+    {'x', "\xB3\xBA"},
+    {'u', "\xB4\xB5\xB6\xB9"},
+    {'k', "\xB7\xB8\xBB\xBF"},
+    {'j', "\xBC\xBD\xBE\xD9"},
+    {'m', "\xC0\xC8\xD3\xD4"},
+    {'v', "\xC1\xCA\xCF\xD0"},
+    {'w', "\xC2\xCB\xD1\xD2"},
+    {'t', "\xC3\xC6\xC7\xCC"},
+    {'q', "\xC4\xCD"},
+    {'n', "\xC5\xCE\xD7\xD8"},
+    {'l', "\xC9\xD5\xD6\xDA"},
+    {'a', "\xB0\xB1\xB2"},
+    {'0', "\xDB"},
+    {'f', "\xF8"},
+    {'g', "\xF1"},
+    {'~', "\xF9\xFA"},
+    {'y', "\xF3"},
+    {'z', "\xF2"},
+    {'{', "\xE3"},
+    {'}', "\x9C"},
+    {'`', "\x04"},
+    {'-', "\x1E\x18"},
+    {'.', "\x1F\x19"},
+    {'+', "\x10\x1A"},
+    {',', "\x11\x1B"},
+};
+
+char LineSetKey(int b) {
+  for (const LineSetGroup& g : kLineSet) {
+    if (g.bytes.find(static_cast<char>(b)) != std::string_view::npos) return g.key;
   }
+  return '\0';
 }
 
 Glyph Single(char c, bool lineSet = false) {

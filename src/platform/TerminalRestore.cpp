@@ -29,7 +29,9 @@ void Arm(int outFd, int ttyFd, const termios& original, std::string_view bytes) 
   armed_.store(true);
 }
 
-bool Armed() { return armed_.load(); }
+bool Armed() {
+  return armed_.load();
+}
 
 void Restore() {
   if (!armed_.exchange(false)) return;

@@ -30,7 +30,12 @@ void Wake() {
 
 void OnFatal(int sig) {
   terminal_restore::Restore();
-  raise(sig);  // the handler was reset on entry: the default action follows
+  // The default action follows, now or, for a fault, when the instruction runs again.
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(sig, &dfl, nullptr);
+  raise(sig);
 }
 
 void OnFlagged(int sig) {
@@ -54,7 +59,7 @@ void Install(int fd) {
   wakeFd.store(fd);
   if (installed) return;
   int i = 0;
-  for (int sig : kFatal) Set(sig, &OnFatal, static_cast<int>(SA_RESETHAND | SA_NODEFER), &previous[i++]);
+  for (int sig : kFatal) Set(sig, &OnFatal, SA_NODEFER, &previous[i++]);
   for (int sig : kFlagged) Set(sig, &OnFlagged, SA_RESTART, &previous[i++]);
   installed = true;
 }
@@ -67,9 +72,15 @@ void Uninstall() {
   installed = false;
 }
 
-bool TakeResized() { return resized.exchange(false); }
-bool TakeContinued() { return continued.exchange(false); }
-bool TakeStopRequest() { return stopRequested.exchange(false); }
+bool TakeResized() {
+  return resized.exchange(false);
+}
+bool TakeContinued() {
+  return continued.exchange(false);
+}
+bool TakeStopRequest() {
+  return stopRequested.exchange(false);
+}
 
 void StopProcess() {
   struct sigaction ours {};

@@ -18,11 +18,22 @@ inline PtyOptions FixtureOptions(std::vector<std::string> arguments = {},
   return o;
 }
 
-// Started, and its page drawn.
+// Started, and its first frame all there: the cursor comes back to the top-left corner
+// only once every row is drawn.
 inline std::unique_ptr<PtySession> StartFixture(PtyOptions o = FixtureOptions()) {
   auto s = std::make_unique<PtySession>(std::move(o));
-  EXPECT_TRUE(s->WaitForText(1, "Tarmelon fixture")) << s->Screen().Text(1);
+  const VtScreen& vt = s->Screen();
+  EXPECT_TRUE(s->WaitFor([&] {
+    return vt.Text(1) == "Tarmelon fixture" && vt.CursorRow() == 1 && vt.CursorColumn() == 1;
+  })) << vt.Text(1);
   return s;
+}
+
+// Every row, for the message of a failed wait.
+inline std::string Rows(const VtScreen& vt) {
+  std::string out;
+  for (int row = 1; row <= vt.Rows(); ++row) out += vt.Text(row) + "\n";
+  return out;
 }
 
 // The fixture echoes the n-th key it read on row 10.
@@ -32,8 +43,8 @@ inline bool WaitForKey(PtySession& s, int n, const std::string& bytes) {
 }
 
 inline bool WaitForMouse(PtySession& s, int column, int row, int buttons) {
-  const std::string expected = "MOUSE " + std::to_string(column) + " " + std::to_string(row) +
-                               " " + std::to_string(buttons);
+  const std::string expected =
+      "MOUSE " + std::to_string(column) + " " + std::to_string(row) + " " + std::to_string(buttons);
   return s.WaitFor([&] { return s.Screen().Text(11) == expected; });
 }
 

@@ -1,7 +1,6 @@
 // The real program on the real terminal: it draws its screen and gives the terminal back.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <csignal>
 

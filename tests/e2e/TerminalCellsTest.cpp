@@ -71,10 +71,10 @@ TEST(TerminalCells, NoColorRendersAsAMonochromeAdapter) {
         ASSERT_TRUE(vt.At(column, row).defaultColours) << column << "," << row;
       }
     }
-    EXPECT_TRUE(vt.At(1, 5).reverse);     // 0 on 7
-    EXPECT_TRUE(vt.At(5, 5).underline);   // 1 on 0
-    EXPECT_TRUE(vt.At(9, 5).bold);        // intense
-    EXPECT_EQ(vt.At(13, 5).ch, ' ');      // 0 on 0 shows nothing
+    EXPECT_TRUE(vt.At(1, 5).reverse);    // 0 on 7
+    EXPECT_TRUE(vt.At(5, 5).underline);  // 1 on 0
+    EXPECT_TRUE(vt.At(9, 5).bold);       // intense
+    EXPECT_EQ(vt.At(13, 5).ch, ' ');     // 0 on 0 shows nothing
     EXPECT_TRUE(vt.At(17, 5).blink);
     EXPECT_FALSE(vt.At(17, 5).reverse);
   }
@@ -118,7 +118,7 @@ TEST(TerminalCells, SmallTerminalShowsANoticeThenThePageAgain) {
   auto s = StartFixture();
   s->Resize(60, 20);
   ASSERT_TRUE(s->WaitForText(1, "Tarmelon necesita una terminal de 80x25 como mínimo"))
-      << s->Screen().Text(1);
+      << Rows(s->Screen());
   EXPECT_TRUE(s->WaitForText(2, "tiene 60x20."));
   s->Resize(100, 30);
   ASSERT_TRUE(s->WaitForText(1, "Tarmelon fixture"));

@@ -1,8 +1,7 @@
 // However the program ends or pauses, the terminal is given back as it was found, and what
 // the program leaves for the user stays on the normal screen.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <csignal>
 

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -189,13 +189,17 @@ void PtySession::Type(std::string_view bytes) {
 
 void PtySession::MouseSgr(int button, int column, int row, bool press, bool motion) {
   const int code = button + (motion ? 32 : 0);
-  Type("\x1b[<" + std::to_string(code) + ";" + std::to_string(column) + ";" +
-       std::to_string(row) + (press ? "M" : "m"));
+  Type("\x1b[<" + std::to_string(code) + ";" + std::to_string(column) + ";" + std::to_string(row) +
+       (press ? "M" : "m"));
 }
 
 void PtySession::MouseX10(int code, int column, int row) {
-  const char report[] = {'\x1b', '[', 'M', static_cast<char>(32 + code),
-                         static_cast<char>(32 + column), static_cast<char>(32 + row)};
+  const char report[] = {'\x1b',
+                         '[',
+                         'M',
+                         static_cast<char>(32 + code),
+                         static_cast<char>(32 + column),
+                         static_cast<char>(32 + row)};
   Type(std::string_view(report, sizeof report));
 }
 
@@ -207,6 +211,8 @@ void PtySession::Resize(int columns, int rows) {
   ioctl(master_, TIOCSWINSZ, &ws);
 }
 
-void PtySession::Signal(int sig) { kill(program_, sig); }
+void PtySession::Signal(int sig) {
+  kill(program_, sig);
+}
 
 }  // namespace tarmelon::e2e

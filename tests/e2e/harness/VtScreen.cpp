@@ -18,8 +18,8 @@ VTermColor Rgb(std::uint32_t rgb) {
 
 int CgaOf(const VTermScreen* screen, VTermColor c) {
   vterm_screen_convert_color_to_rgb(screen, &c);
-  const std::uint32_t rgb = (std::uint32_t{c.rgb.red} << 16) |
-                            (std::uint32_t{c.rgb.green} << 8) | c.rgb.blue;
+  const std::uint32_t rgb =
+      (std::uint32_t{c.rgb.red} << 16) | (std::uint32_t{c.rgb.green} << 8) | c.rgb.blue;
   for (int i = 0; i < 16; ++i) {
     if (kVgaRgb[static_cast<std::size_t>(i)] == rgb) return i;
   }
@@ -27,8 +27,8 @@ int CgaOf(const VTermScreen* screen, VTermColor c) {
 }
 
 int SetProp(VTermProp prop, VTermValue* value, void* user) {
-  const int v = prop == VTERM_PROP_CURSORSHAPE || prop == VTERM_PROP_MOUSE ? value->number
-                                                                            : value->boolean;
+  const int v =
+      prop == VTERM_PROP_CURSORSHAPE || prop == VTERM_PROP_MOUSE ? value->number : value->boolean;
   static_cast<VtScreen*>(user)->OnProp(prop, v);
   return 1;
 }
@@ -49,7 +49,9 @@ const VTermScreenCallbacks kCallbacks = {
 }  // namespace
 
 VtScreen::VtScreen(int columns, int rows)
-    : vt_(vterm_new(rows, columns)), screen_(vterm_obtain_screen(vt_)), columns_(columns),
+    : vt_(vterm_new(rows, columns)),
+      screen_(vterm_obtain_screen(vt_)),
+      columns_(columns),
       rows_(rows) {
   vterm_set_utf8(vt_, 1);
   vterm_output_set_callback(vt_, &Output, this);
@@ -65,7 +67,9 @@ VtScreen::VtScreen(int columns, int rows)
   vterm_screen_reset(screen_, 1);
 }
 
-VtScreen::~VtScreen() { vterm_free(vt_); }
+VtScreen::~VtScreen() {
+  vterm_free(vt_);
+}
 
 void VtScreen::Feed(std::string_view bytes) {
   received_ += bytes;
@@ -124,11 +128,20 @@ int VtScreen::CursorRow() const {
 
 void VtScreen::OnProp(int prop, int value) {
   switch (prop) {
-    case VTERM_PROP_CURSORVISIBLE: cursorVisible_ = value != 0; break;
-    case VTERM_PROP_CURSORSHAPE: cursorShape_ = value; break;
-    case VTERM_PROP_ALTSCREEN: altScreen_ = value != 0; break;
-    case VTERM_PROP_MOUSE: mouseMode_ = value; break;
-    default: break;
+    case VTERM_PROP_CURSORVISIBLE:
+      cursorVisible_ = value != 0;
+      break;
+    case VTERM_PROP_CURSORSHAPE:
+      cursorShape_ = value;
+      break;
+    case VTERM_PROP_ALTSCREEN:
+      altScreen_ = value != 0;
+      break;
+    case VTERM_PROP_MOUSE:
+      mouseMode_ = value;
+      break;
+    default:
+      break;
   }
 }
 

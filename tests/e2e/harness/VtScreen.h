@@ -30,7 +30,8 @@ class VtScreen {
   void Feed(std::string_view bytes);
   void Resize(int columns, int rows);
 
-  // 1-based, as the program counts.
+  // 1-based, as the program counts. Once the program has left the alternate screen, these
+  // are the normal screen's cells: what it left for the user.
   VtCell At(int column, int row) const;
   // The row's characters as code page 437 bytes, the whole width.
   std::string Row(int row) const;

@@ -1,7 +1,6 @@
-#include "ColourMap.h"
-
 #include <gtest/gtest.h>
 
+#include "ColourMap.h"
 #include "TerminalSgr.h"
 
 namespace tarmelon {

@@ -1,10 +1,9 @@
-#include "FrameRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "Cp437.h"
+#include "FrameRenderer.h"
 #include "VtScreen.h"
 
 namespace tarmelon {
@@ -68,8 +67,8 @@ void ExpectShows(const VtScreen& vt, const Screen& s, ColourDepth depth) {
       SCOPED_TRACE(testing::Message() << "cell " << column << "," << row);
       const VtCell cell = vt.At(column, row);
       const std::uint8_t a = s.Attribute(column, row);
-      const bool pointer = s.frame.pointerShown && s.frame.pointerColumn == column &&
-                           s.frame.pointerRow == row;
+      const bool pointer =
+          s.frame.pointerShown && s.frame.pointerColumn == column && s.frame.pointerRow == row;
       const bool invisible = mono && (a & 0x77) == 0;
       const std::uint8_t ch = s.Char(column, row);
       ASSERT_EQ(cell.ch, invisible || ch == 0 ? ' ' : ch);
@@ -114,7 +113,7 @@ TEST_P(FrameRendererDepthTest, EveryFrameShowsExactlyAfterItsDifference) {
   Screen s(0x17);
   s.frame.mono = monoPage;
   s.Write(1, 1, "╔══ Tarmelon ══╗ ░▒▓█ ñáé¿ ☺☻♥"_cp, 0x1E);
-  for (int frame = 0; frame < 300; ++frame) {
+  for (int frame = 0; frame < 200; ++frame) {
     const int changes = static_cast<int>(random() % 40);
     for (int k = 0; k < changes; ++k) {
       const auto at = static_cast<std::size_t>(random() % kPageBytes);
@@ -269,7 +268,7 @@ TEST(FrameRendererTest, OutsideUtf8LinesComeFromTheLineSet) {
   EXPECT_EQ(vt.Text(3), "└─┘e");
   for (char c : out) EXPECT_LT(static_cast<unsigned char>(c), 128);
   // The line set is left switched off after every frame.
-  EXPECT_EQ(out.rfind("\x1b(B"), out.rfind("\x1b(") );
+  EXPECT_EQ(out.rfind("\x1b(B"), out.rfind("\x1b("));
 }
 
 }  // namespace

@@ -1,17 +1,21 @@
-#include "InputDecoder.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "InputDecoder.h"
 
 namespace tarmelon {
 namespace {
 
 using Events = std::vector<InputEvent>;
 
-InputEvent Key(std::uint8_t c) { return InputEvent::Char(c); }
-InputEvent Ext(std::uint8_t scan) { return InputEvent::Extended(scan); }
+InputEvent Key(std::uint8_t c) {
+  return InputEvent::Char(c);
+}
+InputEvent Ext(std::uint8_t scan) {
+  return InputEvent::Extended(scan);
+}
 InputEvent Mouse(int column, int row, std::uint8_t buttons) {
   return InputEvent::Mouse(column, row, buttons);
 }
@@ -75,7 +79,9 @@ TEST(InputDecoderTest, AltLetterIsTheLettersScanCode) {
     EXPECT_EQ(Decode(upper), Events{Ext(scans[i])}) << letters[i];
   }
   // Alt with a key that has no Alt code of its own: Esc, then the key.
-  EXPECT_EQ(Decode("\x1b" "1"), (Events{Key(27), Key('1')}));
+  EXPECT_EQ(Decode("\x1b"
+                   "1"),
+            (Events{Key(27), Key('1')}));
 }
 
 TEST(InputDecoderTest, LoneEscWaitsForTheEscapeDelay) {
@@ -106,20 +112,20 @@ TEST(InputDecoderTest, EscapesThatStopShort) {
   EXPECT_EQ(Decode("\x1b\x1b"), (Events{Key(27), Key(27)}));
   EXPECT_EQ(Decode("\x1b["), (Events{Key(27), Key('[')}));
   EXPECT_EQ(Decode("\x1bO"), Events{Ext(24)});  // Alt+O
-  EXPECT_EQ(Decode("\x1b[1;5"), Events{});       // a sequence cut off is dropped
+  EXPECT_EQ(Decode("\x1b[1;5"), Events{});      // a sequence cut off is dropped
   EXPECT_EQ(Decode("\x1b[12\rx"), (Events{Key(13), Key('x')}));
   EXPECT_EQ(Decode("\x1b\x1b[A"), (Events{Key(27), Ext(72)}));
 }
 
 TEST(InputDecoderTest, UnknownSequencesAreSwallowedWhole) {
   EXPECT_EQ(Decode("\x1b[99~x"), Events{Key('x')});
-  EXPECT_EQ(Decode("\x1b[?1;2cx"), Events{Key('x')});         // a device attributes answer
-  EXPECT_EQ(Decode("\x1b[2 qx"), Events{Key('x')});           // intermediates
+  EXPECT_EQ(Decode("\x1b[?1;2cx"), Events{Key('x')});                 // a device attributes answer
+  EXPECT_EQ(Decode("\x1b[2 qx"), Events{Key('x')});                   // intermediates
   EXPECT_EQ(Decode("\x1b[Ix\x1b[Oy"), (Events{Key('x'), Key('y')}));  // focus reports
   EXPECT_EQ(Decode("\x1b]11;rgb:0/0/0\x07x"), Events{Key('x')});
   EXPECT_EQ(Decode("\x1b]0;a\\b\x1b\\x"), Events{Key('x')});  // a backslash inside
   EXPECT_EQ(Decode("\x1b_app\x07x"), Events{Key('x')});
-  EXPECT_EQ(Decode("\x1b[24~\x1bOEx"), Events{Key('x')});       // F12, keypad 5
+  EXPECT_EQ(Decode("\x1b[24~\x1bOEx"), Events{Key('x')});  // F12, keypad 5
 }
 
 TEST(InputDecoderTest, OverlongSequenceIsDiscardedWithBoundedMemory) {
@@ -145,7 +151,10 @@ TEST(InputDecoderTest, OverlongSequenceIsDiscardedWithBoundedMemory) {
 TEST(InputDecoderTest, Utf8ArrivesAsCodePage437) {
   EXPECT_EQ(Decode("ñáé¿Ñ"), (Events{Key(164), Key(160), Key(130), Key(168), Key(165)}));
   // Characters CP437 lacks, broken and overlong sequences are dropped, nothing else.
-  EXPECT_EQ(Decode("a€b😀c\xff" "d\x80" "e\xc3" "f\xc0\x80g"),
+  EXPECT_EQ(Decode("a€b😀c\xff"
+                   "d\x80"
+                   "e\xc3"
+                   "f\xc0\x80g"),
             (Events{Key('a'), Key('b'), Key('c'), Key('d'), Key('e'), Key('f'), Key('g')}));
   // One byte at a time.
   InputDecoder d({}, true, 25);
@@ -162,9 +171,9 @@ TEST(InputDecoderTest, OutsideUtf8HighBytesAreLatin1) {
 
 TEST(InputDecoderTest, TerminalKeyStringsComeFirst) {
   const std::vector<KeyString> table = {
-      {"\x1bOw", Ext(71)},         // this terminal's Home, where SS3 w is usually keypad 7
-      {"\x1b[weird", Ext(83)},     // a key no generic form knows
-      {"\x7f", Key(99)},           // single bytes keep their fixed meaning
+      {"\x1bOw", Ext(71)},      // this terminal's Home, where SS3 w is usually keypad 7
+      {"\x1b[weird", Ext(83)},  // a key no generic form knows
+      {"\x7f", Key(99)},        // single bytes keep their fixed meaning
   };
   EXPECT_EQ(Decode("\x1bOw", true, table), Events{Ext(71)});
   EXPECT_EQ(Decode("\x1b[weird", true, table), Events{Ext(83)});
@@ -173,20 +182,20 @@ TEST(InputDecoderTest, TerminalKeyStringsComeFirst) {
 }
 
 TEST(InputDecoderTest, SgrMouseKeepsTheHeldButtons) {
-  EXPECT_EQ(Decode("\x1b[<0;10;5M"      // left down
-                   "\x1b[<32;11;5M"     // dragged
-                   "\x1b[<2;11;5M"      // right down too
-                   "\x1b[<0;12;6m"      // left up
-                   "\x1b[<35;13;7M"     // motion reports keep the mask
-                   "\x1b[<2;13;7m"      // right up
-                   "\x1b[<1;1;1M"       // middle
-                   "\x1b[<1;1;1m"
-                   "\x1b[<64;3;3M"      // the wheel is ignored
-                   "\x1b[<0;200;90M"    // clamped to the page
-                   "\x1b[<0;0;0m"),
-            (Events{Mouse(10, 5, 1), Mouse(11, 5, 1), Mouse(11, 5, 3), Mouse(12, 6, 2),
-                    Mouse(13, 7, 2), Mouse(13, 7, 0), Mouse(1, 1, 4), Mouse(1, 1, 0),
-                    Mouse(80, 25, 1), Mouse(1, 1, 0)}));
+  EXPECT_EQ(
+      Decode("\x1b[<0;10;5M"   // left down
+             "\x1b[<32;11;5M"  // dragged
+             "\x1b[<2;11;5M"   // right down too
+             "\x1b[<0;12;6m"   // left up
+             "\x1b[<35;13;7M"  // motion reports keep the mask
+             "\x1b[<2;13;7m"   // right up
+             "\x1b[<1;1;1M"    // middle
+             "\x1b[<1;1;1m"
+             "\x1b[<64;3;3M"    // the wheel is ignored
+             "\x1b[<0;200;90M"  // clamped to the page
+             "\x1b[<0;0;0m"),
+      (Events{Mouse(10, 5, 1), Mouse(11, 5, 1), Mouse(11, 5, 3), Mouse(12, 6, 2), Mouse(13, 7, 2),
+              Mouse(13, 7, 0), Mouse(1, 1, 4), Mouse(1, 1, 0), Mouse(80, 25, 1), Mouse(1, 1, 0)}));
   EXPECT_EQ(Decode("\x1b[<0;10M\x1b[<0;1;2;3Mx"), Events{Key('x')});  // malformed
 }
 
@@ -195,11 +204,11 @@ TEST(InputDecoderTest, X10MouseReports) {
     return std::string("\x1b[M") + static_cast<char>(32 + code) + static_cast<char>(32 + column) +
            static_cast<char>(32 + row);
   };
-  EXPECT_EQ(Decode(report(0, 10, 5) + report(32, 12, 5) + report(3, 12, 5) + report(2, 1, 1) +
-                   report(35, 2, 2) + report(3, 2, 2) + report(64, 4, 4) + report(0, 150, 150) +
-                   "x"),
-            (Events{Mouse(10, 5, 1), Mouse(12, 5, 1), Mouse(12, 5, 0), Mouse(1, 1, 2),
-                    Mouse(2, 2, 2), Mouse(2, 2, 0), Mouse(80, 25, 1), Key('x')}));
+  EXPECT_EQ(
+      Decode(report(0, 10, 5) + report(32, 12, 5) + report(3, 12, 5) + report(2, 1, 1) +
+             report(35, 2, 2) + report(3, 2, 2) + report(64, 4, 4) + report(0, 150, 150) + "x"),
+      (Events{Mouse(10, 5, 1), Mouse(12, 5, 1), Mouse(12, 5, 0), Mouse(1, 1, 2), Mouse(2, 2, 2),
+              Mouse(2, 2, 0), Mouse(80, 25, 1), Key('x')}));
 }
 
 }  // namespace

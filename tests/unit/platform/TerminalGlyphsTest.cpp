@@ -1,8 +1,7 @@
-#include "TerminalGlyphs.h"
-
 #include <gtest/gtest.h>
 
 #include "Cp437.h"
+#include "TerminalGlyphs.h"
 
 namespace tarmelon {
 namespace {
@@ -34,10 +33,10 @@ TEST(TerminalGlyphsTest, OutsideUtf8LinesFromTheLineSetAndTheRestAscii) {
     char sent;
     bool lineSet;
   } cases[] = {
-      {0xC4, 'q', true}, {0xCD, 'q', true}, {0xB3, 'x', true}, {0xBA, 'x', true},
-      {0xDA, 'l', true}, {0xC9, 'l', true}, {0xBC, 'j', true}, {0xB0, 'a', true},
+      {0xC4, 'q', true},  {0xCD, 'q', true},  {0xB3, 'x', true},  {0xBA, 'x', true},
+      {0xDA, 'l', true},  {0xC9, 'l', true},  {0xBC, 'j', true},  {0xB0, 'a', true},
       {0xC5, '+', false}, {0xC3, '+', false}, {0xA4, 'n', false}, {0xA0, 'a', false},
-      {0xA8, '?', false}, {0x82, 'e', false}, {'A', 'A', false}, {0, ' ', false},
+      {0xA8, '?', false}, {0x82, 'e', false}, {'A', 'A', false},  {0, ' ', false},
       {0xDB, '#', false}, {0xFF, ' ', false}, {0x10, '>', false}, {127, '^', false},
   };
   for (const Case& c : cases) {

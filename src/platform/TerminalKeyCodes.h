@@ -1,0 +1,21 @@
+// The DOS keys of the escape sequences that terminals send for their special keys: BIOS
+// scan codes by the sequence's final byte and numbers, in the xterm, VT220, rxvt and Linux
+// console forms.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "Backend.h"
+
+namespace tarmelon {
+
+// Alt+letter: 0, then the letter's scan code.
+InputEvent AltLetter(char letter);
+
+// The key of a complete "CSI numbers final" sequence; `bare` when it had no numbers.
+std::optional<InputEvent> CsiKey(const std::vector<int>& numbers, bool bare, char final);
+// The same for "SS3 numbers final".
+std::optional<InputEvent> Ss3Key(const std::vector<int>& numbers, bool bare, char final);
+
+}  // namespace tarmelon
