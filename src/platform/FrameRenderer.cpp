@@ -120,6 +120,7 @@ void FrameRenderer::PaintCells(std::string& out) {
       }
       Cell& shown = shadow_[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
       if (cell == shown) continue;
+      if (caps_.scrollsAtLastCell && column == columns_ && row == rows_) continue;
       MoveTo(column, row, out);
       SetStyle(cell.style, out);
       Put(cell.ch, out);
@@ -161,8 +162,7 @@ void FrameRenderer::MoveTo(int column, int row, std::string& out) {
     out += "\r\n";
   } else if (known && row == cursorRow_ && column == 1) {
     out += '\r';
-  } else if (known && row == cursorRow_ && column > cursorColumn_ && cursorColumn_ <= columns_) {
-    // Past the last column the terminal waits to wrap, and relative moves are unreliable.
+  } else if (known && row == cursorRow_ && column > cursorColumn_) {
     out += "\x1b[";
     if (column - cursorColumn_ > 1) AppendNumber(out, column - cursorColumn_);
     out += 'C';
@@ -192,7 +192,8 @@ void FrameRenderer::Put(std::uint8_t ch, std::string& out) {
     lineSet_ = g.lineSet;
   }
   out += g.Text();
-  ++cursorColumn_;
+  // In the last column terminals differ: some wait to wrap, some have wrapped already.
+  if (++cursorColumn_ > columns_) cursorRow_ = 0;
 }
 
 }  // namespace tarmelon

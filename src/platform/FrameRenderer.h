@@ -19,6 +19,9 @@ struct RenderCaps {
   std::string cursorHide, cursorShow;
   std::string cursorVeryVisible;  // stands in for the block shape where there are no shapes
   std::string shapeBlock, shapeUnderline;
+  // Writing the bottom-right cell scrolls the screen (automatic margins without the
+  // VT100's delayed wrap): that one cell is left blank.
+  bool scrollsAtLastCell = false;
 };
 
 class FrameRenderer {

@@ -206,6 +206,11 @@ void TerminalBackend::HandleSignals() {
 
 void TerminalBackend::Wait(std::int64_t deadlineMs, std::vector<InputEvent>& out) {
   if (!fullScreen_ && !closed_ && !suspended_) Enter();
+  if (bellPending_) {
+    // No frame followed the bell: it rings now, before the program waits.
+    Write(caps_.ringBell);
+    bellPending_ = false;
+  }
   for (;;) {
     HandleSignals();
     const std::int64_t now = NowMs();

@@ -76,6 +76,7 @@ bool LoadTerminalCaps(int fd, bool utf8, TerminalCaps& caps, std::string& error)
     const bool hasLineSet = !r.lineSetOn.empty() && !r.lineSetOff.empty();
     r.glyphs = FallbackGlyphs(hasLineSet ? Str("acsc") : std::string());
   }
+  r.scrollsAtLastCell = tigetflag("am") > 0 && tigetflag("xenl") <= 0;
   r.cursorHide = Or(Str("civis"), "\x1b[?25l");
   r.cursorShow = Or(Str("cnorm"), "\x1b[?25h");
   r.cursorVeryVisible = Str("cvvis");

@@ -112,6 +112,8 @@ TEST(TerminalCells, CursorShapesPointerAndBell) {
   const int bells = vt.Bells();
   s->Type("b");
   EXPECT_TRUE(s->WaitFor([&] { return vt.Bells() == bells + 1; }));
+  s->Type("g");  // a bell with no change of the page rings as well
+  EXPECT_TRUE(s->WaitFor([&] { return vt.Bells() == bells + 2; }));
 }
 
 TEST(TerminalCells, SmallTerminalShowsANoticeThenThePageAgain) {

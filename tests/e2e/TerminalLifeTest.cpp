@@ -37,16 +37,29 @@ TEST(TerminalLife, RefusalBeforeDrawingNeverTouchesTheScreen) {
   EXPECT_EQ(s.Screen().Text(1), "Rechazado antes de dibujar.");
 }
 
-TEST(TerminalLife, StandardInputNotATerminalIsRefused) {
-  PtyOptions o = FixtureOptions();
-  o.stdinIsTerminal = false;
-  PtySession s(o);
-  const auto status = s.WaitForExit();
-  ASSERT_TRUE(status.has_value());
-  EXPECT_TRUE(WIFEXITED(*status));
-  EXPECT_NE(WEXITSTATUS(*status), 0);
-  EXPECT_TRUE(NormalScreenShows(s.Screen(), "no lo es"));
-  EXPECT_EQ(s.Screen().Received().find('\x1b'), std::string::npos);
+TEST(TerminalLife, UnusableTerminalIsRefusedWithoutTouchingIt) {
+  const struct {
+    const char* term;
+    bool stdinIsTerminal;
+    const char* message;
+  } cases[] = {
+      {"xterm-256color", false, "la entrada o la salida estándar no lo es"},
+      {"no-such-terminal", true, "no conoce la terminal \"no-such-terminal\""},
+      {"dumb", true, "que pueda mover el cursor"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.term);
+    PtyOptions o = FixtureOptions();
+    o.term = c.term;
+    o.stdinIsTerminal = c.stdinIsTerminal;
+    PtySession s(o);
+    const auto status = s.WaitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status));
+    EXPECT_NE(WEXITSTATUS(*status), 0);
+    EXPECT_TRUE(NormalScreenShows(s.Screen(), c.message)) << Rows(s.Screen());
+    EXPECT_EQ(s.Screen().Received().find('\x1b'), std::string::npos);
+  }
 }
 
 TEST(TerminalLife, TerminationSignalsGiveTheTerminalBack) {

@@ -212,6 +212,31 @@ TEST(FrameRendererTest, SmallTerminalShowsANoticeUntilLargeEnough) {
   }
 }
 
+TEST(FrameRendererTest, BottomRightCellIsLeftWhereWritingItWouldScroll) {
+  RenderCaps caps = XtermCaps(ColourDepth::Sixteen);
+  caps.scrollsAtLastCell = true;
+  Screen s(0x1F);
+  s.Write(1, 1, "top", 0x1F);
+  s.Write(79, 25, "YZ", 0x1F);
+  {
+    FrameRenderer r(caps);
+    VtScreen vt(kColumns, kRows);
+    vt.Feed(Render(r, s));
+    EXPECT_EQ(vt.Text(1), "top");
+    EXPECT_EQ(vt.At(79, 25).ch, 'Y');
+    EXPECT_EQ(vt.At(80, 25).ch, ' ');
+    EXPECT_TRUE(vt.At(80, 25).defaultColours);
+  }
+  {
+    // On a larger terminal the page's corner is not the screen's.
+    FrameRenderer r(caps);
+    r.SetSize(100, 30);
+    VtScreen vt(100, 30);
+    vt.Feed(Render(r, s));
+    EXPECT_EQ(vt.At(80, 25).ch, 'Z');
+  }
+}
+
 TEST(FrameRendererTest, CursorShapesAndVisibility) {
   FrameRenderer r(XtermCaps(ColourDepth::Sixteen));
   Screen s;
