@@ -1,0 +1,202 @@
+// The file and directory commands from the menu on a real terminal, on a temporary folder
+// mapped as drive C: (and D:) copy with its progress window, create, change to and remove a
+// directory, delete and rename a file, and the error box of each refusal.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "PtySession.h"
+
+namespace tarmelon::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the commands are on the bar: the title's column and the item's row.
+struct Command {
+  int titleColumn;
+  int itemRow;
+};
+constexpr Command kChangeDir{5, 3}, kCreateDir{5, 4}, kRemoveDir{5, 5};
+constexpr Command kCopy{16, 3}, kDelete{16, 4}, kRename{16, 5};
+
+class FilesCommandsE2e : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tarmelon-e2e-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+    fs::create_directory(folder_ + "/c");
+    fs::create_directory(folder_ + "/d");
+    PtyOptions o;
+    o.program = TARMELON_PROGRAM;
+    o.environment = {{"TARMELON_DRIVE_C", folder_ + "/c"},
+                     {"TARMELON_DRIVE_D", folder_ + "/d"},
+                     {"TARMELON_DELAY_SCALE", "0.5"}};
+    session_ = std::make_unique<PtySession>(o);
+    ASSERT_TRUE(session_->WaitFor([&] { return Cells(34, 19, 2) == "OK"; })) << Vt().Text(19);
+    session_->Type("k");
+    ASSERT_TRUE(session_->WaitForText(1, "DIRECTORIO"));
+  }
+
+  void TearDown() override {
+    session_->Signal(SIGTERM);
+    session_->WaitForExit();
+    std::error_code ignored;
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(folder_, ignored);
+  }
+
+  VtScreen& Vt() { return session_->Screen(); }
+  std::string Cells(int column, int row, int length) {
+    return Vt().Row(row).substr(static_cast<std::size_t>(column - 1),
+                                static_cast<std::size_t>(length));
+  }
+  void Click(int column, int row) {
+    session_->MouseSgr(0, column, row, true);
+    session_->MouseSgr(0, column, row, false);
+  }
+  // Opens the command's pull-down and clicks the command; waits for its window's title.
+  void Open(Command c, std::string_view title) {
+    Click(c.titleColumn + 1, 1);
+    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Text(c.itemRow).size() > 0; }));
+    Click(c.titleColumn + 4, c.itemRow);
+    ASSERT_TRUE(session_->WaitForText(10, title)) << Rows();
+  }
+  void Type(std::string_view text) { session_->Type(text); }
+  void Enter(std::string_view name) {
+    session_->Type(name);
+    session_->Type("\r");
+  }
+  // The error box with its heading, confirmed with Enter.
+  void ExpectErrorBox(std::string_view heading) {
+    ASSERT_TRUE(session_->WaitForText(10, "MENSAJE DE ERROR")) << Rows();
+    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Text(12).find(heading) != std::string::npos ||
+                                                Vt().Text(13).find(heading) != std::string::npos ||
+                                                Vt().Text(14).find(heading) != std::string::npos; }))
+        << Rows();
+    Type("\r");
+    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Text(10).find("MENSAJE DE ERROR") == std::string::npos; }));
+  }
+  // Esc in the dialog's field: the menu's bar is back.
+  void Close() {
+    Type("\x1b");
+    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Text(10).find("[Esc]") == std::string::npos &&
+                                                Vt().Text(21).find("[Esc]") == std::string::npos; }));
+  }
+  std::string Rows() {
+    std::string out;
+    for (int row = 1; row <= 25; ++row) out += Vt().Text(row) + "\n";
+    return out;
+  }
+  // A name in the folder of drive C:.
+  std::string Host(const std::string& name) const { return folder_ + "/c/" + name; }
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(Host(name), std::ios::binary) << bytes;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(Host(name), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  std::string folder_;
+  std::unique_ptr<PtySession> session_;
+};
+
+TEST_F(FilesCommandsE2e, CopyShowsItsProgressToAHundredAndItsMessage) {
+  const std::string data(25000, 'z');
+  Write("fuente.txt", data);
+  Open(kCopy, " Copiar Archivo ");
+  Enter("C:\\FUENTE.TXT");
+  Enter("C:\\COPIA.TXT");
+  ASSERT_TRUE(session_->WaitForText(10, " Operación en Proceso ")) << Rows();
+  ASSERT_TRUE(session_->WaitFor([&] {
+    return Vt().Text(15).find("100%") != std::string::npos &&
+           Vt().Text(14).find("█████████████████████████") != std::string::npos;
+  })) << Rows();
+  ASSERT_TRUE(session_->WaitForText(13, "El Archivo Ha Sido Copiado")) << Rows();
+  EXPECT_EQ(Read("COPIA.TXT"), data);
+  Close();
+}
+
+TEST_F(FilesCommandsE2e, CopyRefusesTheFileOntoItself) {
+  Write("a.txt", "uno");
+  Open(kCopy, " Copiar Archivo ");
+  Enter("C:\\A.TXT");
+  Enter("a.txt");  // the same file by another text: refused by the engine
+  ExpectErrorBox("No se puede COPIAR un archivo sobre si mismo");
+  EXPECT_EQ(Read("a.txt"), "uno");
+  Close();
+}
+
+TEST_F(FilesCommandsE2e, CreateChangeToAndRemoveADirectory) {
+  Open(kCreateDir, " Crear Directorio ");
+  Enter("nuevo");
+  ASSERT_TRUE(session_->WaitForText(13, "EL DIRECTORIO HA SIDO CREADO")) << Rows();
+  Close();
+  EXPECT_TRUE(fs::is_directory(Host("nuevo")));
+
+  Open(kChangeDir, " Cambiar Directorio ");
+  Enter("C:\\NUEVO");
+  ASSERT_TRUE(session_->WaitForText(12, "C:\\nuevo>")) << Rows();
+  Close();
+
+  Open(kRemoveDir, " Borrar Carpeta ");
+  Enter("C:\\NUEVO");  // the current directory
+  ExpectErrorBox("No Se Puede Borrar El Directorio Actual");
+  Enter("\\");
+  ExpectErrorBox("Acceso Al Archivo Denegado");  // a drive's root is refused with 5
+  Close();
+  Open(kChangeDir, " Cambiar Directorio ");
+  Enter("\\");
+  Close();
+  Open(kRemoveDir, " Borrar Carpeta ");
+  Enter("nuevo");
+  ASSERT_TRUE(session_->WaitForText(13, "LA CARPETA HA SIDO BORRADA")) << Rows();
+  Close();
+  EXPECT_FALSE(fs::exists(Host("nuevo")));
+}
+
+TEST_F(FilesCommandsE2e, DeleteAndRenameAFile) {
+  Write("viejo.txt", "datos");
+  Write("basura.txt", "x");
+  Open(kRename, " Renombrar Archivo ");
+  Enter("viejo.txt");
+  Enter("VIEJO.TXT");
+  ExpectErrorBox("No se puede RENOMBRAR usando el mismo nombre");
+  Enter("viejo.txt");
+  Enter("nuevo.txt");
+  ASSERT_TRUE(session_->WaitForText(13, "EL ARCHIVO HA SIDO RENOMBRADO")) << Rows();
+  Close();
+  EXPECT_EQ(Read("nuevo.txt"), "datos");
+
+  Open(kDelete, " Borrar Archivo ");
+  Enter("basura.txt");
+  ASSERT_TRUE(session_->WaitForText(13, "EL ARCHIVO HA SIDO BORRADO")) << Rows();
+  Close();
+  EXPECT_FALSE(fs::exists(Host("basura.txt")));
+}
+
+TEST_F(FilesCommandsE2e, RenameAcrossDrivesAndDeletingAReadOnlyFileAreRefused) {
+  Write("fijo.txt", "y");
+  chmod(Host("fijo.txt").c_str(), 0444);
+  Open(kDelete, " Borrar Archivo ");
+  Enter("fijo.txt");
+  ExpectErrorBox("Acceso Al Archivo Denegado");
+  Close();
+  EXPECT_TRUE(fs::exists(Host("fijo.txt")));
+
+  Open(kRename, " Renombrar Archivo ");
+  Enter("C:\\FIJO.TXT");
+  Enter("D:\\FIJO.TXT");
+  ExpectErrorBox("No Se Puede Renombrar Entre Unidades");
+  Close();
+}
+
+}  // namespace
+}  // namespace tarmelon::e2e
