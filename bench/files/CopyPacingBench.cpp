@@ -37,7 +37,12 @@ void CopyPacing(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(m.backend.frames);
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(CopyPacing)->Arg(200000)->Arg(1000000)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyPacing)
+    ->Arg(200000)
+    ->Arg(1000000)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarmelon::bench

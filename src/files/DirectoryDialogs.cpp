@@ -50,8 +50,10 @@ void ReportIfFailed(OperationDialog& d) {
 // the counter's first digit.
 void MakeAlias(std::string& name, int counter) {
   const char digit = std::to_string(counter)[0];
-  if (name.size() > 8) name = name.substr(0, 6) + "~" + digit;
-  else name[7] = digit;
+  if (name.size() > 8)
+    name = name.substr(0, 6) + "~" + digit;
+  else
+    name[7] = digit;
 }
 
 std::int16_t RemoveDir(const std::string& name) {
@@ -96,8 +98,9 @@ void CreateDirDialog::Run() {
 
 void RemoveDirDialog::Run() {
   const bool folders = Dos710();
-  const DirectoryTexts texts = folders ? DirectoryTexts{" Borrar Carpeta ", "Borrar Car: ", 23}
-                                       : DirectoryTexts{" Borrar SubDirectorio ", "Borrar Dir: ", 23};
+  const DirectoryTexts texts = folders
+                                   ? DirectoryTexts{" Borrar Carpeta ", "Borrar Car: ", 23}
+                                   : DirectoryTexts{" Borrar SubDirectorio ", "Borrar Dir: ", 23};
   const std::string_view done =
       folders ? "LA CARPETA HA SIDO BORRADA" : "El SUBDIRECTORIO HA SIDO BORRADO";
   RunDirectoryDialog(*this, texts, [this, done](OperationDialog& d) {

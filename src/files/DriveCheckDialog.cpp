@@ -17,7 +17,9 @@
 namespace tarmelon {
 namespace {
 
-bool DriveAnswers() { return Dos().DiskSize(0) != -1; }
+bool DriveAnswers() {
+  return Dos().DiskSize(0) != -1;
+}
 
 // 'S', 'N' or Esc, upper-cased; extended keys are passed over.
 char AskChangeDirectory() {

@@ -6,5 +6,4 @@
 #pragma once
 
 #include "CopyDialog.h"
-#include "FileServices.h"
 #include "OperationDialog.h"

@@ -54,9 +54,12 @@ bool CheckedDrive(std::string_view destination, int& drive) {
   PathParts parts;
   SplitPath(destination, parts);
   const char letter = parts.driveLetter;
-  if (letter == ' ') drive = 0;
-  else if (letter >= 'A' && letter <= 'C') drive = letter - 'A' + 1;
-  else return false;
+  if (letter == ' ')
+    drive = 0;
+  else if (letter >= 'A' && letter <= 'C')
+    drive = letter - 'A' + 1;
+  else
+    return false;
   return true;
 }
 
@@ -72,8 +75,7 @@ class CopyRun {
       Fail();
     } else if (!WithRetry([&] { return Dos().Create(destination_, destHandle_); })) {
       Fail();
-    } else if (!WithRetry([&] { return Dos().FileSize(sourceHandle_, size_); }) ||
-               !RoomForCopy()) {
+    } else if (!WithRetry([&] { return Dos().FileSize(sourceHandle_, size_); }) || !RoomForCopy()) {
       Fail();
     } else {
       CopyBlocks();
@@ -105,12 +107,13 @@ class CopyRun {
   }
 
   void CopyBlocks() {
-    OpenProgressWindow(" Operación en Proceso "_cp, "Copiando Archivo Fuente De:", 41, 25,
-                       source_, destination_);
+    OpenProgressWindow(" Operación en Proceso "_cp, "Copiando Archivo Fuente De:", 41, 25, source_,
+                       destination_);
     std::int64_t copied = 0;
     std::size_t read = 0;
     do {
-      if (!WithRetry([&] { return Dos().Read(sourceHandle_, buffer_.data(), buffer_.size(), read); }) ||
+      if (!WithRetry(
+              [&] { return Dos().Read(sourceHandle_, buffer_.data(), buffer_.size(), read); }) ||
           !WriteBlock(read)) {
         return Fail();
       }

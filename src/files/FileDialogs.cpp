@@ -25,9 +25,12 @@ bool AskName(int row, int width, std::string& name, std::uint8_t& accepted) {
 bool Refresh(OperationDialog& d) {
   for (;;) {
     switch (RefreshStatusPanel(kLongDirPanel, d.currentDir, d.driveValid)) {
-      case PanelOutcome::Done: return true;
-      case PanelOutcome::Restart: continue;
-      case PanelOutcome::Close: return false;
+      case PanelOutcome::Done:
+        return true;
+      case PanelOutcome::Restart:
+        continue;
+      case PanelOutcome::Close:
+        return false;
     }
   }
 }

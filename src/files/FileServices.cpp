@@ -4,6 +4,8 @@
 
 namespace tarmelon {
 
-dos::DosServices& Dos() { return TheMachine().dos; }
+dos::DosServices& Dos() {
+  return TheMachine().dos;
+}
 
 }  // namespace tarmelon

@@ -5,7 +5,9 @@
 namespace tarmelon {
 namespace {
 
-std::string TwoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(int value) {
+  return (value < 10 ? "0" : "") + std::to_string(value);
+}
 
 std::string PadTo(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');
@@ -17,8 +19,7 @@ std::string PadTo(std::string text, std::size_t width) {
 std::string PanelNumber(std::int64_t value, int width) {
   std::string text = IntToText(value, width);
   static constexpr char kUnits[] = "KMGT";
-  for (const char* unit = kUnits; text.size() > static_cast<std::size_t>(width) && *unit;
-       ++unit) {
+  for (const char* unit = kUnits; text.size() > static_cast<std::size_t>(width) && *unit; ++unit) {
     value /= 1024;
     text = IntToText(value, width - 1) + *unit;
   }
@@ -26,15 +27,14 @@ std::string PanelNumber(std::int64_t value, int width) {
 }
 
 std::string PanelTime(const DosTime& time) {
-  return PadTo(std::to_string(time.hour) + ":" + TwoDigits(time.minute) + "." +
-                   TwoDigits(time.second),
-               8);
+  return PadTo(
+      std::to_string(time.hour) + ":" + TwoDigits(time.minute) + "." + TwoDigits(time.second), 8);
 }
 
 std::string PanelDate(const DosDate& date) {
-  return PadTo(std::to_string(date.day) + "/" + std::to_string(date.month) + "/" +
-                   std::to_string(date.year),
-               10);
+  return PadTo(
+      std::to_string(date.day) + "/" + std::to_string(date.month) + "/" + std::to_string(date.year),
+      10);
 }
 
 }  // namespace tarmelon

@@ -21,7 +21,9 @@ void ShrinkRuns(std::string& w, std::string_view pair) {
   for (std::size_t at = w.find(pair); at != std::string::npos; at = w.find(pair)) w.erase(at, 1);
 }
 
-bool Separator(char c) { return c == '.' || c == ':' || c == '\\'; }
+bool Separator(char c) {
+  return c == '.' || c == ':' || c == '\\';
+}
 
 // The split from the end of the text: state 1 wants the extension, 2 the name, 3 the
 // directory, 4 the drive letter, 5 is done.

@@ -1,6 +1,5 @@
 #include "StatusPanel.h"
 
-
 #include "DriveCheckDialog.h"
 #include "FileServices.h"
 #include "Machine.h"
@@ -60,9 +59,15 @@ void DrawStatusLabels(std::string_view firstLabel, std::string_view secondLabel)
     int column, row;
     std::string_view text;
   } labels[] = {
-      {12, 12, "Directorio Actual: "}, {12, 13, firstLabel},     {12, 14, secondLabel},
-      {12, 16, "Cap. del Disco: "},    {12, 17, "Espacio Ocupado:"}, {12, 18, "Espacio Libre: "},
-      {44, 15, "Mem. Disp.:"},         {44, 16, "Segm. de Pila:"},   {44, 18, "Hora:"},
+      {12, 12, "Directorio Actual: "},
+      {12, 13, firstLabel},
+      {12, 14, secondLabel},
+      {12, 16, "Cap. del Disco: "},
+      {12, 17, "Espacio Ocupado:"},
+      {12, 18, "Espacio Libre: "},
+      {44, 15, "Mem. Disp.:"},
+      {44, 16, "Segm. de Pila:"},
+      {44, 18, "Hora:"},
       {44, 19, "Fecha:"},
   };
   for (const auto& label : labels) {

@@ -76,18 +76,22 @@ class FilesCommandsE2e : public ::testing::Test {
   // The error box with its heading, confirmed with Enter.
   void ExpectErrorBox(std::string_view heading) {
     ASSERT_TRUE(session_->WaitForText(10, "MENSAJE DE ERROR")) << Rows();
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Text(12).find(heading) != std::string::npos ||
-                                                Vt().Text(13).find(heading) != std::string::npos ||
-                                                Vt().Text(14).find(heading) != std::string::npos; }))
-        << Rows();
+    ASSERT_TRUE(session_->WaitFor([&] {
+      return Vt().Text(12).find(heading) != std::string::npos ||
+             Vt().Text(13).find(heading) != std::string::npos ||
+             Vt().Text(14).find(heading) != std::string::npos;
+    })) << Rows();
     Type("\r");
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Text(10).find("MENSAJE DE ERROR") == std::string::npos; }));
+    ASSERT_TRUE(session_->WaitFor(
+        [&] { return Vt().Text(10).find("MENSAJE DE ERROR") == std::string::npos; }));
   }
   // Esc in the dialog's field: the menu's bar is back.
   void Close() {
     Type("\x1b");
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Text(10).find("[Esc]") == std::string::npos &&
-                                                Vt().Text(21).find("[Esc]") == std::string::npos; }));
+    ASSERT_TRUE(session_->WaitFor([&] {
+      return Vt().Text(10).find("[Esc]") == std::string::npos &&
+             Vt().Text(21).find("[Esc]") == std::string::npos;
+    }));
   }
   std::string Rows() {
     std::string out;

@@ -1,5 +1,3 @@
-#include "FileCopy.h"
-
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -7,6 +5,7 @@
 #include <cstring>
 
 #include "Cp437.h"
+#include "FileCopy.h"
 #include "FilesFixture.h"
 #include "ProgressWindow.h"
 
@@ -58,9 +57,15 @@ TEST(CopyPercentageTest, SixtyFourBitShares) {
     std::int64_t copied, size;
     int percent;
   } cases[] = {
-      {0, 10000, 0},          {10000, 10000, 100},        {999, 1000, 99},
-      {40, 1000, 4},          {39, 1000, 3},              {0, 0, 100},  // empty: complete
-      {4 * kGiB + 1, 5 * kGiB, 80}, {5 * kGiB - 1, 5 * kGiB, 99}, {5 * kGiB, 5 * kGiB, 100},
+      {0, 10000, 0},
+      {10000, 10000, 100},
+      {999, 1000, 99},
+      {40, 1000, 4},
+      {39, 1000, 3},
+      {0, 0, 100},  // empty: complete
+      {4 * kGiB + 1, 5 * kGiB, 80},
+      {5 * kGiB - 1, 5 * kGiB, 99},
+      {5 * kGiB, 5 * kGiB, 100},
       {6 * kGiB, 5 * kGiB, 100},  // a source that grew while it was copied
   };
   for (const auto& c : cases) {
@@ -148,7 +153,7 @@ TEST_F(FileCopyTest, TheSameFileByAnyNameIsRefusedAndKept) {
     const char* source;
     const char* destination;
   } cases[] = {
-      {"datos.txt", "C:\\DATOS.TXT"},         // relative and absolute
+      {"datos.txt", "C:\\DATOS.TXT"},          // relative and absolute
       {"datos.txt", "sub\\..\\datos.txt"},     // through another directory
       {"C:\\datos.txt", "c:datos.txt"},        // with and without the directory
       {"datos.txt", "enlace.txt"},             // a second name of the file

@@ -80,10 +80,12 @@ TEST_F(FileDialogsTest, CopyEscInTheDestinationClosesTheDialog) {
 
 TEST_F(FileDialogsTest, CopyRefusesTheSameNameInAnyCase) {
   WriteHost(c / "A.TXT", "x");
-  Type("A.TXT"); Type("a.txt");
+  Type("A.TXT");
+  Type("a.txt");
   RunUntilDry([] { RunCopyDialog(); });
   EXPECT_TRUE(Has(14, "\"No se puede COPIAR un archivo sobre si mismo\""));
-  Type("A.TXT"); Type("a.txt");
+  Type("A.TXT");
+  Type("a.txt");
   user().Key(13);  // the box
   RunUntilDry([] { RunCopyDialog(); });
   EXPECT_EQ(ShownCursor().row, 13);  // back to the source, fields empty
@@ -93,7 +95,8 @@ TEST_F(FileDialogsTest, CopyRefusesTheSameNameInAnyCase) {
 
 TEST_F(FileDialogsTest, CopySuccessShowsItsMessageForTwoSeconds) {
   WriteHost(c / "a.txt", "hola");
-  Type("a.txt"); Type("b.txt");
+  Type("a.txt");
+  Type("b.txt");
   Esc();
   const std::int64_t start = backend->NowMs();
   RunCopyDialog();
@@ -116,8 +119,8 @@ TEST_F(FileDialogsTest, EachDialogHasItsTitleLabelsAndField) {
       {&FileDialogsTest::Run<CreateDirDialog>, " Crear Directorio ", "Crear Dir: ", "", 23},
       {&FileDialogsTest::Run<RemoveDirDialog>, " Borrar Carpeta ", "Borrar Car: ", "", 23},
       {&FileDialogsTest::Run<DeleteFileDialog>, " Borrar Archivo ", "Borrar Archivo: ", "", 28},
-      {&FileDialogsTest::Run<RenameFileDialog>, " Renombrar Archivo ", "Nombre Anterior:",
-       "Nombre Nuevo:", 28},
+      {&FileDialogsTest::Run<RenameFileDialog>, " Renombrar Archivo ",
+       "Nombre Anterior:", "Nombre Nuevo:", 28},
   };
   for (const auto& k : cases) {
     RunUntilDry([&] { (this->*k.run)(); });
@@ -133,7 +136,8 @@ TEST_F(FileDialogsTest, EachDialogHasItsTitleLabelsAndField) {
 
 TEST_F(FileDialogsTest, CreateDirectoryThenTheSameNameAgainIsRefusedWith5) {
   RunUntilDry([&] {
-    Type("nuevo"); Type("NUEVO");
+    Type("nuevo");
+    Type("NUEVO");
     Run<CreateDirDialog>();
   });
   EXPECT_TRUE(IsDir(c / "nuevo"));
@@ -195,8 +199,9 @@ TEST_F(FileDialogsTest, RemoveUnderDos710TriesTwoAliasesForALongNameThatDoesNotE
   std::filesystem::create_directories(c / "verylo~2");
   std::filesystem::create_directories(c / "otrolo~1");
   std::filesystem::create_directories(c / "cortol~3");
-  Type("verylongname"); Type("otrolongname");  // ~2 on the second attempt; ~1 again
-  Type("cortolongname");                       // ~3 is never tried
+  Type("verylongname");
+  Type("otrolongname");   // ~2 on the second attempt; ~1 again
+  Type("cortolongname");  // ~3 is never tried
   user().Key(13);
   Esc();
   Run<RemoveDirDialog>();
@@ -245,7 +250,8 @@ TEST_F(FileDialogsTest, DeleteHappensAtOnceAndReadOnlyFilesStay) {
   WriteHost(c / "borrame.txt", "x");
   WriteHost(c / "fijo.txt", "y");
   chmod((c / "fijo.txt").c_str(), 0444);
-  Type("borrame.txt"); Type("fijo.txt");
+  Type("borrame.txt");
+  Type("fijo.txt");
   RunUntilDry([&] { Run<DeleteFileDialog>(); });
   EXPECT_FALSE(HostExists(c / "borrame.txt"));
   EXPECT_TRUE(HostExists(c / "fijo.txt"));
@@ -254,10 +260,12 @@ TEST_F(FileDialogsTest, DeleteHappensAtOnceAndReadOnlyFilesStay) {
 
 TEST_F(FileDialogsTest, RenameToTheSameNameInOtherCaseIsRefusedWith507) {
   WriteHost(c / "a.txt", "x");
-  Type("a.txt"); Type("A.TXT");
+  Type("a.txt");
+  Type("A.TXT");
   RunUntilDry([&] { Run<RenameFileDialog>(); });
   EXPECT_TRUE(Has(13, "\"No se puede RENOMBRAR usando el mismo nombre"));
-  Type("a.txt"); Type("A.TXT");
+  Type("a.txt");
+  Type("A.TXT");
   user().Key(13);
   RunUntilDry([&] { Run<RenameFileDialog>(); });
   EXPECT_EQ(ShownCursor().column, 28);
@@ -268,8 +276,10 @@ TEST_F(FileDialogsTest, RenameToTheSameNameInOtherCaseIsRefusedWith507) {
 TEST_F(FileDialogsTest, RenameMovesWithinTheDriveAndRefusesOtherDrivesWith17) {
   std::filesystem::create_directories(c / "otro");
   WriteHost(c / "a.txt", "x");
-  Type("a.txt"); Type("C:\\OTRO\\B.TXT");
-  Type("C:\\OTRO\\B.TXT"); Type("D:\\B.TXT");
+  Type("a.txt");
+  Type("C:\\OTRO\\B.TXT");
+  Type("C:\\OTRO\\B.TXT");
+  Type("D:\\B.TXT");
   RunUntilDry([&] { Run<RenameFileDialog>(); });
   EXPECT_EQ(ReadHost(c / "otro/B.TXT"), "x");
   EXPECT_FALSE(HostExists(c / "a.txt"));
@@ -277,7 +287,8 @@ TEST_F(FileDialogsTest, RenameMovesWithinTheDriveAndRefusesOtherDrivesWith17) {
 }
 
 TEST_F(FileDialogsTest, AfterAFailedRenameBothNamesAreAskedAgain) {
-  Type("nada.txt"); Type("algo.txt");
+  Type("nada.txt");
+  Type("algo.txt");
   user().Key(13);
   Type("x");
   RunUntilDry([&] { Run<RenameFileDialog>(); });

@@ -1,8 +1,7 @@
-#include "FileTexts.h"
-
 #include <gtest/gtest.h>
 
 #include "Cp437.h"
+#include "FileTexts.h"
 #include "PanelFormats.h"
 
 namespace tarmelon {
@@ -20,12 +19,20 @@ TEST(PadTextTest, ModesGrowAndCut) {
     int length, mode;
     std::string expected;
   } cases[] = {
-      {"ab", 5, 1, "ab***"}, {"abcdef", 3, 1, "abc"}, {"", 0, 1, ""},
-      {"ab", 5, 2, "***ab"}, {"abcdef", 3, 2, "def"},
+      {"ab", 5, 1, "ab***"},
+      {"abcdef", 3, 1, "abc"},
+      {"", 0, 1, ""},
+      {"ab", 5, 2, "***ab"},
+      {"abcdef", 3, 2, "def"},
       // centre: in front while the length is even, behind while it is odd
-      {"ab", 5, 3, "**ab*"}, {"abcdef", 3, 3, "bcd"}, {"", 3, 3, "***"},
+      {"ab", 5, 3, "**ab*"},
+      {"abcdef", 3, 3, "bcd"},
+      {"", 3, 3, "***"},
       // refused: length out of range, unknown mode
-      {"ab", -1, 1, "ab"}, {"ab", 256, 1, "ab"}, {"ab", 5, 0, "ab"}, {"ab", 5, 4, "ab"},
+      {"ab", -1, 1, "ab"},
+      {"ab", 256, 1, "ab"},
+      {"ab", 5, 0, "ab"},
+      {"ab", 5, 4, "ab"},
   };
   for (const auto& c : cases) {
     std::string text = c.text;
@@ -58,8 +65,8 @@ TEST(PanelFormatsTest, NumbersStayInsideTheirTenColumns) {
       {0, "         0"},
       {-1, "        -1"},
       {9999999999, "9999999999"},
-      {10000000000, "  9765625K"},    // 11 digits: kilobytes
-      {500107862016, "488386584K"},   // a 500 GB disk
+      {10000000000, "  9765625K"},   // 11 digits: kilobytes
+      {500107862016, "488386584K"},  // a 500 GB disk
       {1LL << 50, "  1048576G"},
       {INT64_MAX, "  8388607T"},
   };

@@ -1,6 +1,5 @@
-#include "SplitPath.h"
-
 #include "FilesFixture.h"
+#include "SplitPath.h"
 
 namespace tarmelon {
 namespace {

@@ -1,11 +1,10 @@
-#include "StatusPanel.h"
-
 #include <cmath>
 
 #include "Cp437.h"
 #include "FilesFixture.h"
 #include "OperationFrame.h"
 #include "PanelFormats.h"
+#include "StatusPanel.h"
 
 namespace tarmelon {
 namespace {
@@ -64,7 +63,8 @@ TEST_F(StatusPanelTest, LabelsAndValuesInTheirPlaces) {
   EXPECT_NEAR(PanelValue(Text(32, 18, 10)), bytes(free), bytes(size) / 1000);
   EXPECT_EQ(Text(60, 15, 10), PanelNumber(machine->heap.Free()));
   EXPECT_EQ(Text(60, 16, 10), "         0");
-  for (int column : {32, 41, 52, 60, 69}) EXPECT_EQ(Attr(column, 16 + (column == 52 ? 2 : 0)), 0x1E);
+  for (int column : {32, 41, 52, 60, 69})
+    EXPECT_EQ(Attr(column, 16 + (column == 52 ? 2 : 0)), 0x1E);
   // nothing ran into the labels to the right of the numbers
   EXPECT_EQ(Text(42, 16, 16), "  Segm. de Pila:");
 }
@@ -122,7 +122,7 @@ TEST_F(StatusPanelTest, ChangingToAnAnsweringDriveStartsTheDialogAgain) {
   LoseCurrentDrive();
   user().Key(13).Keys("s");
   user().Keys("D:\\NADA").Key(13).Key(13).Keys("N");  // refused (3): box, no retry
-  user().Keys("D:\\DATOS").Key(13);                    // changed: refreshed, asked again
+  user().Keys("D:\\DATOS").Key(13);                   // changed: refreshed, asked again
   user().Key(27);
   EXPECT_EQ(Refresh(), PanelOutcome::Restart);
   EXPECT_EQ(driveValid, 1);
