@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "FileCommands.h"
 #include "InformationWindows.h"
 #include "StatisticsCommands.h"
 #include "Terminate.h"
@@ -19,11 +20,23 @@ void Statistics(std::uint8_t code) {
   RunStatisticsCommand(code);
 }
 
+// The dialog objects of the directory and file commands go through the operation wrapper.
+template <typename Dialog>
+void Operation(std::uint8_t) {
+  RunDialogObject<Dialog>([](Dialog& d) { d.InitOperation(); }, [](Dialog& d) { d.Run(); });
+}
+
 constexpr Command kCommands[] = {
     {104, [](std::uint8_t) { TerminateWithFarewell(); }},
     {114, [](std::uint8_t) { TimeWindow(); }},
     {117, [](std::uint8_t) { DateWindow(); }},
     {144, [](std::uint8_t) { AboutBox(); }},
+    {100, Operation<ChangeDirDialog>},
+    {101, Operation<RemoveDirDialog>},
+    {102, Operation<CreateDirDialog>},
+    {111, Operation<RenameFileDialog>},
+    {112, [](std::uint8_t) { RunCopyDialog(); }},
+    {113, Operation<DeleteFileDialog>},
     {108, Statistics},
     {110, Statistics},
     {129, Statistics},
@@ -42,15 +55,7 @@ constexpr Command kCommands[] = {
     {157, Statistics},
     {159, Statistics},
 
-    // Not wired yet; each returns at once. The directory and file commands (100, 101, 102,
-    // 111, 113 through RunDialogObject, 112 directly) wait for the start-up to hand the
-    // machine's DOS services to the file commands.
-    {100, nullptr},  // CAMBIAR DIRECTORIO
-    {101, nullptr},  // BORRAR DIRECTORIO
-    {102, nullptr},  // CREAR DIRECTORIO
-    {111, nullptr},  // RENOMBRAR ARCHIVO
-    {112, nullptr},  // COPIAR ARCHIVO
-    {113, nullptr},  // BORRAR ARCHIVO
+    // The commands still to come return at once.
     {103, nullptr},  // SALIDA AL "DOS"
     {120, nullptr},  // CODIFICAR ARCHIVO
     {122, nullptr},  // LISTAR DIRECTORIO
