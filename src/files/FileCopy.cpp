@@ -70,7 +70,7 @@ class CopyRun {
 
   void Run() {
     if (!OpenSource()) return Fail();
-    if (IsSameFile(sourceHandle_, source_, destination_)) {
+    if (IsSameFile(source_, destination_)) {
       ReportError(kSameFileCode);
       Fail();
     } else if (!WithRetry([&] { return Dos().Create(destination_, destHandle_); })) {

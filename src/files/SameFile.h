@@ -5,9 +5,8 @@
 
 namespace tarmelon {
 
-// `sourceHandle` is the source, open for reading and writing. True when `destination` is
-// the same file: the same full name, or another name of it (a link). Leaves both files as
-// they were and the source's position at its start.
-bool IsSameFile(int sourceHandle, std::string_view source, std::string_view destination);
+// True when `destination` is the source itself: the same full name, or another name of the
+// same file (a link, a path through another drive). Reads nothing of either file.
+bool IsSameFile(std::string_view source, std::string_view destination);
 
 }  // namespace tarmelon

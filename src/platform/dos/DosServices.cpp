@@ -85,6 +85,19 @@ int DosServices::GetAttributes(std::string_view path, std::uint8_t& attributes) 
   return kOk;
 }
 
+int DosServices::SameFile(std::string_view a, std::string_view b, bool& same) const {
+  same = false;
+  struct stat first {}, second {};
+  Resolved target;
+  if (const int code = drives_.Resolve(a, DriveState::Want::Existing, target)) return code;
+  if (target.device != Device::None) return kOk;
+  if (stat(target.hostPath.c_str(), &first) != 0) return DosCodeFromErrno(errno);
+  if (drives_.Resolve(b, DriveState::Want::Existing, target) != 0) return kOk;
+  if (target.device != Device::None || stat(target.hostPath.c_str(), &second) != 0) return kOk;
+  same = first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+  return kOk;
+}
+
 int DosServices::SetAttributes(std::string_view path, std::uint8_t attributes) {
   Resolved target;
   if (const int code = drives_.Resolve(path, DriveState::Want::Existing, target)) return code;

@@ -58,6 +58,9 @@ class DosServices {
   int FindFirst(std::string_view spec, std::uint8_t mask, FindState& state, FoundEntry& entry);
   int FindNext(FindState& state, FoundEntry& entry);
   int GetAttributes(std::string_view path, std::uint8_t& attributes);
+  // Whether two names reach one file (the same file, a link, another spelling of its path);
+  // a name that reaches nothing is no other file's name.
+  int SameFile(std::string_view a, std::string_view b, bool& same) const;
   int SetAttributes(std::string_view path, std::uint8_t attributes);
 
   // Free space and capacity (36h); -1 for a drive without medium or an unmapped one.
