@@ -33,7 +33,7 @@ bool ValidDay(int year, int month, int day) {
 
 }  // namespace
 
-DosClock::DosClock(Backend& backend, const std::optional<ClockStart>& start) : backend_(backend) {
+DosClock::DosClock(Backend& backend, const std::optional<ClockSetting>& start) : backend_(backend) {
   if (start) {
     SetLocal(start->year, start->month, start->day, start->hour, start->minute, start->second, 0);
   }

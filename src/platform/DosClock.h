@@ -18,7 +18,7 @@ struct DosTime {
 
 class DosClock {
  public:
-  DosClock(Backend& backend, const std::optional<ClockStart>& start);
+  DosClock(Backend& backend, const std::optional<ClockSetting>& start);
 
   // Safe to call from the timer's handlers.
   DosDate Date() const;

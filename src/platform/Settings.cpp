@@ -15,7 +15,7 @@ bool ParseWhole(std::string_view s, T& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
-bool ParseClock(std::string_view s, ClockStart& c) {
+bool ParseClock(std::string_view s, ClockSetting& c) {
   // YYYY-MM-DDTHH:MM:SS
   if (s.size() != 19 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' ||
       s[16] != ':') {
@@ -54,7 +54,7 @@ std::variant<Settings, std::string> ParseSettings(const Getenv& getenv) {
     return std::string("tarmelon: ") + name + " mal formada; se espera " + form;
   };
   if (const char* v = getenv("TARMELON_CLOCK")) {
-    ClockStart c{};
+    ClockSetting c{};
     if (!ParseClock(v, c)) return bad("TARMELON_CLOCK", "AAAA-MM-DDTHH:MM:SS (1980..2099)");
     s.clockStart = c;
   }
@@ -75,6 +75,7 @@ std::variant<Settings, std::string> ParseSettings(const Getenv& getenv) {
     }
   }
   if (const char* v = getenv("TARMELON_CREDIT")) s.credit = v;
+  if (const char* v = getenv("TARMELON_CREDIT2")) s.credit2 = v;
   if (const char* v = getenv("TARMELON_CONTACT")) s.contact = v;
   return s;
 }

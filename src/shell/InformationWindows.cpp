@@ -62,6 +62,7 @@ void AboutBox() {
   WriteAt(30, 10, 0, 7, "Versión I"_cp);
   // The window's inside ends at column 52.
   WriteAt(27, 12, 0, 7, SettingText(settings.credit, 52 - 27 + 1));
+  WriteAt(20, 14, 0, 7, SettingText(settings.credit2, 52 - 20 + 1));
   WriteAt(1, 25, 0, 7, std::string(80, ' '));
   WriteAt(2, 25, 0, 7, SettingText(settings.contact, 80 - 2 + 1));
   ScreenSnapshot inner;

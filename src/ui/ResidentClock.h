@@ -8,18 +8,11 @@
 
 #include <string_view>
 
-// The settings name their start moment ClockStart as well: the headers that use that record
-// must be seen first, and code that includes this header names it `struct ClockStart`.
-#include "DosClock.h"
-
 namespace tarmelon {
 
 // Allocates the buffer, takes the position and colours and hooks the timer; does not show
 // the clock. Positions that draw are columns 1..72 and rows 1..25.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wshadow"
 void ClockStart(int column, int row, int foreground, int background);
-#pragma GCC diagnostic pop
 // True saves the cells under the clock and lets the handler draw; false stops the drawing
 // and gives the cells back.
 void ClockShow(bool show);

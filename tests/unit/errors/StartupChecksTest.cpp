@@ -14,7 +14,7 @@ class StartupChecksTest : public MachineTest {
     Settings s;
     s.dosMajor = major;
     s.dosMinor = minor;
-    s.clockStart = ClockStart{2001, month, day, 10, 0, 0};
+    s.clockStart = ClockSetting{2001, month, day, 10, 0, 0};
     Boot(s);
     try {
       StartupChecks();

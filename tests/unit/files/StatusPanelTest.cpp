@@ -21,7 +21,7 @@ class StatusPanelTest : public FilesTest {
  protected:
   void SetUp() override {
     Settings s;
-    s.clockStart = ClockStart{2001, 3, 7, 9, 5, 7};
+    s.clockStart = ClockSetting{2001, 3, 7, 9, 5, 7};
     BootFiles(s);
     DrawOperationWindow(" Prueba ", "Primera: ", "Segunda:");
   }

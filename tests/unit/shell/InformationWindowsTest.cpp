@@ -32,7 +32,7 @@ class InformationWindowsTest : public MachineTest {
     SetClockFailureStop(nullptr);
   }
 
-  void BootOn(struct ClockStart start, bool colour = true) {
+  void BootOn(ClockSetting start, bool colour = true) {
     Settings s;
     s.clockStart = start;
     Boot(s, colour);
@@ -120,6 +120,7 @@ TEST_F(InformationWindowsTest, AboutBoxFollowsTheTitleScreenAtStartUp) {
 TEST_F(InformationWindowsTest, AboutBoxCutsLongSettingsToItsRoom) {
   Settings s;
   s.credit = "UNA ORGANIZACIÓN CON UN NOMBRE MUY LARGO";
+  s.credit2 = std::string(40, 'd');
   s.contact = std::string(100, 'c');
   Boot(s);
   RecordTicks();
@@ -129,6 +130,8 @@ TEST_F(InformationWindowsTest, AboutBoxCutsLongSettingsToItsRoom) {
   const PageBytes& waiting = pagesSeen.front();
   EXPECT_EQ(TextOf(waiting, 27, 12, 26), "UNA ORGANIZACI?N CON UN NO");
   EXPECT_EQ(At(waiting, 53, 12), 0xBA) << "the frame stays";
+  EXPECT_EQ(TextOf(waiting, 20, 14, 33), std::string(33, 'd')) << "the second credit line";
+  EXPECT_EQ(At(waiting, 53, 14), 0xBA);
   EXPECT_EQ(TextOf(waiting, 2, 25, 79), std::string(79, 'c'));
 }
 

@@ -34,7 +34,7 @@ TEST(ElapsedText, FormatsAndCarries) {
 
 TEST_F(ProgramTest, TitleScreenCellForCell) {
   Settings s;
-  s.clockStart = ClockStart{2001, 3, 5, 17, 0, 0};
+  s.clockStart = ClockSetting{2001, 3, 5, 17, 0, 0};
   Boot(s);
   user().Key(27);  // closes the About box
   // Look at the screen when the program first waits for a key: the bar menu on the desktop.
@@ -75,7 +75,7 @@ TEST_F(ProgramTest, MonochromeTitleScreen) {
 
 TEST_F(ProgramTest, FarewellAndElapsedTime) {
   Settings s;
-  s.clockStart = ClockStart{2001, 3, 5, 17, 0, 0};
+  s.clockStart = ClockSetting{2001, 3, 5, 17, 0, 0};
   Boot(s);
   // The user closes the About box and waits 7.42 s from the start, title box included, then
   // chooses the last item of DIRECTORIO, TERMINAR PROGRAMA.
@@ -93,7 +93,7 @@ TEST_F(ProgramTest, NoElapsedTimeAfterTheDosShell) {
 
 TEST_F(ProgramTest, RefusalEndsBeforeTheDesktopIsDrawn) {
   Settings s;
-  s.clockStart = ClockStart{2030, 12, 25, 9, 0, 0};
+  s.clockStart = ClockSetting{2030, 12, 25, 9, 0, 0};
   Boot(s);
   ASSERT_EQ(RunUntilExit(), 0);
   EXPECT_EQ(backend->Presents(), 0) << "nothing was shown full-screen";

@@ -20,7 +20,7 @@ TEST_F(DateSentenceTest, SpanishDayAndMonthNames) {
                         {2002, 4, 9, "MARTES 9 DE ABRIL DE 2002"},
                         {2003, 7, 31, "JUEVES 31 DE JULIO DE 2003"}}) {
     Settings s;
-    s.clockStart = ClockStart{c.year, c.month, c.day, 12, 0, 0};
+    s.clockStart = ClockSetting{c.year, c.month, c.day, 12, 0, 0};
     Boot(s);
     DateSentence(25, 15, 14, 4);
     const std::string row = Row(15);
@@ -36,7 +36,7 @@ TEST_F(DateSentenceTest, SpanishDayAndMonthNames) {
 
 TEST_F(DateSentenceTest, LongestSentenceFitsAtColumn44) {
   Settings s;
-  s.clockStart = ClockStart{2001, 9, 26, 12, 0, 0};
+  s.clockStart = ClockSetting{2001, 9, 26, 12, 0, 0};
   Boot(s);
   DateSentence(44, 1, 15, 1);
   EXPECT_EQ(Text(44, 1, 34), "MIERCOLES 26 DE SEPTIEMBRE DE 2001");
