@@ -41,13 +41,16 @@ void HeadlessBackend::Tick() {
 }
 
 void HeadlessBackend::Advance(std::int64_t ms) {
-  nowMs_ += ms;
-  // 18.2 ticks a second: tick k falls at k * 10000 / 182 ms.
-  const std::int64_t due = nowMs_ * 182 / 10000;
-  while (ticksRun_ < due) {
+  // 18.2 ticks a second: tick k falls at k * 10000 / 182 ms, and sees that moment.
+  const std::int64_t end = nowMs_ + ms;
+  for (;;) {
+    const std::int64_t next = ((ticksRun_ + 1) * 10000 + 181) / 182;
+    if (next > end) break;
+    nowMs_ = next;
     ++ticksRun_;
     Tick();
   }
+  nowMs_ = end;
 }
 
 void HeadlessBackend::Present(const Frame& frame) {

@@ -5,9 +5,9 @@
 namespace tarmelon {
 
 bool MouseDriver::Reset() {
+  // A terminal's pointer cannot be moved, and its buttons are held or not whatever the
+  // program does: a reset hides the pointer and keeps what the terminal reported.
   counter_ = -1;
-  state_ = {320, 96, 0};
-  pump_.MouseEvents().clear();
   UpdatePointer();
   return true;
 }

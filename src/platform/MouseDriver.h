@@ -16,7 +16,8 @@ class MouseDriver {
  public:
   explicit MouseDriver(EventPump& pump) : pump_(pump) {}
 
-  // Function 0: pointer hidden (counter -1), centred, buttons released; answers "installed".
+  // Function 0: pointer hidden (counter -1); answers "installed". The position and the
+  // buttons stay as the terminal last reported them.
   bool Reset();
   void Show();                    // function 1
   void Hide();                    // function 2

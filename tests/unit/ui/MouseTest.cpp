@@ -67,3 +67,21 @@ TEST_F(MouseTest, ShowHideCounterDrivesThePointerOverlay) {
 
 }  // namespace
 }  // namespace tarmelon
+
+namespace tarmelon {
+namespace {
+
+TEST_F(MouseTest, AResetKeepsWhatTheTerminalReported) {
+  MouseInit();
+  user().Mouse(40, 12, 1);
+  machine->pump.WaitUntil(backend->NowMs());  // the press arrives before the reset
+  MouseReset();
+  std::int32_t x, y, b;
+  MouseStatus(x, y, b);
+  EXPECT_EQ(b, 1) << "a click during a reset is not lost";
+  EXPECT_EQ(x, PixelX(40));
+  EXPECT_EQ(y, PixelY(12));
+}
+
+}  // namespace
+}  // namespace tarmelon

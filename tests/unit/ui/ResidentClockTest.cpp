@@ -68,7 +68,9 @@ TEST_F(ResidentClockTest, FollowsTheTimeTickByTick) {
   ClockStart(32, 15, 14, 4);
   ClockShow(true);
   user().Advance(1000);
-  EXPECT_EQ(Text(32, 15, 8), "09:05.08");
+  EXPECT_EQ(Text(32, 15, 8), "09:05.07") << "the last tick fell at 990 ms";
+  user().Advance(55);
+  EXPECT_EQ(Text(32, 15, 8), "09:05.08") << "the next one, at 1044 ms";
   user().Advance(53000);
   EXPECT_EQ(Text(32, 15, 8), "09:06.01");
 }
