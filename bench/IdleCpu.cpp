@@ -33,21 +33,26 @@ long CpuTicks(pid_t pid) {
   return utime + stime;
 }
 
-void Measure(const char* what, PtyOptions o, double seconds, bool motion) {
+// `motionHz` motion reports a second (0: none); `keys` typed once the first screen is up.
+void Measure(const char* what, PtyOptions o, double seconds, int motionHz,
+             const char* keys = "") {
   PtySession s(std::move(o));
   // Let it draw its first screen before measuring.
   if (!s.WaitFor([&] { return s.Screen().AltScreen() && !s.Screen().Text(1).empty(); }, 10s)) {
     std::printf("%-40s did not start\n", what);
     return;
   }
+  if (*keys != '\0') {
+    s.Type(keys);
+    s.WaitFor([] { return false; }, 500ms);
+  }
   const long before = CpuTicks(s.Pid());
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   int column = 1;
   while (std::chrono::steady_clock::now() < end) {
-    // Reading its output keeps the terminal from filling; motion reports, if asked, come
-    // in at 20 a second.
-    s.WaitFor([] { return false; }, 50ms);
-    if (motion) s.MouseSgr(3, 1 + (column++ % 80), 12, true, true);
+    // Reading its output keeps the terminal from filling between motion reports.
+    s.WaitFor([] { return false; }, std::chrono::milliseconds(1000 / (motionHz > 0 ? motionHz : 20)));
+    if (motionHz > 0) s.MouseSgr(3, 1 + (column++ % 80), 12, true, true);
   }
   const long used = CpuTicks(s.Pid()) - before;
   const double percent =
@@ -61,15 +66,18 @@ int main(int argc, char** argv) {
   const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
   PtyOptions fixture;
   fixture.program = TARMELON_FIXTURE;
-  Measure("fixture, key and mouse polling", fixture, seconds, false);
-  Measure("fixture, polling, pointer moving", fixture, seconds, true);
+  Measure("fixture, key and mouse polling", fixture, seconds, 0);
+  Measure("fixture, polling, pointer moving 20/s", fixture, seconds, 20);
   fixture.arguments = {"--idle"};
-  Measure("fixture, waiting for a key", fixture, seconds, false);
+  Measure("fixture, waiting for a key", fixture, seconds, 0);
 #ifdef TARMELON_PROGRAM
   PtyOptions program;
   program.program = TARMELON_PROGRAM;
-  Measure("tarmelon, waiting at its first screen", program, seconds, false);
-  Measure("tarmelon, pointer moving", program, seconds, true);
+  Measure("tarmelon, About box", program, seconds, 0);
+  Measure("tarmelon, About box, pointer moving 20/s", program, seconds, 20);
+  Measure("tarmelon, menu bar", program, seconds, 0, "k");
+  Measure("tarmelon, menu bar, pointer moving 50/s", program, seconds, 50, "k");
+  Measure("tarmelon, pull-down, pointer moving 50/s", program, seconds, 50, "k\r");
 #endif
   return 0;
 }
