@@ -1,0 +1,55 @@
+// How soon the desktop stands after start with no pacing, and how much memory it keeps:
+// the program runs on a pseudo-terminal; the peak resident size is read from /proc.
+#include <csignal>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "PtySession.h"
+
+namespace {
+
+using tarmelon::e2e::PtyOptions;
+using tarmelon::e2e::PtySession;
+using namespace std::chrono_literals;
+
+long PeakResidentKb(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(f, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main() {
+  double worstMs = 0;
+  long worstKb = 0;
+  for (int run = 0; run < 10; ++run) {
+    PtyOptions o;
+    o.program = TARMELON_PROGRAM;
+    o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
+    const auto start = std::chrono::steady_clock::now();
+    PtySession s(o);
+    auto& vt = s.Screen();
+    // Complete: the title box drawn and the About box over it, waiting.
+    if (!s.WaitFor([&] { return vt.Row(19).substr(33, 2) == "OK"; }, 10s)) {
+      std::printf("the desktop did not come up\n");
+      return 1;
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    // Walk a pull-down and close it, so the menu's own snapshot is taken too.
+    s.Type("k\r\x1b[B\x1b[B\x1b");
+    s.WaitFor([] { return false; }, 300ms);
+    const long kb = PeakResidentKb(s.Pid());
+    worstMs = std::max(worstMs, ms);
+    worstKb = std::max(worstKb, kb);
+    s.Signal(SIGTERM);
+    s.WaitForExit();
+  }
+  std::printf("desktop complete after start: at most %.1f ms over 10 runs\n", worstMs);
+  std::printf("peak resident memory: at most %ld KB over 10 runs\n", worstKb);
+  return 0;
+}
