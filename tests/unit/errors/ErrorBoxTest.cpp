@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <vector>
 
 #include "Cp437.h"
 #include "ErrorBox.h"
@@ -259,6 +260,37 @@ TEST_F(ErrorBoxTest, ScreenByteForByteAsBefore) {
   const PageBytes& last = *backend->LastFrame().page;
   EXPECT_EQ(TextOf(last, 33, 10, 18), " MENSAJE DE ERROR ");
   EXPECT_EQ(TextOf(last, 34, 19, 13), std::string(13, ' '));
+}
+
+// Every different page the timer sees while the box closes.
+std::vector<PageBytes> closingPages;
+void RecordClosingPage() {
+  PageBytes page;
+  TheMachine().video.CopyOut(page);
+  if (closingPages.empty() || closingPages.back() != page) closingPages.push_back(page);
+}
+
+TEST_F(ErrorBoxTest, PressedLookThenTheButtonOneRowLower) {
+  closingPages.clear();
+  machine->timer.SetVector(Timer::kTimerVector, &RecordClosingPage);
+  user().Key(13);
+  ErrorBox box;
+  box.Init();
+  box.Show(2, 0);
+  auto seen = [](const std::function<bool(const PageBytes&)>& pred) {
+    return std::any_of(closingPages.begin(), closingPages.end(), pred);
+  };
+  EXPECT_TRUE(seen([](const PageBytes& p) {
+    return TextOf(p, 34, 19, 13) == std::string("║    OK     ║"_cp) && AttrOf(p, 35, 19) == 0xF2 &&
+           AttrOf(p, 39, 19) == 0xF2 && AttrOf(p, 40, 19) == 0xE2;
+  })) << "pressed: green on white, the K green on yellow";
+  EXPECT_TRUE(seen([](const PageBytes& p) {
+    return TextOf(p, 34, 19, 13) == std::string("╔════OK═════╗"_cp) &&
+           TextOf(p, 34, 20, 13) == std::string("║           ║"_cp) &&
+           TextOf(p, 34, 21, 13) == std::string("╚═══════════╝"_cp) && AttrOf(p, 35, 20) == 0x2F &&
+           AttrOf(p, 39, 19) == 0x2F && AttrOf(p, 40, 19) == 0x2E &&
+           AttrOf(p, 40, 22) == kShadowAttribute;
+  })) << "released: the box a row lower, its letters still on row 19";
 }
 
 TEST_F(ErrorBoxTest, WordFFFFReportsAsMinusOne) {
