@@ -139,6 +139,9 @@ std::uint8_t RunMenu(MenuHandle& menu) {
         EraseLists(snapshot);
         MouseShow();
         open = current->items != nullptr;
+        // The erased rows took the status line with them; a title without items has no
+        // pull-down to draw it again, and the line still answers clicks.
+        if (!open) StatusLine(current->colours);
       }
     } else if (current->items != nullptr) {
       open = true;

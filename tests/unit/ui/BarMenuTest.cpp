@@ -269,6 +269,14 @@ TEST_F(BarMenuTest, TitleWithoutItemsOpensNothing) {
 
   Boot();
   Build();
+  user().Key(13).Extended(75);
+  RunDry();
+  EXPECT_EQ(Attr(13, 1), kSelected);
+  EXPECT_EQ(Row(25), std::string(52, ' ') + "<ENTER>   <ESC>" + " \x18  \x19  \x1B  \x1A  ")
+      << "the status line stays on TRES";
+
+  Boot();
+  Build();
   user().Key(13).Extended(75).Extended(77).Extended(77).Key(13);
   // From UNO's open pull-down left to TRES closes it; right twice goes to DOS, Enter opens it.
   user().Key(13);
