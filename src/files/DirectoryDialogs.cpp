@@ -22,6 +22,7 @@ struct DirectoryTexts {
   std::string_view title;
   std::string_view label;
   int inputColumn;
+  PanelVariant panel;
 };
 
 // The action after a name was typed; false when the dialog must close.
@@ -31,7 +32,7 @@ void RunDirectoryDialog(OperationDialog& d, const DirectoryTexts& texts,
                         const DirectoryAction& action) {
   OpenOperationFrame(d.snapshot, texts.title, texts.label);
   for (bool open = true; open;) {
-    const PanelOutcome outcome = RefreshStatusPanel(kLongDirPanel, d.currentDir, d.driveValid);
+    const PanelOutcome outcome = RefreshStatusPanel(texts.panel, d.currentDir, d.driveValid);
     if (outcome == PanelOutcome::Restart) continue;
     if (outcome == PanelOutcome::Close) break;
     do {
@@ -75,7 +76,8 @@ std::int16_t RemoveDirOrAlias(std::string& name) {
 }  // namespace
 
 void ChangeDirDialog::Run() {
-  RunDirectoryDialog(*this, {" Cambiar Directorio ", "Cambiar a: ", 22}, [](OperationDialog& d) {
+  const DirectoryTexts texts{" Cambiar Directorio ", "Cambiar a: ", 22, kLongDirPanel};
+  RunDirectoryDialog(*this, texts, [](OperationDialog& d) {
     d.ioCode = static_cast<std::int16_t>(Dos().ChangeDir(d.directoryName));
     ReportIfFailed(d);
     if (Dos().DiskSize(0) != -1) return true;
@@ -85,7 +87,8 @@ void ChangeDirDialog::Run() {
 }
 
 void CreateDirDialog::Run() {
-  RunDirectoryDialog(*this, {" Crear Directorio ", "Crear Dir: ", 23}, [](OperationDialog& d) {
+  const DirectoryTexts texts{" Crear Directorio ", "Crear Dir: ", 23, kLongDirWidePanel};
+  RunDirectoryDialog(*this, texts, [](OperationDialog& d) {
     d.ioCode = static_cast<std::int16_t>(Dos().MakeDir(d.directoryName));
     ReportIfFailed(d);
     if (d.ioCode == 0) {
@@ -98,9 +101,9 @@ void CreateDirDialog::Run() {
 
 void RemoveDirDialog::Run() {
   const bool folders = Dos710();
-  const DirectoryTexts texts = folders
-                                   ? DirectoryTexts{" Borrar Carpeta ", "Borrar Car: ", 23}
-                                   : DirectoryTexts{" Borrar SubDirectorio ", "Borrar Dir: ", 23};
+  const DirectoryTexts texts =
+      folders ? DirectoryTexts{" Borrar Carpeta ", "Borrar Car: ", 23, kLongDirWidePanel}
+              : DirectoryTexts{" Borrar SubDirectorio ", "Borrar Dir: ", 23, kLongDirWidePanel};
   const std::string_view done =
       folders ? "LA CARPETA HA SIDO BORRADA" : "El SUBDIRECTORIO HA SIDO BORRADO";
   RunDirectoryDialog(*this, texts, [this, done](OperationDialog& d) {

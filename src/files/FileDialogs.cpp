@@ -22,9 +22,9 @@ bool AskName(int row, int width, std::string& name, std::uint8_t& accepted) {
 }
 
 // The refresh, repeated while the drive check lets the dialog start again; false to close.
-bool Refresh(OperationDialog& d) {
+bool Refresh(OperationDialog& d, PanelVariant variant) {
   for (;;) {
-    switch (RefreshStatusPanel(kLongDirPanel, d.currentDir, d.driveValid)) {
+    switch (RefreshStatusPanel(variant, d.currentDir, d.driveValid)) {
       case PanelOutcome::Done:
         return true;
       case PanelOutcome::Restart:
@@ -46,7 +46,7 @@ void ShowMessage(int column, std::string_view text) {
 
 void DeleteFileDialog::Run() {
   OpenOperationFrame(snapshot, " Borrar Archivo ", "Borrar Archivo: ");
-  while (Refresh(*this) && AskName(13, 38, sourceName, accepted)) {
+  while (Refresh(*this, kLongDirWidePanel) && AskName(13, 38, sourceName, accepted)) {
     workFile = sourceName;
     ioCode = static_cast<std::int16_t>(Dos().Erase(workFile));
     if (ioCode != 0) {
@@ -64,7 +64,7 @@ void RenameFileDialog::Run() {
   OpenOperationFrame(snapshot, " Renombrar Archivo ", "Nombre Anterior:", "Nombre Nuevo:");
   bool refresh = true;
   for (;;) {
-    if (refresh && !Refresh(*this)) break;
+    if (refresh && !Refresh(*this, kLongDirPanel)) break;
     if (!AskName(13, 37, sourceName, accepted) || !AskName(14, 37, destinationName, accepted)) {
       break;
     }

@@ -1,5 +1,7 @@
 #include "StatusPanel.h"
 
+#include <algorithm>
+
 #include "DriveCheckDialog.h"
 #include "FileServices.h"
 #include "Machine.h"
@@ -11,26 +13,40 @@ namespace {
 
 constexpr int kValueColumn = 32;
 // The directory and its ">" end at the right frame (column 71).
-constexpr int kDirCells = 71 - kValueColumn;
+constexpr std::size_t kDirCells = 71 - kValueColumn;
 
 void WriteValue(int column, int row, std::string_view text) {
   MoveCursor(column, row);
   TheMachine().crt.Write(text);
 }
 
+// Trailing blanks go back to the window's colours: they only cover what a longer earlier
+// value left there.
+void WriteCovering(int column, int row, std::string_view padded) {
+  const std::size_t end = padded.find_last_not_of(' ') + 1;
+  WriteValue(column, row, padded.substr(0, end));
+  if (end < padded.size()) WriteAt(column + static_cast<int>(end), row, 0, 7, padded.substr(end));
+}
+
 void WriteDirectory(PanelVariant variant, std::string& dirText) {
-  // The blanks cover the whole row inside the frame, so no longer earlier path is left
-  // behind a shorter one.
-  WriteValue(kValueColumn, 12, std::string(kDirCells, ' '));
+  WriteValue(kValueColumn, 12, std::string(static_cast<std::size_t>(variant.blankWidth), ' '));
   std::string dir;
   Dos().GetDir(0, dir);
   dirText = dir.substr(0, variant.dirLimit);
-  WriteValue(kValueColumn, 12, dirText.substr(0, kDirCells - 1) + ">");
+  const std::string shown = dirText.substr(0, kDirCells - 1) + ">";
+  WriteValue(kValueColumn, 12, shown);
+  // The rest of the row up to the frame is cleared too, so that no part of a longer earlier
+  // path stays behind a shorter one.
+  const std::size_t covered = std::max(shown.size(), static_cast<std::size_t>(variant.blankWidth));
+  if (covered < kDirCells) {
+    WriteAt(kValueColumn + static_cast<int>(covered), 12, 0, 7,
+            std::string(kDirCells - covered, ' '));
+  }
 }
 
 void WriteClock() {
-  WriteValue(52, 18, PanelTime(Dos().GetTime()));
-  WriteValue(52, 19, PanelDate(Dos().GetDate()));
+  WriteCovering(52, 18, PanelTime(Dos().GetTime()));
+  WriteCovering(52, 19, PanelDate(Dos().GetDate()));
 }
 
 void WriteSpaceAndMemory(std::int64_t capacity) {

@@ -9,13 +9,17 @@
 
 namespace tarmelon {
 
-// How long a directory text the dialog keeps: the short variants keep 33 characters, the
-// others the whole path. On the screen it never runs past the frame.
+// How long a directory text the dialog keeps (33 characters or the whole path; on the screen
+// it never runs past the frame) and how many cells of blue blanks go under it.
 struct PanelVariant {
   std::size_t dirLimit;
+  int blankWidth;
 };
-inline constexpr PanelVariant kShortDirPanel{33};
-inline constexpr PanelVariant kLongDirPanel{255};
+inline constexpr PanelVariant kShortDirPanel{33, 33};      // copy, drive check
+inline constexpr PanelVariant kLongDirPanel{255, 33};      // change directory, rename, decoder
+inline constexpr PanelVariant kLongDirWidePanel{255, 34};  // create and remove directory, delete
+inline constexpr PanelVariant kViewerPanel{33, 37};
+inline constexpr PanelVariant kListingPanel{33, 38};  // listing, search, cipher, attributes
 
 // The labels in 0 on 7, with the dialog's own first and second label (rows 13 and 14).
 void DrawStatusLabels(std::string_view firstLabel, std::string_view secondLabel = {});

@@ -65,6 +65,8 @@ TEST_F(FileDialogsTest, CopyWindowAndFields) {
   EXPECT_EQ(Shown(12, 14, 15), "Dest. de Copia:");
   EXPECT_EQ(Shown(12, 21, 5), "[Esc]");
   EXPECT_EQ(Shown(32, 12, 4), "C:\\>");
+  EXPECT_EQ(ShownAttr(64, 12), 0x1E);  // 33 blue blanks
+  EXPECT_EQ(ShownAttr(65, 12), 0x70);
   EXPECT_EQ(ShownCursor().column, 28);
   EXPECT_EQ(ShownCursor().row, 13);
 }
@@ -114,13 +116,14 @@ TEST_F(FileDialogsTest, EachDialogHasItsTitleLabelsAndField) {
     const char* label1;
     const char* label2;
     int column;
+    int blanks;  // the blue run under the current directory
   } cases[] = {
-      {&FileDialogsTest::Run<ChangeDirDialog>, " Cambiar Directorio ", "Cambiar a: ", "", 22},
-      {&FileDialogsTest::Run<CreateDirDialog>, " Crear Directorio ", "Crear Dir: ", "", 23},
-      {&FileDialogsTest::Run<RemoveDirDialog>, " Borrar Carpeta ", "Borrar Car: ", "", 23},
-      {&FileDialogsTest::Run<DeleteFileDialog>, " Borrar Archivo ", "Borrar Archivo: ", "", 28},
+      {&FileDialogsTest::Run<ChangeDirDialog>, " Cambiar Directorio ", "Cambiar a: ", "", 22, 33},
+      {&FileDialogsTest::Run<CreateDirDialog>, " Crear Directorio ", "Crear Dir: ", "", 23, 34},
+      {&FileDialogsTest::Run<RemoveDirDialog>, " Borrar Carpeta ", "Borrar Car: ", "", 23, 34},
+      {&FileDialogsTest::Run<DeleteFileDialog>, " Borrar Archivo ", "Borrar Archivo: ", "", 28, 34},
       {&FileDialogsTest::Run<RenameFileDialog>, " Renombrar Archivo ",
-       "Nombre Anterior:", "Nombre Nuevo:", 28},
+       "Nombre Anterior:", "Nombre Nuevo:", 28, 33},
   };
   for (const auto& k : cases) {
     RunUntilDry([&] { (this->*k.run)(); });
@@ -131,6 +134,8 @@ TEST_F(FileDialogsTest, EachDialogHasItsTitleLabelsAndField) {
     EXPECT_EQ(Shown(32, 12, 4), "C:\\>");
     EXPECT_EQ(ShownCursor().column, k.column) << k.title;
     EXPECT_EQ(ShownCursor().row, 13) << k.title;
+    EXPECT_EQ(ShownAttr(31 + k.blanks, 12), 0x1E) << k.title;
+    EXPECT_EQ(ShownAttr(32 + k.blanks, 12), 0x70) << k.title;
   }
 }
 

@@ -39,6 +39,10 @@ class FilesTest : public MachineTest {
     return s;
   }
 
+  std::uint8_t ShownAttr(int column, int row) const {
+    return (*backend->LastFrame().page)[static_cast<std::size_t>(CellOffset(column, row)) + 1];
+  }
+
   // Runs `body` until the script runs dry: the program is then waiting where the test
   // looks.
   template <class Body>

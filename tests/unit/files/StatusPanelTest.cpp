@@ -54,6 +54,12 @@ TEST_F(StatusPanelTest, LabelsAndValuesInTheirPlaces) {
   EXPECT_EQ(Text(32, 12, 5), "C:\\> ");
   EXPECT_EQ(Text(52, 18, 8), "9:05.07 ");
   EXPECT_EQ(Text(52, 19, 10), "7/3/2001  ");
+  // the values are blue, the blanks after them keep the window's colours
+  const struct {
+    int column, row, attribute;
+  } colours[] = {{32, 12, 0x1E}, {64, 12, 0x1E}, {65, 12, 0x70}, {70, 12, 0x70},
+                 {58, 18, 0x1E}, {59, 18, 0x70}, {59, 19, 0x1E}, {60, 19, 0x70}};
+  for (const auto& k : colours) EXPECT_EQ(Attr(k.column, k.row), k.attribute) << k.column;
   const std::int64_t size = dos->DiskSize(0), free = dos->DiskFree(0);
   ASSERT_GT(size, 0);
   EXPECT_EQ(Text(32, 16, 10), PanelNumber(size));
@@ -85,8 +91,10 @@ TEST_F(StatusPanelTest, LongDirectoriesAreCutToTheVariantAndTheFrame) {
   EXPECT_EQ(Char(71, 12), 186);  // the frame stays
 
   ASSERT_EQ(dos->ChangeDir("C:\\"), 0);
-  ASSERT_EQ(Refresh(), PanelOutcome::Done);
+  ASSERT_EQ(Refresh(kLongDirWidePanel), PanelOutcome::Done);
   EXPECT_EQ(Text(32, 12, 39), "C:\\>" + std::string(35, ' '));  // nothing of the long one left
+  EXPECT_EQ(Attr(65, 12), 0x1E);  // 34 blue blanks under the directory
+  EXPECT_EQ(Attr(66, 12), 0x70);
 }
 
 TEST_F(StatusPanelTest, LostDriveWritesMinusOneThenAsks) {
