@@ -75,7 +75,10 @@ class CopyRun {
       Fail();
     } else if (!WithRetry([&] { return Dos().Create(destination_, destHandle_); })) {
       Fail();
-    } else if (!WithRetry([&] { return Dos().FileSize(sourceHandle_, size_); }) || !RoomForCopy()) {
+    } else if (!WithRetry([&] { return Dos().FileSize(sourceHandle_, size_); })) {
+      CloseWithRetry(destHandle_);
+      Fail();
+    } else if (!RoomForCopy()) {  // closes and erases the destination itself
       Fail();
     } else {
       CopyBlocks();
