@@ -26,11 +26,7 @@ std::unique_ptr<PtySession> Start(Env env, std::vector<std::string> args = {}) {
   return std::make_unique<PtySession>(o);
 }
 
-std::string Cells(VtScreen& vt, int column, int row, int length) {
-  return vt.Row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
-}
-
-bool AboutShown(VtScreen& vt) { return Cells(vt, 34, 19, 2) == "OK"; }
+bool AboutShown(VtScreen& vt) { return vt.Cells(34, 19, 2) == "OK"; }
 
 int ExitStatus(PtySession& s) {
   const auto status = s.WaitForExit();
@@ -50,7 +46,7 @@ TEST(Desktop, TitleScreenCellForCell) {
   VtScreen& vt = s->Screen();
   ASSERT_TRUE(s->WaitFor([&] { return AboutShown(vt); })) << vt.Text(19);
   s->Type("k");
-  ASSERT_TRUE(s->WaitFor([&] { return !AboutShown(vt) && Cells(vt, 19, 6, 15) == "    Tarmelon   "; }));
+  ASSERT_TRUE(s->WaitFor([&] { return !AboutShown(vt) && vt.Cells(19, 6, 15) == "    Tarmelon   "; }));
   // The desktop fill: light shade, blue on light grey, on every row but the bar's and the
   // menu's help and status lines.
   for (int row = 2; row <= 23; ++row) {
@@ -63,10 +59,10 @@ TEST(Desktop, TitleScreenCellForCell) {
     }
   }
   // The title box: organisation line on row 5, program title on row 6, double frame.
-  EXPECT_EQ(Cells(vt, 18, 4, 17), std::string("╔═══════════════╗"_cp));
-  EXPECT_EQ(Cells(vt, 18, 5, 17), std::string("║   Ostrelia    ║"_cp));
-  EXPECT_EQ(Cells(vt, 18, 6, 17), std::string("║    Tarmelon   ║"_cp));
-  EXPECT_EQ(Cells(vt, 18, 7, 17), std::string("╚═══════════════╝"_cp));
+  EXPECT_EQ(vt.Cells(18, 4, 17), std::string("╔═══════════════╗"_cp));
+  EXPECT_EQ(vt.Cells(18, 5, 17), std::string("║   Ostrelia    ║"_cp));
+  EXPECT_EQ(vt.Cells(18, 6, 17), std::string("║    Tarmelon   ║"_cp));
+  EXPECT_EQ(vt.Cells(18, 7, 17), std::string("╚═══════════════╝"_cp));
   const VtCell title = vt.At(22, 6);
   EXPECT_EQ(title.fg, 15);
   EXPECT_EQ(title.bg, 4);
@@ -151,7 +147,7 @@ TEST(Desktop, MonochromeWithNoColor) {
   VtScreen& vt = s->Screen();
   ASSERT_TRUE(s->WaitFor([&] { return AboutShown(vt); }));
   s->Type("k");
-  ASSERT_TRUE(s->WaitFor([&] { return !AboutShown(vt) && Cells(vt, 19, 6, 15) == "    Tarmelon   "; }));
+  ASSERT_TRUE(s->WaitFor([&] { return !AboutShown(vt) && vt.Cells(19, 6, 15) == "    Tarmelon   "; }));
   // Black on light grey shows reversed on a monochrome screen, in the default colours.
   const VtCell fill = vt.At(1, 10);
   EXPECT_EQ(fill.ch, 176);

@@ -39,7 +39,7 @@ class FilesCommandsE2e : public ::testing::Test {
                      {"TARMELON_DRIVE_D", folder_ + "/d"},
                      {"TARMELON_DELAY_SCALE", "0.5"}};
     session_ = std::make_unique<PtySession>(o);
-    ASSERT_TRUE(session_->WaitFor([&] { return Cells(34, 19, 2) == "OK"; })) << Vt().Text(19);
+    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(34, 19, 2) == "OK"; })) << Vt().Text(19);
     session_->Type("k");
     ASSERT_TRUE(session_->WaitForText(1, "DIRECTORIO"));
   }
@@ -53,19 +53,13 @@ class FilesCommandsE2e : public ::testing::Test {
   }
 
   VtScreen& Vt() { return session_->Screen(); }
-  std::string Cells(int column, int row, int length) {
-    return Vt().Row(row).substr(static_cast<std::size_t>(column - 1),
-                                static_cast<std::size_t>(length));
-  }
-  void Click(int column, int row) {
-    session_->MouseSgr(0, column, row, true);
-    session_->MouseSgr(0, column, row, false);
-  }
   // Opens the command's pull-down and clicks the command; waits for its window's title.
   void Open(Command c, std::string_view title) {
-    Click(c.titleColumn + 1, 1);
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Text(c.itemRow).size() > 0; }));
-    Click(c.titleColumn + 4, c.itemRow);
+    session_->Click(c.titleColumn + 1, 1);
+    // The pull-down stands once the item's row has its left frame.
+    ASSERT_TRUE(session_->WaitFor([&] { return Vt().At(c.titleColumn - 3, c.itemRow).ch == 0xBA; }))
+        << Rows();
+    session_->Click(c.titleColumn + 4, c.itemRow);
     ASSERT_TRUE(session_->WaitForText(10, title)) << Rows();
   }
   void Type(std::string_view text) { session_->Type(text); }

@@ -26,9 +26,9 @@ class SystemWindowsE2e : public ::testing::Test {
     o.program = TARMELON_PROGRAM;
     o.environment = {{"TARMELON_DELAY_SCALE", "0"}, {"TARMELON_CLOCK", "2001-03-02T10:00:00"}};
     session_ = std::make_unique<PtySession>(o);
-    ASSERT_TRUE(session_->WaitFor([&] { return Cells(30, 10, 9) == "Versión I"_cp; }));
+    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(30, 10, 9) == "Versión I"_cp; }));
     session_->Type("k");
-    ASSERT_TRUE(session_->WaitFor([&] { return Cells(30, 10, 9) != "Versión I"_cp; }));
+    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(30, 10, 9) != "Versión I"_cp; }));
   }
   void TearDown() override {
     if (!ended_) {
@@ -38,11 +38,7 @@ class SystemWindowsE2e : public ::testing::Test {
   }
 
   VtScreen& Vt() { return session_->Screen(); }
-  std::string Cells(int column, int row, int length) {
-    return Vt().Row(row).substr(static_cast<std::size_t>(column - 1),
-                                static_cast<std::size_t>(length));
-  }
-  std::string ClockCells() { return Cells(32, 15, 8); }
+  std::string ClockCells() { return Vt().Cells(32, 15, 8); }
   static bool IsClock(const std::string& text) {
     return std::regex_match(text, std::regex("10:0[0-9]\\.[0-5][0-9]"));
   }
@@ -59,11 +55,11 @@ class SystemWindowsE2e : public ::testing::Test {
 };
 
 TEST_F(SystemWindowsE2e, TimeWindowRunsTheClockUntilEnter) {
-  const std::string under = Cells(32, 15, 8);
+  const std::string under = Vt().Cells(32, 15, 8);
   OpenSystemItem(1);
   ASSERT_TRUE(session_->WaitFor([&] { return IsClock(ClockCells()); })) << Vt().Text(15);
-  EXPECT_EQ(Cells(30, 14, 11), "┌───Hora──┐"_cp);
-  EXPECT_EQ(Cells(28, 17, 28), "Pulse [ENTER] Para Continuar");
+  EXPECT_EQ(Vt().Cells(30, 14, 11), "┌───Hora──┐"_cp);
+  EXPECT_EQ(Vt().Cells(28, 17, 28), "Pulse [ENTER] Para Continuar");
   const VtCell digit = Vt().At(32, 15);
   EXPECT_EQ(digit.fg, 14);
   EXPECT_EQ(digit.bg, 4);
@@ -81,7 +77,7 @@ TEST_F(SystemWindowsE2e, TimeWindowRunsTheClockUntilEnter) {
 
   session_->Type("\r");
   EXPECT_TRUE(session_->WaitFor([&] {
-    return Cells(30, 14, 1) != "\xDA" && ClockCells() == under;
+    return Vt().Cells(30, 14, 1) != "\xDA" && ClockCells() == under;
   })) << "the cells under the clock are back: "
       << Vt().Text(15);
   const std::string after = Vt().Row(15);
@@ -91,23 +87,23 @@ TEST_F(SystemWindowsE2e, TimeWindowRunsTheClockUntilEnter) {
 
 TEST_F(SystemWindowsE2e, DateWindowOnFridaySecondOfMarch2001) {
   OpenSystemItem(2);
-  ASSERT_TRUE(session_->WaitFor([&] { return Cells(25, 15, 26) == "VIERNES 2 DE MARZO DE 2001"; }))
+  ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(25, 15, 26) == "VIERNES 2 DE MARZO DE 2001"; }))
       << Vt().Text(15);
   const VtCell c = Vt().At(25, 15);
   EXPECT_EQ(c.fg, 14);
   EXPECT_EQ(c.bg, 4);
-  EXPECT_EQ(Cells(25, 16, 28), "Pulse [ENTER] Para Continuar");
+  EXPECT_EQ(Vt().Cells(25, 16, 28), "Pulse [ENTER] Para Continuar");
   session_->Type("x");
-  EXPECT_FALSE(session_->WaitFor([&] { return Cells(25, 15, 7) != "VIERNES"; }, 500ms));
+  EXPECT_FALSE(session_->WaitFor([&] { return Vt().Cells(25, 15, 7) != "VIERNES"; }, 500ms));
   session_->Type("\r");
-  EXPECT_TRUE(session_->WaitFor([&] { return Cells(25, 15, 7) != "VIERNES"; }));
+  EXPECT_TRUE(session_->WaitFor([&] { return Vt().Cells(25, 15, 7) != "VIERNES"; }));
 }
 
 TEST_F(SystemWindowsE2e, EndingAfterTheClockRanLeavesNoClock) {
   OpenSystemItem(1);
   ASSERT_TRUE(session_->WaitFor([&] { return IsClock(ClockCells()); })) << Vt().Text(15);
   session_->Type("\r");
-  ASSERT_TRUE(session_->WaitFor([&] { return Cells(30, 14, 1) != "\xDA"; }));
+  ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(30, 14, 1) != "\xDA"; }));
   // DIRECTORIO's last item: TERMINAR PROGRAMA.
   session_->Type(std::string(kLeft) + kLeft + kLeft + kDown + kUp + "\r");
   const auto status = session_->WaitForExit();

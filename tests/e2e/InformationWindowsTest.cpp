@@ -25,11 +25,7 @@ class AboutBoxE2e : public ::testing::Test {
   }
 
   VtScreen& Vt() { return session_->Screen(); }
-  std::string Cells(int column, int row, int length) {
-    return Vt().Row(row).substr(static_cast<std::size_t>(column - 1),
-                                static_cast<std::size_t>(length));
-  }
-  bool AboutShown() { return Cells(30, 10, 9) == "Versión I"_cp && Cells(34, 19, 2) == "OK"; }
+  bool AboutShown() { return Vt().Cells(30, 10, 9) == "Versión I"_cp && Vt().Cells(34, 19, 2) == "OK"; }
 
   // The About box is up and waits; then `close` answers it and the desktop comes back.
   void ExpectClosedBy(const std::function<void()>& close) {
@@ -38,7 +34,7 @@ class AboutBoxE2e : public ::testing::Test {
     ASSERT_TRUE(session_->WaitFor([&] { return !AboutShown(); })) << Vt().Text(10);
     // One frame may come in several reads: wait for all of it.
     const auto desktopBack = [&] {
-      return Cells(19, 6, 15) == "    Tarmelon   " && Cells(22, 8, 8) == std::string(8, '\xB0') &&
+      return Vt().Cells(19, 6, 15) == "    Tarmelon   " && Vt().Cells(22, 8, 8) == std::string(8, '\xB0') &&
              Vt().Text(25).find("tarmelon@ostrelia.example") == std::string::npos;
     };
     EXPECT_TRUE(session_->WaitFor(desktopBack)) << Vt().Text(6) << "\n"
@@ -53,9 +49,9 @@ TEST_F(AboutBoxE2e, AsItWaits) {
   ASSERT_TRUE(session_->WaitFor([&] {
     return AboutShown() && Vt().Text(25) == "    tarmelon@ostrelia.example";
   })) << Vt().Text(10);
-  EXPECT_EQ(Cells(22, 8, 8), "Tarmelon");
-  EXPECT_EQ(Cells(27, 12, 8), "OSTRELIA");
-  EXPECT_EQ(Cells(18, 5, 36).substr(14, 8), " Acerca ");
+  EXPECT_EQ(Vt().Cells(22, 8, 8), "Tarmelon");
+  EXPECT_EQ(Vt().Cells(27, 12, 8), "OSTRELIA");
+  EXPECT_EQ(Vt().Cells(18, 5, 36).substr(14, 8), " Acerca ");
   const VtCell title = Vt().At(22, 8);
   EXPECT_EQ(title.fg, 0);
   EXPECT_EQ(title.bg, 7);

@@ -101,7 +101,7 @@ class MenuWalkE2e : public ::testing::Test {
     o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
     session_ = std::make_unique<PtySession>(o);
     // The About box opens the session; k closes it and the menu takes over.
-    ASSERT_TRUE(session_->WaitFor([&] { return Cells(34, 19, 2) == "OK"; })) << Vt().Text(19);
+    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(34, 19, 2) == "OK"; })) << Vt().Text(19);
     session_->Type("k");
     ExpectBar(0);
   }
@@ -114,14 +114,6 @@ class MenuWalkE2e : public ::testing::Test {
   }
 
   VtScreen& Vt() { return session_->Screen(); }
-  std::string Cells(int column, int row, int length) {
-    return Vt().Row(row).substr(static_cast<std::size_t>(column - 1),
-                                static_cast<std::size_t>(length));
-  }
-  void Click(int column, int row) {
-    session_->MouseSgr(0, column, row, true);
-    session_->MouseSgr(0, column, row, false);
-  }
 
   // The top-left corner of a list's frame.
   bool PullDownOpen(const Title& t) {
@@ -138,7 +130,7 @@ class MenuWalkE2e : public ::testing::Test {
       return Vt().Text(24) == t.help && !PullDownOpen(t) && Vt().At(t.column, 1).bg == 2;
     })) << t.label
         << ": " << Vt().Text(24);
-    EXPECT_EQ(Cells(t.column, 1, static_cast<int>(t.label.size())), t.label);
+    EXPECT_EQ(Vt().Cells(t.column, 1, static_cast<int>(t.label.size())), t.label);
   }
   // Title n's pull-down open on item j.
   void ExpectItem(std::size_t n, std::size_t j) {
@@ -220,41 +212,41 @@ TEST_F(MenuWalkE2e, EveryListWithTheMouseThenTerminarPrograma) {
   const auto& titles = Catalogue();
   for (std::size_t n = 0; n < titles.size(); ++n) {
     const Title& t = titles[n];
-    Click(t.column + 1, 1);  // a title opens its pull-down
+    session_->Click(t.column + 1, 1);  // a title opens its pull-down
     for (std::size_t j = 0; j < t.items.size(); ++j) {
-      if (j > 0) Click(72, 25);  // the status line's down arrow
+      if (j > 0) session_->Click(72, 25);  // the status line's down arrow
       ExpectItem(n, j);
       const auto& sub = t.items[j].submenu;
       if (sub.empty()) continue;
-      Click(t.column, 3 + static_cast<int>(j));  // a header opens its submenu
+      session_->Click(t.column, 3 + static_cast<int>(j));  // a header opens its submenu
       for (std::size_t k = 0; k < sub.size(); ++k) {
-        if (k > 0) Click(72, 25);
+        if (k > 0) session_->Click(72, 25);
         ExpectSubItem(n, j, k);
       }
-      Click(65, 25);  // <ESC>
+      session_->Click(65, 25);  // <ESC>
       ExpectBar(n);
-      Click(t.column, 1);
+      session_->Click(t.column, 1);
       ExpectItem(n, j);
     }
-    Click(69, 25);  // the status line's up arrow
+    session_->Click(69, 25);  // the status line's up arrow
     ExpectItem(n, t.items.size() == 1 ? 0 : t.items.size() - 2);
-    Click(40, 15);  // outside the list: Esc
+    session_->Click(40, 15);  // outside the list: Esc
     ExpectBar(n);
   }
-  Click(6, 1);
+  session_->Click(6, 1);
   ExpectItem(0, 4);
-  Click(10, 8);  // TERMINAR PROGRAMA
+  session_->Click(10, 8);  // TERMINAR PROGRAMA
   ExpectFarewell();
 }
 
 TEST_F(MenuWalkE2e, NoRatonMakesTheMenuIgnoreTheMouse) {
   Start({"no_raton"});
-  Click(17, 1);  // ARCHIVO: ignored
+  session_->Click(17, 1);  // ARCHIVO: ignored
   session_->Type(kRight);
   ExpectBar(1);  // with the mouse, ESTADISTICAS's pull-down would be open now
   session_->Type(kDown);
   ExpectItem(1, 0);
-  Click(17, 5);  // an item: ignored too
+  session_->Click(17, 5);  // an item: ignored too
   session_->Type(kDown);
   ExpectItem(1, 1);
 }

@@ -26,19 +26,15 @@ class OverlayStatisticsE2e : public ::testing::Test {
   }
 
   VtScreen& Vt() { return session_->Screen(); }
-  std::string Cells(int column, int row, int length) {
-    return Vt().Row(row).substr(static_cast<std::size_t>(column - 1),
-                                static_cast<std::size_t>(length));
-  }
-  bool NoticeShown() { return Cells(24, 12, 32) == "NO ESTA INCLUIDO EN ESTA VERSION"; }
+  bool NoticeShown() { return Vt().Cells(24, 12, 32) == "NO ESTA INCLUIDO EN ESTA VERSION"; }
 
   std::unique_ptr<PtySession> session_;
 };
 
 TEST_F(OverlayStatisticsE2e, MenuEntriesReachTheModuleAndComeBack) {
-  ASSERT_TRUE(session_->WaitFor([&] { return Cells(30, 10, 9) == "Versión I"_cp; }));
+  ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(30, 10, 9) == "Versión I"_cp; }));
   session_->Type("\r");  // the About box
-  ASSERT_TRUE(session_->WaitFor([&] { return Cells(24, 1, 12) == "ESTADISTICAS"; }))
+  ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(24, 1, 12) == "ESTADISTICAS"; }))
       << Vt().Text(1);
   const std::string desktopRow3 = Vt().Row(3);
   auto pullDownOpen = [&] {
@@ -51,14 +47,14 @@ TEST_F(OverlayStatisticsE2e, MenuEntriesReachTheModuleAndComeBack) {
   ASSERT_TRUE(pullDownOpen()) << Vt().Text(3);
   session_->Type("\r");
   ASSERT_TRUE(session_->WaitFor([&] { return NoticeShown(); })) << Vt().Text(12);
-  EXPECT_EQ(Cells(21, 11, 39), "EL MODULO DE ESTADISTICA Y PROBABILIDAD");
+  EXPECT_EQ(Vt().Cells(21, 11, 39), "EL MODULO DE ESTADISTICA Y PROBABILIDAD");
   EXPECT_EQ(Vt().At(21, 11).fg, 14);
   EXPECT_EQ(Vt().At(21, 11).bg, 4);
   session_->Type("\r");
   ASSERT_TRUE(session_->WaitFor([&] { return !NoticeShown(); })) << Vt().Text(12);
   EXPECT_TRUE(session_->WaitFor([&] { return Vt().Row(3) == desktopRow3; }))
       << "the menu's bar again over the desktop: " << Vt().Text(3);
-  EXPECT_EQ(Cells(24, 1, 12), "ESTADISTICAS");
+  EXPECT_EQ(Vt().Cells(24, 1, 12), "ESTADISTICAS");
   // The loop goes on: reopened, the pull-down leads to the module again.
   session_->Type("\r");
   ASSERT_TRUE(pullDownOpen()) << Vt().Text(3);

@@ -193,6 +193,11 @@ void PtySession::MouseSgr(int button, int column, int row, bool press, bool moti
        (press ? "M" : "m"));
 }
 
+void PtySession::Click(int column, int row) {
+  MouseSgr(0, column, row, true);
+  MouseSgr(0, column, row, false);
+}
+
 void PtySession::MouseX10(int code, int column, int row) {
   const char report[] = {'\x1b',
                          '[',

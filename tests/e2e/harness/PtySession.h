@@ -56,6 +56,8 @@ class PtySession {
   // Mouse reports as a terminal sends them; `button` 0 left, 1 middle, 2 right.
   void MouseSgr(int button, int column, int row, bool press, bool motion = false);
   void MouseX10(int code, int column, int row);
+  // A left click: press and release at the cell, as SGR reports.
+  void Click(int column, int row);
   void Resize(int columns, int rows);
   void Signal(int sig);
 

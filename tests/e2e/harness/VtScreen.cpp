@@ -99,6 +99,10 @@ VtCell VtScreen::At(int column, int row) const {
   return out;
 }
 
+std::string VtScreen::Cells(int column, int row, int length) const {
+  return Row(row).substr(static_cast<std::size_t>(column - 1), static_cast<std::size_t>(length));
+}
+
 std::string VtScreen::Row(int row) const {
   std::string out;
   for (int column = 1; column <= columns_; ++column) {

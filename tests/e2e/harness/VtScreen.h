@@ -35,6 +35,8 @@ class VtScreen {
   VtCell At(int column, int row) const;
   // The row's characters as code page 437 bytes, the whole width.
   std::string Row(int row) const;
+  // `length` characters of the row from `column`, as code page 437 bytes.
+  std::string Cells(int column, int row, int length) const;
   // The row as UTF-8 without trailing blanks.
   std::string Text(int row) const;
 
