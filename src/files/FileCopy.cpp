@@ -70,15 +70,15 @@ class CopyRun {
 
   void Run() {
     if (!OpenSource()) return Fail();
+    // The destination is touched only once the copy can go ahead: a refusal for space never
+    // costs the user an existing file of that name.
     if (IsSameFile(source_, destination_)) {
       ReportError(kSameFileCode);
       Fail();
+    } else if (!WithRetry([&] { return Dos().FileSize(sourceHandle_, size_); }) ||
+               !RoomForCopy()) {
+      Fail();
     } else if (!WithRetry([&] { return Dos().Create(destination_, destHandle_); })) {
-      Fail();
-    } else if (!WithRetry([&] { return Dos().FileSize(sourceHandle_, size_); })) {
-      CloseWithRetry(destHandle_);
-      Fail();
-    } else if (!RoomForCopy()) {  // closes and erases the destination itself
       Fail();
     } else {
       CopyBlocks();
@@ -104,8 +104,6 @@ class CopyRun {
     int drive = 0;
     if (!CheckedDrive(destination_, drive) || size_ < Dos().DiskFree(drive)) return true;
     ReportError(kDiskFullCode);
-    WithRetry([&] { return Dos().Close(destHandle_); });
-    WithRetry([&] { return Dos().Erase(destination_); });
     return false;
   }
 

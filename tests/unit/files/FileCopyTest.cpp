@@ -188,9 +188,17 @@ TEST_F(FileCopyTest, MissingSourceAsksToRetryAndCreatesNothing) {
   EXPECT_FALSE(HostExists(c / "algo.txt"));
 }
 
-TEST_F(FileCopyTest, FreeSpaceEqualToTheSourceIsRefusedAndNoDestinationStays) {
+TEST_F(FileCopyTest, FreeSpaceEqualToTheSourceIsRefusedBeforeTheDestinationIsTouched) {
   SmallDisk disk(c.Path(), "size=64k");
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.Error();
+  // No destination yet: refused before one is made.
+  std::int64_t free = dos->DiskFree(3);
+  WriteHost(d / "nuevo.bin", Pattern(static_cast<std::size_t>(free)));
+  user().Key(13);
+  EXPECT_EQ(Copy("D:\\nuevo.bin", "C:\\nuevo.bin"), 0);
+  EXPECT_TRUE(user().ScriptDone());
+  EXPECT_FALSE(HostExists(c / "nuevo.bin"));
+
   // The destination exists beforehand, so that creating it costs no space of its own (its
   // attributes take a page on tmpfs) and the free space measured is the one the copy sees.
   const auto freeWithDestination = [&](const char* name) {
@@ -199,21 +207,22 @@ TEST_F(FileCopyTest, FreeSpaceEqualToTheSourceIsRefusedAndNoDestinationStays) {
     EXPECT_EQ(dos->Close(h), 0);
     return dos->DiskFree(3);
   };
-  std::int64_t free = freeWithDestination("C:\\justo.bin");
+  free = freeWithDestination("C:\\justo.bin");
   ASSERT_GT(free, 0);
+  WriteHost(c / "justo.bin", "lo de antes");
+  free = dos->DiskFree(3);
   WriteHost(d / "justo.bin", Pattern(static_cast<std::size_t>(free)));
   user().Key(13);
   EXPECT_EQ(Copy("D:\\justo.bin", "C:\\justo.bin"), 0);
   EXPECT_TRUE(user().ScriptDone());
-  EXPECT_FALSE(HostExists(c / "justo.bin"));
+  EXPECT_EQ(ReadHost(c / "justo.bin"), "lo de antes") << "an existing destination is kept";
 
   free = freeWithDestination("C:\\cabe.bin");
   WriteHost(d / "cabe.bin", Pattern(static_cast<std::size_t>(free - 1)));
   EXPECT_EQ(Copy("D:\\cabe.bin", "C:\\cabe.bin"), 1);
   EXPECT_EQ(ReadHost(c / "cabe.bin").size(), static_cast<std::size_t>(free - 1));
 
-  freeWithDestination("C:\\justo.bin");
-  RunUntilDry([&] { Copy("D:\\justo.bin", "C:\\justo.bin"); });
+  RunUntilDry([&] { Copy("D:\\nuevo.bin", "C:\\nuevo.bin"); });
   EXPECT_NE(Shown(12, 12, 59).find("Escritura En El Dispositivo"), std::string::npos);
 }
 
