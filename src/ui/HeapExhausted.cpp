@@ -1,5 +1,6 @@
 #include "Machine.h"
 #include "Cp437.h"
+#include "ResidentClock.h"
 #include "Screen.h"
 
 namespace tarmelon {
@@ -21,6 +22,11 @@ void HeapExhausted() {
   crt.WriteLn();
   crt.Write("Oprima <Enter>...!Se Reiniciará el Sistema Operativo!"_cp);
   WaitForEnter();
+  // The program ends here instead of restarting the host, so the resident clock is undone
+  // as at every other end: no hook left behind, nothing drawn over the last line.
+  RestoreSavedVectors();
+  ClockShow(false);
+  ClockStop();
   NormalText();
   crt.TextMode(static_cast<std::uint8_t>(Toolkit().savedTextMode));
   ClearScreen();

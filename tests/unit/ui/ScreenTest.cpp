@@ -2,6 +2,7 @@
 
 #include "Cp437.h"
 #include "MachineFixture.h"
+#include "ResidentClock.h"
 
 namespace tarmelon {
 namespace {
@@ -74,8 +75,15 @@ TEST_F(ScreenTest, SaveScreenOnAShortHeapTakesTheHeapStop) {
 }
 
 TEST_F(ScreenTest, HeapStopTextAndPrompt) {
+  // The clock runs on row 1 while the stop waits; as the program ends instead of restarting
+  // the host, it is undone like at every other end and cannot draw over the last line.
+  ClockStart(20, 1, 14, 4);
+  ClockShow(true);
   user().Key(13);
   EXPECT_THROW(HeapExhausted(), ProgramExit);
+  EXPECT_FALSE(ClockInstalled());
+  EXPECT_EQ(machine->timer.GetVector(Timer::kTimerVector), &Timer::BiosTimer);
+  user().Tick();
   // After Enter the screen is cleared and one line says why the program ended.
   EXPECT_EQ(Text(1, 1, 50), std::string("Tarmelon terminó: memoria del montón insuficiente."_cp));
 }
