@@ -24,14 +24,9 @@ Machine::Machine(Backend& backend_, const Settings& settings_, std::vector<std::
       dos(std::move(drives), clock, backend_, settings_.dosMajor, settings_.dosMinor),
       timer(backend_, video) {
   assert(current == nullptr);
-  video.SetModeByte(backend.Colour() ? kModeColour : kModeMono);
-  {
-    auto cli = video.InterruptsOff();
-    for (int i = 0; i < kPageBytes; i += 2) {
-      video.Set(i, ' ');
-      video.Set(i + 1, Crt::kStartAttribute);
-    }
-  }
+  const std::uint8_t mode = backend.Colour() ? kModeColour : kModeMono;
+  video.SetModeByte(mode);
+  crt.TextMode(mode);  // the mode in effect at start, and a blank page
   current = this;
 }
 

@@ -175,3 +175,17 @@ TEST_F(ScreenTest, SirenSweepsAndPausesPerCount) {
 
 }  // namespace
 }  // namespace tarmelon
+
+namespace tarmelon {
+namespace {
+
+TEST_F(ScreenTest, DetectVideoSavesTheTextModeInEffect) {
+  for (const bool colour : {true, false}) {
+    Boot({}, colour);
+    DetectVideo();
+    EXPECT_EQ(Toolkit().savedTextMode, colour ? 3 : 7);
+  }
+}
+
+}  // namespace
+}  // namespace tarmelon
