@@ -46,7 +46,10 @@ TEST(Desktop, TitleScreenCellForCell) {
   VtScreen& vt = s->Screen();
   ASSERT_TRUE(s->WaitFor([&] { return AboutShown(vt); })) << vt.Text(19);
   s->Type("k");
-  ASSERT_TRUE(s->WaitFor([&] { return !AboutShown(vt) && vt.Cells(19, 6, 15) == "    Tarmelon   "; }));
+  // Back whole: the title box, and the fill where the About box stood.
+  ASSERT_TRUE(s->WaitFor([&] {
+    return !AboutShown(vt) && vt.Cells(19, 6, 15) == "    Tarmelon   " && vt.At(40, 20).ch == 176;
+  }));
   // The desktop fill: light shade, blue on light grey, on every row but the bar's and the
   // menu's help and status lines.
   for (int row = 2; row <= 23; ++row) {

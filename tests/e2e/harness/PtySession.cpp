@@ -116,12 +116,17 @@ PtySession::~PtySession() {
 bool PtySession::Pump(int timeoutMs) {
   pollfd p{master_, POLLIN, 0};
   if (poll(&p, 1, timeoutMs) <= 0) return true;
-  char buffer[8192];
-  const ssize_t n = read(master_, buffer, sizeof buffer);
-  if (n <= 0) return n < 0 && errno == EINTR;
-  screen_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
-  const std::string replies = screen_.TakeReplies();
-  if (!replies.empty()) Type(replies);
+  // Everything that has arrived, not a piece of a frame: a condition is judged on whole
+  // frames as far as the terminal has them.
+  do {
+    char buffer[8192];
+    const ssize_t n = read(master_, buffer, sizeof buffer);
+    if (n <= 0) return n < 0 && errno == EINTR;
+    screen_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
+    const std::string replies = screen_.TakeReplies();
+    if (!replies.empty()) Type(replies);
+    p.revents = 0;
+  } while (poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0);
   return true;
 }
 
