@@ -34,8 +34,7 @@ long CpuTicks(pid_t pid) {
 }
 
 // `motionHz` motion reports a second (0: none); `keys` typed once the first screen is up.
-void Measure(const char* what, PtyOptions o, double seconds, int motionHz,
-             const char* keys = "") {
+void Measure(const char* what, PtyOptions o, double seconds, int motionHz, const char* keys = "") {
   PtySession s(std::move(o));
   // Let it draw its first screen before measuring.
   if (!s.WaitFor([&] { return s.Screen().AltScreen() && !s.Screen().Text(1).empty(); }, 10s)) {
@@ -51,7 +50,8 @@ void Measure(const char* what, PtyOptions o, double seconds, int motionHz,
   int column = 1;
   while (std::chrono::steady_clock::now() < end) {
     // Reading its output keeps the terminal from filling between motion reports.
-    s.WaitFor([] { return false; }, std::chrono::milliseconds(1000 / (motionHz > 0 ? motionHz : 20)));
+    s.WaitFor([] { return false; },
+              std::chrono::milliseconds(1000 / (motionHz > 0 ? motionHz : 20)));
     if (motionHz > 0) s.MouseSgr(3, 1 + (column++ % 80), 12, true, true);
   }
   const long used = CpuTicks(s.Pid()) - before;

@@ -1,7 +1,7 @@
 // How soon the desktop stands after start with no pacing, and how much memory it keeps:
 // the program runs on a pseudo-terminal; the peak resident size is read from /proc.
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -39,7 +39,8 @@ int main() {
       std::printf("the desktop did not come up\n");
       return 1;
     }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     // Walk a pull-down and close it, so the menu's own snapshot is taken too.
     s.Type("k\r\x1b[B\x1b[B\x1b");
     s.WaitFor([] { return false; }, 300ms);

@@ -24,7 +24,8 @@ constexpr RefusedDate kRefusedDates[] = {{2, 14}, {10, 12}, {1, 19}, {12, 25}};
   crt.WriteLn(std::string("  !Lo Siento!...Este programa no se puede ejecutar en MS-DOS: "_cp) +
               version + " o anterior");
   crt.WriteLn("  ...Requiere de Windows 95...98 u otra versión..."_cp);
-  crt.WriteLn("  ...versiones MS-DOS: " + version + std::string(" ó inferiores no son adecuadas."_cp));
+  crt.WriteLn("  ...versiones MS-DOS: " + version +
+              std::string(" ó inferiores no son adecuadas."_cp));
   crt.WriteLn();
   crt.WriteLn(" Si quiere obtener las \"rutinas adecuadas\" solo para MS-DOS: " + version +
               " entonces, ");
@@ -59,7 +60,9 @@ void StartupChecks() {
   SetCursor('P');
 }
 
-bool Dos710() { return dos710; }
+bool Dos710() {
+  return dos710;
+}
 
 ColourPair& ErrorColours() {
   static ColourPair colours;

@@ -75,8 +75,7 @@ class CopyRun {
     if (IsSameFile(source_, destination_)) {
       ReportError(kSameFileCode);
       Fail();
-    } else if (!WithRetry([&] { return Dos().FileSize(sourceHandle_, size_); }) ||
-               !RoomForCopy()) {
+    } else if (!WithRetry([&] { return Dos().FileSize(sourceHandle_, size_); }) || !RoomForCopy()) {
       Fail();
     } else if (!WithRetry([&] { return Dos().Create(destination_, destHandle_); })) {
       Fail();

@@ -10,6 +10,7 @@
 namespace tarmelon {
 
 // Unicode code point of each byte as the IBM adapter draws it (1..31 and 127 included).
+// clang-format off
 inline constexpr std::array<char32_t, 256> kCp437Glyphs = {
     U' ',    U'\u263A', U'\u263B', U'\u2665', U'\u2666', U'\u2663', U'\u2660', U'\u2022',
     U'\u25D8', U'\u25CB', U'\u25D9', U'\u2642', U'\u2640', U'\u266A', U'\u266B', U'\u263C',
@@ -39,6 +40,7 @@ inline constexpr std::array<char32_t, 256> kCp437Glyphs = {
     U'\u2261', U'\u00B1', U'\u2265', U'\u2264', U'\u2320', U'\u2321', U'\u00F7', U'\u2248',
     U'\u00B0', U'\u2219', U'\u00B7', U'\u221A', U'\u207F', U'\u00B2', U'\u25A0', U'\u00A0',
 };
+// clang-format on
 
 // The byte for a code point, or -1 when code page 437 has none. The glyphs of 1..31 and 127
 // give those bytes back.
@@ -48,11 +50,16 @@ constexpr int Cp437FromUnicode(char32_t cp) {
     if ((b < 32 || b >= 127) && kCp437Glyphs[static_cast<std::size_t>(b)] == cp) return b;
   }
   switch (cp) {  // look-alikes that keyboards and files use for the same letters
-    case U'\u03B2': return 225;  // beta for sharp s
-    case U'\u03BC': return 230;  // mu for micro
-    case U'\u2126': return 234;  // ohm for omega
-    case U'\u2208': return 238;  // element-of for epsilon
-    default: return -1;
+    case U'\u03B2':
+      return 225;  // beta for sharp s
+    case U'\u03BC':
+      return 230;  // mu for micro
+    case U'\u2126':
+      return 234;  // ohm for omega
+    case U'\u2208':
+      return 238;  // element-of for epsilon
+    default:
+      return -1;
   }
 }
 

@@ -25,8 +25,12 @@ void Crt::GotoXY(int x, int y) {
   video_.SetCursorPosition(col - 1, row - 1);
 }
 
-int Crt::WhereX() const { return video_.Cursor().column + 1 - left_ + 1; }
-int Crt::WhereY() const { return video_.Cursor().row + 1 - top_ + 1; }
+int Crt::WhereX() const {
+  return video_.Cursor().column + 1 - left_ + 1;
+}
+int Crt::WhereY() const {
+  return video_.Cursor().row + 1 - top_ + 1;
+}
 
 void Crt::Write(std::string_view cp437) {
   for (char c : cp437) Put(c);
@@ -113,7 +117,9 @@ void Crt::ClrEol() {
   }
 }
 
-void Crt::DelLine() { ScrollUp(video_.Cursor().row + 1); }
+void Crt::DelLine() {
+  ScrollUp(video_.Cursor().row + 1);
+}
 
 void Crt::TextMode(std::uint8_t mode) {
   lastMode_ = mode;

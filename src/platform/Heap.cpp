@@ -25,7 +25,9 @@ HeapBlock& HeapBlock::operator=(HeapBlock&& other) noexcept {
   return *this;
 }
 
-HeapBlock::~HeapBlock() { Release(); }
+HeapBlock::~HeapBlock() {
+  Release();
+}
 
 void HeapBlock::Release() {
   if (heap_ != nullptr) heap_->free_ += static_cast<std::int64_t>(size_);

@@ -40,7 +40,9 @@ Machine& TheMachine() {
   return *current;
 }
 
-void EndProgram(int status) { throw ProgramExit{status}; }
+void EndProgram(int status) {
+  throw ProgramExit{status};
+}
 
 std::string LeftText(const VideoPage& video) {
   PageBytes page;

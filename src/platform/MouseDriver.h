@@ -19,9 +19,9 @@ class MouseDriver {
   // Function 0: pointer hidden (counter -1); answers "installed". The position and the
   // buttons stay as the terminal last reported them.
   bool Reset();
-  void Show();                    // function 1
-  void Hide();                    // function 2
-  MouseState Status();            // function 3
+  void Show();                     // function 1
+  void Hide();                     // function 2
+  MouseState Status();             // function 3
   void SetPosition(int x, int y);  // function 4
 
  private:

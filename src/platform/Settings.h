@@ -14,12 +14,12 @@ struct ClockSetting {
 };
 
 struct Settings {
-  std::optional<ClockSetting> clockStart;      // TARMELON_CLOCK=YYYY-MM-DDTHH:MM:SS
-  std::int64_t heapBytes = 327680;           // TARMELON_HEAP=<bytes>
-  int dosMajor = 7, dosMinor = 10;           // TARMELON_DOS_VERSION=<major>.<minor>
-  double delayScale = 1.0;                   // TARMELON_DELAY_SCALE=<factor>
-  std::string credit = "OSTRELIA";           // TARMELON_CREDIT (UTF-8)
-  std::string credit2 = "Escritorio en modo texto";  // TARMELON_CREDIT2 (UTF-8)
+  std::optional<ClockSetting> clockStart;                // TARMELON_CLOCK=YYYY-MM-DDTHH:MM:SS
+  std::int64_t heapBytes = 327680;                       // TARMELON_HEAP=<bytes>
+  int dosMajor = 7, dosMinor = 10;                       // TARMELON_DOS_VERSION=<major>.<minor>
+  double delayScale = 1.0;                               // TARMELON_DELAY_SCALE=<factor>
+  std::string credit = "OSTRELIA";                       // TARMELON_CREDIT (UTF-8)
+  std::string credit2 = "Escritorio en modo texto";      // TARMELON_CREDIT2 (UTF-8)
   std::string contact = "   tarmelon@ostrelia.example";  // TARMELON_CONTACT (UTF-8)
 };
 

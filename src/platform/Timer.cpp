@@ -10,7 +10,9 @@ Timer::Timer(Backend& backend, VideoPage& video) : backend_(backend), video_(vid
   backend_.StartTicks([this] { Interrupt(); });
 }
 
-Timer::~Timer() { backend_.StopTicks(); }
+Timer::~Timer() {
+  backend_.StopTicks();
+}
 
 std::atomic<InterruptHandler>& Timer::Slot(int vector) {
   if (vector == kTimerVector) return timer_;
@@ -22,7 +24,9 @@ const std::atomic<InterruptHandler>& Timer::Slot(int vector) const {
   return const_cast<Timer*>(this)->Slot(vector);
 }
 
-InterruptHandler Timer::GetVector(int vector) const { return Slot(vector).load(); }
+InterruptHandler Timer::GetVector(int vector) const {
+  return Slot(vector).load();
+}
 
 void Timer::SetVector(int vector, InterruptHandler handler) {
   auto cli = video_.InterruptsOff();
@@ -40,7 +44,9 @@ void Timer::Interrupt() {
   if (after != before) backend_.Wake();
 }
 
-void Timer::BiosTimer() { ticks_.fetch_add(1, std::memory_order_relaxed); }
+void Timer::BiosTimer() {
+  ticks_.fetch_add(1, std::memory_order_relaxed);
+}
 
 void Timer::BiosKeyboard() {}
 

@@ -16,7 +16,9 @@ inline constexpr std::uint8_t kModeColour = 3;
 inline constexpr std::uint8_t kModeMono = 7;
 
 // Byte offset of the character of cell (column, row), both 1-based.
-constexpr int CellOffset(int column, int row) { return ((row - 1) * kColumns + (column - 1)) * 2; }
+constexpr int CellOffset(int column, int row) {
+  return ((row - 1) * kColumns + (column - 1)) * 2;
+}
 
 using PageBytes = std::array<std::uint8_t, kPageBytes>;
 

@@ -1,5 +1,5 @@
-#include "Machine.h"
 #include "Cp437.h"
+#include "Machine.h"
 #include "ResidentClock.h"
 #include "Screen.h"
 

@@ -22,7 +22,8 @@ void LabelBox(int x, int y, int foreground, int background, std::string_view tex
   const std::string_view shown = text.substr(0, std::min<std::size_t>(text.size(), 80));
   const int length = static_cast<int>(shown.size());
   for (int k = 81; k >= 1; --k) {
-    if (k <= length) WriteAt(x, y, foreground, background, shown.substr(static_cast<std::size_t>(k - 1)));
+    if (k <= length)
+      WriteAt(x, y, foreground, background, shown.substr(static_cast<std::size_t>(k - 1)));
   }
   const FrameChars f = FrameSet(2);
   auto put = [&](int cx, int cy, char c) { WriteAt(cx, cy, foreground, background, {&c, 1}); };

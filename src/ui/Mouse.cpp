@@ -28,9 +28,13 @@ void MouseReset() {
   m.mouse.Show();
 }
 
-void MouseShow() { TheMachine().mouse.Show(); }
+void MouseShow() {
+  TheMachine().mouse.Show();
+}
 
-void MouseHide() { TheMachine().mouse.Hide(); }
+void MouseHide() {
+  TheMachine().mouse.Hide();
+}
 
 void MouseStatus(std::int32_t& x, std::int32_t& y, std::int32_t& buttons) {
   const MouseState s = TheMachine().mouse.Status();

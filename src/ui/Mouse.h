@@ -15,7 +15,11 @@ void MouseHide();
 void MouseStatus(std::int32_t& x, std::int32_t& y, std::int32_t& buttons);
 
 // Pixel coordinates of the cell (column, row), as the driver reports them in text mode.
-constexpr std::int32_t PixelX(int column) { return (column - 1) * 8; }
-constexpr std::int32_t PixelY(int row) { return (row - 1) * 8; }
+constexpr std::int32_t PixelX(int column) {
+  return (column - 1) * 8;
+}
+constexpr std::int32_t PixelY(int row) {
+  return (row - 1) * 8;
+}
 
 }  // namespace tarmelon

@@ -3,7 +3,9 @@
 
 namespace tarmelon {
 
-void Pause(int milliseconds) { TheMachine().pump.Sleep(milliseconds); }
+void Pause(int milliseconds) {
+  TheMachine().pump.Sleep(milliseconds);
+}
 
 void Tone(int hz, int milliseconds) {
   Machine& m = TheMachine();

@@ -9,9 +9,17 @@ void SetTextColours(int foreground, int background) {
   crt.TextBackground(background);
 }
 
-void BrightText() { TheMachine().crt.HighVideo(); }
-void NormalText() { TheMachine().crt.NormVideo(); }
-void ClearScreen() { TheMachine().crt.ClrScr(); }
-void MoveCursor(int column, int row) { TheMachine().crt.GotoXY(column, row); }
+void BrightText() {
+  TheMachine().crt.HighVideo();
+}
+void NormalText() {
+  TheMachine().crt.NormVideo();
+}
+void ClearScreen() {
+  TheMachine().crt.ClrScr();
+}
+void MoveCursor(int column, int row) {
+  TheMachine().crt.GotoXY(column, row);
+}
 
 }  // namespace tarmelon

@@ -14,6 +14,8 @@ void BreakOff() {
   TheMachine().breakChecking = false;
 }
 
-bool HeapHas(std::int32_t n) { return TheMachine().heap.Has(n); }
+bool HeapHas(std::int32_t n) {
+  return TheMachine().heap.Has(n);
+}
 
 }  // namespace tarmelon

@@ -11,7 +11,9 @@ struct ColourPair {
   int background = 4;
 };
 
-inline ColourPair ModuleColours(bool mono) { return mono ? ColourPair{0, 7} : ColourPair{14, 4}; }
+inline ColourPair ModuleColours(bool mono) {
+  return mono ? ColourPair{0, 7} : ColourPair{14, 4};
+}
 
 struct ToolkitState {
   bool monoScreen = false;
@@ -27,8 +29,12 @@ struct ToolkitState {
 // The one copy of the toolkit's state.
 ToolkitState& Toolkit();
 
-inline bool MonoScreen() { return Toolkit().monoScreen; }
-inline bool SoundEnabled() { return Toolkit().soundEnabled; }
+inline bool MonoScreen() {
+  return Toolkit().monoScreen;
+}
+inline bool SoundEnabled() {
+  return Toolkit().soundEnabled;
+}
 
 // Ctrl-Break never interrupts the program: every dialog starts by switching it off.
 void BreakOff();
@@ -37,6 +43,8 @@ void BreakOff();
 bool HeapHas(std::int32_t n);
 
 // ASCII upper case, as the run-time's UpCase.
-constexpr char UpCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+constexpr char UpCase(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
 
 }  // namespace tarmelon

@@ -13,7 +13,8 @@ void WriteAt(int column, int row, int foreground, int background, std::string_vi
   VideoPage& video = TheMachine().video;
   auto cli = video.InterruptsOff();
   for (int i = 0; i < length; ++i) {
-    video.Set(CellOffset(column + i, row), static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]));
+    video.Set(CellOffset(column + i, row),
+              static_cast<std::uint8_t>(text[static_cast<std::size_t>(i)]));
   }
   for (int i = 0; i < length; ++i) video.Set(CellOffset(column + i, row) + 1, attribute);
 }
@@ -23,6 +24,8 @@ void SetAttributeAt(int column, int row, std::uint8_t attribute) {
   TheMachine().video.Set(CellOffset(column, row) + 1, attribute);
 }
 
-void PadTo80(std::string& text) { text.resize(80, ' '); }
+void PadTo80(std::string& text) {
+  text.resize(80, ' ');
+}
 
 }  // namespace tarmelon

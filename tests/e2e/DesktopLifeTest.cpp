@@ -1,9 +1,8 @@
 // The desktop's start and end on a real terminal: the title screen cell for cell, the
 // refusals, the heap stop, the monochrome screen and the end through the menu; the terminal
 // is given back each time with the program's last text on the normal screen.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <regex>
@@ -26,7 +25,9 @@ std::unique_ptr<PtySession> Start(Env env, std::vector<std::string> args = {}) {
   return std::make_unique<PtySession>(o);
 }
 
-bool AboutShown(VtScreen& vt) { return vt.Cells(34, 19, 2) == "OK"; }
+bool AboutShown(VtScreen& vt) {
+  return vt.Cells(34, 19, 2) == "OK";
+}
 
 int ExitStatus(PtySession& s) {
   const auto status = s.WaitForExit();
@@ -112,7 +113,8 @@ TEST(Desktop, RefusesAnOldDosWithoutTakingTheScreen) {
   VtScreen& vt = s->Screen();
   EXPECT_EQ(vt.Received().find("\x1b[?1049h"), std::string::npos) << "no full-screen output";
   EXPECT_EQ(vt.Bells(), 1);
-  EXPECT_EQ(vt.Text(1), "  !Lo Siento!...Este programa no se puede ejecutar en MS-DOS: 6.22 o anterior");
+  EXPECT_EQ(vt.Text(1),
+            "  !Lo Siento!...Este programa no se puede ejecutar en MS-DOS: 6.22 o anterior");
   EXPECT_EQ(vt.Text(3), "  ...versiones MS-DOS: 6.22 ó inferiores no son adecuadas.");
   EXPECT_EQ(vt.Text(7), "   tarmelon@ostrelia.example");
   ExpectGivenBack(*s);
@@ -130,7 +132,8 @@ TEST(Desktop, RefusesChristmasDay) {
 TEST(Desktop, HeapStopWaitsForEnterAndEnds) {
   auto s = Start({{"TARMELON_HEAP", "20000"}});  // the overlay buffer fits, the menu does not
   VtScreen& vt = s->Screen();
-  ASSERT_TRUE(s->WaitForText(1, "       \" Desbordamiento De La Memoria Del Montón \"")) << vt.Text(1);
+  ASSERT_TRUE(s->WaitForText(1, "       \" Desbordamiento De La Memoria Del Montón \""))
+      << vt.Text(1);
   ASSERT_TRUE(s->WaitFor([&] {
     return vt.Text(7) == "Oprima <Enter>...!Se Reiniciará el Sistema Operativo!";
   })) << vt.Text(7);
@@ -150,7 +153,8 @@ TEST(Desktop, MonochromeWithNoColor) {
   VtScreen& vt = s->Screen();
   ASSERT_TRUE(s->WaitFor([&] { return AboutShown(vt); }));
   s->Type("k");
-  ASSERT_TRUE(s->WaitFor([&] { return !AboutShown(vt) && vt.Cells(19, 6, 15) == "    Tarmelon   "; }));
+  ASSERT_TRUE(
+      s->WaitFor([&] { return !AboutShown(vt) && vt.Cells(19, 6, 15) == "    Tarmelon   "; }));
   // Black on light grey shows reversed on a monochrome screen, in the default colours.
   const VtCell fill = vt.At(1, 10);
   EXPECT_EQ(fill.ch, 176);

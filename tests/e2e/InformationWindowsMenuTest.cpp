@@ -87,8 +87,9 @@ TEST_F(SystemWindowsE2e, TimeWindowRunsTheClockUntilEnter) {
 
 TEST_F(SystemWindowsE2e, DateWindowOnFridaySecondOfMarch2001) {
   OpenSystemItem(2);
-  ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(25, 15, 26) == "VIERNES 2 DE MARZO DE 2001"; }))
-      << Vt().Text(15);
+  ASSERT_TRUE(session_->WaitFor([&] {
+    return Vt().Cells(25, 15, 26) == "VIERNES 2 DE MARZO DE 2001";
+  })) << Vt().Text(15);
   const VtCell c = Vt().At(25, 15);
   EXPECT_EQ(c.fg, 14);
   EXPECT_EQ(c.bg, 4);

@@ -25,7 +25,9 @@ class AboutBoxE2e : public ::testing::Test {
   }
 
   VtScreen& Vt() { return session_->Screen(); }
-  bool AboutShown() { return Vt().Cells(30, 10, 9) == "Versión I"_cp && Vt().Cells(34, 19, 2) == "OK"; }
+  bool AboutShown() {
+    return Vt().Cells(30, 10, 9) == "Versión I"_cp && Vt().Cells(34, 19, 2) == "OK";
+  }
 
   // The About box is up and waits; then `close` answers it and the desktop comes back.
   void ExpectClosedBy(const std::function<void()>& close) {
@@ -34,7 +36,8 @@ class AboutBoxE2e : public ::testing::Test {
     ASSERT_TRUE(session_->WaitFor([&] { return !AboutShown(); })) << Vt().Text(10);
     // One frame may come in several reads: wait for all of it.
     const auto desktopBack = [&] {
-      return Vt().Cells(19, 6, 15) == "    Tarmelon   " && Vt().Cells(22, 8, 8) == std::string(8, '\xB0') &&
+      return Vt().Cells(19, 6, 15) == "    Tarmelon   " &&
+             Vt().Cells(22, 8, 8) == std::string(8, '\xB0') &&
              Vt().Text(25).find("tarmelon@ostrelia.example") == std::string::npos;
     };
     EXPECT_TRUE(session_->WaitFor(desktopBack)) << Vt().Text(6) << "\n"

@@ -87,7 +87,8 @@ int DosServices::GetAttributes(std::string_view path, std::uint8_t& attributes) 
 
 int DosServices::SameFile(std::string_view a, std::string_view b, bool& same) const {
   same = false;
-  struct stat first {}, second {};
+  struct stat first {
+  }, second{};
   Resolved target;
   if (const int code = drives_.Resolve(a, DriveState::Want::Existing, target)) return code;
   if (target.device != Device::None) return kOk;

@@ -1,7 +1,6 @@
-#include "StartupChecks.h"
-
 #include "Cp437.h"
 #include "MachineFixture.h"
+#include "StartupChecks.h"
 
 namespace tarmelon {
 namespace {
@@ -30,8 +29,12 @@ TEST_F(StartupChecksTest, VersionsAndTheDos710Flag) {
     int major, minor;
     bool refused, dos710;
   };
-  for (const Case& c : {Case{6, 22, true, false}, {7, 0, false, false}, {7, 10, false, true},
-                        {8, 0, false, false}, {7, 1, false, true}, {5, 0, true, false}}) {
+  for (const Case& c : {Case{6, 22, true, false},
+                        {7, 0, false, false},
+                        {7, 10, false, true},
+                        {8, 0, false, false},
+                        {7, 1, false, true},
+                        {5, 0, true, false}}) {
     EXPECT_EQ(Run(c.major, c.minor, 3, 5), c.refused ? 0 : -1) << c.major << "." << c.minor;
     if (!c.refused) {
       EXPECT_EQ(Dos710(), c.dos710) << c.major << "." << c.minor;
@@ -66,8 +69,13 @@ TEST_F(StartupChecksTest, RefusedDatesWhateverTheYear) {
     int month, day;
     bool refused;
   };
-  for (const Case& c : {Case{2, 14, true}, {10, 12, true}, {1, 19, true}, {12, 25, true},
-                        {12, 24, false}, {12, 26, false}, {2, 15, false}}) {
+  for (const Case& c : {Case{2, 14, true},
+                        {10, 12, true},
+                        {1, 19, true},
+                        {12, 25, true},
+                        {12, 24, false},
+                        {12, 26, false},
+                        {2, 15, false}}) {
     EXPECT_EQ(Run(7, 10, c.month, c.day), c.refused ? 0 : -1) << c.month << "/" << c.day;
   }
   ASSERT_EQ(Run(7, 10, 12, 25), 0);

@@ -1,6 +1,6 @@
-#include "Cp437.h"
-
 #include <gtest/gtest.h>
+
+#include "Cp437.h"
 
 namespace tarmelon {
 namespace {
@@ -19,8 +19,16 @@ TEST(Cp437, HelpLineGlyphs) {
     char32_t glyph;
     int byte;
   };
-  for (const Case& c : {Case{U'Σ', 228}, {U'ƒ', 159}, {U'δ', 235}, {U'∞', 236}, {U'√', 251},
-                        {U'π', 227}, {U'░', 176}, {U'█', 219}, {U'═', 205}, {U'⌂', 127}}) {
+  for (const Case& c : {Case{U'Σ', 228},
+                        {U'ƒ', 159},
+                        {U'δ', 235},
+                        {U'∞', 236},
+                        {U'√', 251},
+                        {U'π', 227},
+                        {U'░', 176},
+                        {U'█', 219},
+                        {U'═', 205},
+                        {U'⌂', 127}}) {
     EXPECT_EQ(Cp437FromUnicode(c.glyph), c.byte);
     EXPECT_EQ(kCp437Glyphs[static_cast<std::size_t>(c.byte)], c.glyph);
   }

@@ -1,8 +1,7 @@
-#include "Program.h"
-
 #include "Cp437.h"
 #include "ElapsedTime.h"
 #include "MachineFixture.h"
+#include "Program.h"
 #include "Terminate.h"
 
 namespace tarmelon {
@@ -25,8 +24,11 @@ TEST(ElapsedText, FormatsAndCarries) {
     double seconds;
     const char* text;
   };
-  for (const Case& c : {Case{3 * 3600 + 4 * 60 + 5.67, "03:04:05.67"}, {9000, "02:30:00.00"},
-                        {59.996, "00:01:00.00"}, {7.42, "00:00:07.42"}, {0, "00:00:00.00"},
+  for (const Case& c : {Case{3 * 3600 + 4 * 60 + 5.67, "03:04:05.67"},
+                        {9000, "02:30:00.00"},
+                        {59.996, "00:01:00.00"},
+                        {7.42, "00:00:07.42"},
+                        {0, "00:00:00.00"},
                         {86400 + 61, "00:01:01.00"}}) {
     EXPECT_EQ(ElapsedText(c.seconds), c.text) << c.seconds;
   }

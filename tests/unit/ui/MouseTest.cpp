@@ -1,6 +1,5 @@
-#include "Mouse.h"
-
 #include "MachineFixture.h"
+#include "Mouse.h"
 
 namespace tarmelon {
 namespace {
@@ -12,8 +11,12 @@ TEST_F(MouseTest, NoRatonAsFirstParameterInAnyCase) {
     std::vector<std::string> args;
     bool present;
   };
-  for (const Case& c : {Case{{}, true}, {{"NO_RATON"}, false}, {{"no_raton"}, false},
-                        {{"No_Raton"}, false}, {{"x", "NO_RATON"}, true}, {{"NO_RATONES"}, true}}) {
+  for (const Case& c : {Case{{}, true},
+                        {{"NO_RATON"}, false},
+                        {{"no_raton"}, false},
+                        {{"No_Raton"}, false},
+                        {{"x", "NO_RATON"}, true},
+                        {{"NO_RATONES"}, true}}) {
     Boot({}, true, c.args);
     MouseInit();
     EXPECT_EQ(MousePresent(), c.present) << (c.args.empty() ? "" : c.args.front());

@@ -1,8 +1,7 @@
-#include "Screen.h"
-
 #include "Cp437.h"
 #include "MachineFixture.h"
 #include "ResidentClock.h"
+#include "Screen.h"
 
 namespace tarmelon {
 namespace {
@@ -14,8 +13,13 @@ TEST_F(ScreenTest, WriteAtDrawsOnlyWhatFitsWhole) {
     int column, row, length;
     bool drawn;
   };
-  for (const Case& c : {Case{1, 1, 80, true}, {1, 1, 81, false}, {75, 3, 6, true},
-                        {75, 3, 7, false}, {1, 0, 3, false}, {1, 26, 3, false}, {0, 5, 3, false},
+  for (const Case& c : {Case{1, 1, 80, true},
+                        {1, 1, 81, false},
+                        {75, 3, 6, true},
+                        {75, 3, 7, false},
+                        {1, 0, 3, false},
+                        {1, 26, 3, false},
+                        {0, 5, 3, false},
                         {10, 5, 0, false}}) {
     Boot();
     const PageBytes before = Page();
@@ -23,7 +27,8 @@ TEST_F(ScreenTest, WriteAtDrawsOnlyWhatFitsWhole) {
     const bool changed = Page() != before;
     EXPECT_EQ(changed, c.drawn) << c.column << "," << c.row << " len " << c.length;
     if (c.drawn) {
-      EXPECT_EQ(Text(c.column, c.row, c.length), std::string(static_cast<std::size_t>(c.length), 'X'));
+      EXPECT_EQ(Text(c.column, c.row, c.length),
+                std::string(static_cast<std::size_t>(c.length), 'X'));
       EXPECT_EQ(Attr(c.column + c.length - 1, c.row), 0x4E);
     }
   }
@@ -106,8 +111,12 @@ TEST_F(ScreenTest, CursorShapes) {
     char letter;
     int start, end;
   };
-  for (const Case& c : {Case{true, 'g', 0, 7}, {true, 'G', 0, 7}, {true, 'p', 6, 7},
-                        {true, 'x', 6, 7}, {false, 'P', 12, 13}, {false, 'G', 0, 13}}) {
+  for (const Case& c : {Case{true, 'g', 0, 7},
+                        {true, 'G', 0, 7},
+                        {true, 'p', 6, 7},
+                        {true, 'x', 6, 7},
+                        {false, 'P', 12, 13},
+                        {false, 'G', 0, 13}}) {
     Boot({}, c.colour);
     SetCursor(c.letter);
     EXPECT_EQ(machine->video.Cursor().startLine, c.start) << c.letter;

@@ -1,8 +1,7 @@
-#include "Windows.h"
-
 #include "Cp437.h"
 #include "MachineFixture.h"
 #include "Screen.h"
+#include "Windows.h"
 
 namespace tarmelon {
 namespace {
@@ -113,7 +112,8 @@ TEST_F(WindowsTest, AskChoiceShowsTheQuestionAndLetters) {
   EXPECT_EQ(AskChoice(28, 12, 14, 1, "¿Intentar De Nuevo? "_cp, 'S', 'N', true), 'N');
   const PageBytes& shown = *backend->LastFrame().page;
   std::string row12;
-  for (int c = 28; c < 28 + 25; ++c) row12.push_back(static_cast<char>(shown[static_cast<std::size_t>(CellOffset(c, 12))]));
+  for (int c = 28; c < 28 + 25; ++c)
+    row12.push_back(static_cast<char>(shown[static_cast<std::size_t>(CellOffset(c, 12))]));
   EXPECT_EQ(row12, std::string("¿Intentar De Nuevo?  [S/N]"_cp).substr(0, 25));
 }
 
