@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "BarMenuParts.h"
 #include "Machine.h"
 #include "Mouse.h"
@@ -70,50 +72,38 @@ std::uint8_t ListClick(const ListArea& area, MenuItem*& current, int column, int
   return 13;
 }
 
+// Shows the pointer until a key is read or `click` turns a poll of the mouse into a key.
+template <typename Click>
+std::uint8_t KeyOrClick(Click click) {
+  MouseShow();
+  std::optional<std::uint8_t> key;
+  while (!key) {
+    // A waiting key goes first: it is read without a poll's wait for the mouse.
+    key = KeyPressed() ? std::optional<std::uint8_t>(ReadKey()) : click(PollMouse());
+  }
+  MouseHide();
+  return *key;
+}
+
 }  // namespace
 
 std::uint8_t ReadBarKey(MenuTitle*& current) {
   if (!MousePresent()) return ReadKey();
-  MouseShow();
-  std::uint8_t key = 0;
-  // A waiting key goes first: it is read without a poll's wait for the mouse.
-  for (;;) {
-    if (KeyPressed()) {
-      key = ReadKey();
-      break;
-    }
-    const Poll p = PollMouse();
-    if (p.buttons == 1) {
-      key = BarClick(current, p.column, p.row);
-      break;
-    }
-  }
-  MouseHide();
-  return key;
+  return KeyOrClick([&](const Poll& p) -> std::optional<std::uint8_t> {
+    if (p.buttons != 1) return std::nullopt;
+    return BarClick(current, p.column, p.row);
+  });
 }
 
 std::uint8_t ReadListKey(const ListArea& area, MenuItem*& current) {
   if (!MousePresent()) return ReadKey();
-  MouseShow();
-  std::uint8_t key = 0;
-  for (;;) {
-    if (KeyPressed()) {
-      key = ReadKey();
-      break;
-    }
-    const Poll p = PollMouse();
-    if (p.buttons == 1) {
-      key = ListClick(area, current, p.column, p.row);
-      Pause(150);
-      break;
-    }
-    if (p.buttons == 2) {
-      key = 27;
-      break;
-    }
-  }
-  MouseHide();
-  return key;
+  return KeyOrClick([&](const Poll& p) -> std::optional<std::uint8_t> {
+    if (p.buttons == 2) return 27;
+    if (p.buttons != 1) return std::nullopt;
+    const std::uint8_t key = ListClick(area, current, p.column, p.row);
+    Pause(150);
+    return key;
+  });
 }
 
 }  // namespace tarmelon
