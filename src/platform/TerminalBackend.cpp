@@ -119,8 +119,12 @@ void TerminalBackend::Close(std::string_view leftText) {
   if (closed_) return;
   closed_ = true;
   speaker_.Tone(0);
+  const bool drawn = fullScreen_;
   Leave();
   terminal_signals::Uninstall();
+  // Without an alternate screen (the Linux console) the desktop is still there: the text the
+  // program leaves starts on a cleared screen, as it does on the program's own.
+  if (drawn && caps_.leaveScreen.empty()) Write(caps_.clearScreen);
   Write(leftText);
 }
 

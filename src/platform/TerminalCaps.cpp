@@ -89,6 +89,7 @@ bool LoadTerminalCaps(int fd, bool utf8, TerminalCaps& caps, std::string& error)
   caps.keys = KeyStrings();
   caps.enterScreen = Str("smcup");
   caps.leaveScreen = Str("rmcup");
+  caps.clearScreen = Or(Str("clear"), "\x1b[H\x1b[J");
   caps.keypadOn = Str("smkx");
   caps.keypadOff = Str("rmkx");
   caps.lineSetEnable = Str("enacs");

@@ -14,6 +14,7 @@ struct TerminalCaps {
   RenderCaps render;
   std::vector<KeyString> keys;
   std::string enterScreen, leaveScreen;  // alternate screen
+  std::string clearScreen;
   std::string keypadOn, keypadOff;
   std::string lineSetEnable;
   std::string shapeReset;  // the user's own cursor shape back

@@ -107,6 +107,25 @@ TEST(Desktop, EndsThroughTerminateWithTheFarewell) {
       << vt.Text(2);
 }
 
+TEST(Desktop, OnTheLinuxConsoleTheFarewellStandsOnACleanScreen) {
+  PtyOptions o;
+  o.program = TARMELON_PROGRAM;
+  o.term = "linux";  // no alternate screen: the desktop is drawn on the normal one
+  o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
+  PtySession s(o);
+  VtScreen& vt = s.Screen();
+  ASSERT_TRUE(s.WaitFor([&] { return AboutShown(vt); }));
+  s.Type("\r");
+  ASSERT_TRUE(s.WaitFor([&] { return !AboutShown(vt); }));
+  s.Type("\r\x1b[A");
+  ASSERT_TRUE(s.WaitForText(24, " SE FINALIZA TOTALMENTE EL PROGRAMA")) << vt.Text(24);
+  s.Type("\r");
+  EXPECT_EQ(ExitStatus(s), 0);
+  EXPECT_EQ(vt.Text(1), "GRACIAS POR USAR ESTE PROGRAMA DE: OSTRELIA");
+  EXPECT_EQ(vt.Text(2).rfind("Tiempo Transcurrido: ", 0), 0u) << vt.Text(2);
+  for (int row = 3; row <= 25; ++row) EXPECT_EQ(vt.Text(row), "") << "row " << row;
+}
+
 TEST(Desktop, RefusesAnOldDosWithoutTakingTheScreen) {
   auto s = Start({{"TARMELON_DOS_VERSION", "6.22"}});
   EXPECT_EQ(ExitStatus(*s), 0);
