@@ -12,7 +12,7 @@ namespace {
 std::string Str(const char* name) {
   const char* s = tigetstr(name);
   if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
-  return s;
+  return WithoutPadding(s);
 }
 
 std::string Or(std::string s, const char* fallback) {
@@ -21,7 +21,7 @@ std::string Or(std::string s, const char* fallback) {
 
 std::string WithNumber(const std::string& format, int n) {
   const char* s = tiparm(format.c_str(), n);
-  return s != nullptr ? s : std::string();
+  return s != nullptr ? WithoutPadding(s) : std::string();
 }
 
 std::vector<KeyString> KeyStrings() {
@@ -52,6 +52,34 @@ std::vector<KeyString> KeyStrings() {
 }
 
 }  // namespace
+
+std::string WithoutPadding(std::string_view s) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (s.substr(i, 2) == "$<") {
+      // $<digits[.digit][*][/]>
+      std::size_t j = i + 2;
+      bool number = false;
+      for (bool point = false; j < s.size(); ++j) {
+        if (s[j] >= '0' && s[j] <= '9') {
+          number = true;
+        } else if (s[j] == '.' && !point) {
+          point = true;
+        } else {
+          break;
+        }
+      }
+      while (j < s.size() && (s[j] == '*' || s[j] == '/')) ++j;
+      if (number && j < s.size() && s[j] == '>') {
+        i = j + 1;
+        continue;
+      }
+    }
+    out.push_back(s[i++]);
+  }
+  return out;
+}
 
 bool LoadTerminalCaps(int fd, bool utf8, TerminalCaps& caps, std::string& error) {
   int status = 0;

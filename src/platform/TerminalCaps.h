@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FrameRenderer.h"
@@ -20,6 +21,11 @@ struct TerminalCaps {
   std::string shapeReset;  // the user's own cursor shape back
   std::string ringBell;
 };
+
+// A terminfo string without its padding ("$<5>", "$<2.5*/>"): padding is a delay that
+// tputs would turn into waits or NUL bytes; written as it stands it shows as text, and no
+// terminal we run on still needs it.
+std::string WithoutPadding(std::string_view s);
 
 // Loads the description named by TERM for the terminal on `fd`. `utf8` says whether the
 // locale's character set is UTF-8. False, with a message in Spanish, when there is no usable

@@ -88,6 +88,22 @@ TEST(TerminalCells, OutsideUtf8BoxesUseTheLineSet) {
   EXPECT_EQ(s->Screen().Received().find("\xE2"), std::string::npos);  // no UTF-8 sent
 }
 
+// vt100 pads its clear and vt220 its line-set switches: written as they stand, the delays
+// would show as "$<50>" before the farewell and "$<2>" inside every box.
+TEST(TerminalCells, TerminfoPaddingNeverReachesTheScreen) {
+  for (const char* term : {"vt100", "vt220"}) {
+    SCOPED_TRACE(term);
+    PtyOptions o = FixtureOptions({}, {{"LC_ALL", "C"}});
+    o.term = term;
+    auto s = StartFixture(o);
+    EXPECT_EQ(s->Screen().Text(4), "▒▒▒#┌─┐│└┘ nae? o*");
+    s->Type("q");
+    ASSERT_TRUE(s->WaitForExit().has_value());
+    EXPECT_EQ(s->Screen().Text(1), "Adiós desde el fixture.");
+    EXPECT_EQ(s->Screen().Received().find("$<"), std::string::npos);
+  }
+}
+
 TEST(TerminalCells, CursorShapesPointerAndBell) {
   auto s = StartFixture();
   VtScreen& vt = s->Screen();
