@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "Cp437.h"
+
 namespace tarmelon {
 
 std::string UpperText(std::string_view text) {
   std::string out(text.substr(0, std::min<std::size_t>(text.size(), 255)));
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
+  for (char& c : out) c = UpCase(c);
   return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Cp437.h"
 #include "FileServices.h"
 #include "FileTexts.h"
 #include "RetryQuestion.h"
@@ -78,8 +79,6 @@ class Splitter {
     if (c == ':') state_ = 4;
     piece_.clear();
   }
-
-  static char UpCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
 
   PathParts& parts_;
   std::string piece_;

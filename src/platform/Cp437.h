@@ -80,6 +80,11 @@ constexpr char32_t DecodeUtf8(std::string_view s, std::size_t& i) {
   return cp;
 }
 
+// ASCII upper case, as the run-time's UpCase: a..z only, accented letters stay.
+constexpr char UpCase(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
+}
+
 void AppendUtf8(std::string& out, char32_t cp);
 
 // Host text (UTF-8) to code page 437; characters it lacks become `missing`.

@@ -24,14 +24,14 @@ Local Broken(std::int64_t ms) {
   return l;
 }
 
-bool ValidDay(int year, int month, int day) {
+}  // namespace
+
+bool IsDosDate(int year, int month, int day) {
   static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  if (month < 1 || month > 12 || day < 1 || day > kDays[month - 1]) return false;
-  return !(month == 2 && day == 29 && !leap);
+  if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1) return false;
+  return day <= kDays[month - 1] && !(month == 2 && day == 29 && !leap);
 }
-
-}  // namespace
 
 DosClock::DosClock(Backend& backend, const std::optional<ClockSetting>& start) : backend_(backend) {
   if (start) {
@@ -54,7 +54,7 @@ DosTime DosClock::Time() const {
 }
 
 bool DosClock::SetDate(int year, int month, int day) {
-  if (year < 1980 || year > 2099 || !ValidDay(year, month, day)) return false;
+  if (!IsDosDate(year, month, day)) return false;
   const DosTime t = Time();
   return SetLocal(year, month, day, t.hour, t.minute, t.second, t.hundredths);
 }

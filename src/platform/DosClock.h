@@ -16,6 +16,9 @@ struct DosTime {
   int hour, minute, second, hundredths;
 };
 
+// A real calendar day in the years DOS keeps, 1980 to 2099.
+bool IsDosDate(int year, int month, int day);
+
 class DosClock {
  public:
   DosClock(Backend& backend, const std::optional<ClockSetting>& start);

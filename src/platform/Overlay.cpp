@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "Machine.h"
+#include "dos/DosName.h"
 
 namespace tarmelon {
 namespace {
@@ -31,25 +32,13 @@ OpenOverlay& Current() {
   return overlay;
 }
 
-char AsciiUpper(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-}
-
-bool SameDosName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
-  }
-  return true;
-}
-
 // DOS names know no case: the exact name first, then any spelling of it.
 fs::path FindIn(const fs::path& folder, std::string_view name) {
   std::error_code ec;
   fs::path exact = folder / fs::path(name);
   if (fs::exists(fs::symlink_status(exact, ec))) return exact;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (SameDosName(it->path().filename().string(), name)) return it->path();
+    if (dos::EqualsIgnoringCase(it->path().filename().string(), name)) return it->path();
   }
   return {};
 }

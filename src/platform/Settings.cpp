@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "DosClock.h"
+
 namespace tarmelon {
 namespace {
 
@@ -26,11 +28,7 @@ bool ParseClock(std::string_view s, ClockSetting& c) {
       !ParseWhole(s.substr(14, 2), c.minute) || !ParseWhole(s.substr(17, 2), c.second)) {
     return false;
   }
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (c.year % 4 == 0 && c.year % 100 != 0) || c.year % 400 == 0;
-  if (c.year < 1980 || c.year > 2099 || c.month < 1 || c.month > 12 || c.day < 1) return false;
-  if (c.day > kDays[c.month - 1] || (c.month == 2 && c.day == 29 && !leap)) return false;
-  return c.hour <= 23 && c.minute <= 59 && c.second <= 59;
+  return IsDosDate(c.year, c.month, c.day) && c.hour <= 23 && c.minute <= 59 && c.second <= 59;
 }
 
 bool ParseVersion(std::string_view s, int& major, int& minor) {

@@ -13,9 +13,7 @@ namespace tarmelon {
 void Terminate(std::string_view message) {
   const std::string text(message.substr(0, std::min<std::size_t>(message.size(), 255)));
   Machine& m = TheMachine();
-  RestoreSavedVectors();
-  ClockShow(false);
-  ClockStop();
+  ClockRemove();
   SetTextColours(15, 0);
   NormalText();
   ClearScreen();

@@ -24,9 +24,7 @@ void HeapExhausted() {
   WaitForEnter();
   // The program ends here instead of restarting the host, so the resident clock is undone
   // as at every other end: no hook left behind, nothing drawn over the last line.
-  RestoreSavedVectors();
-  ClockShow(false);
-  ClockStop();
+  ClockRemove();
   NormalText();
   crt.TextMode(static_cast<std::uint8_t>(Toolkit().savedTextMode));
   ClearScreen();

@@ -170,6 +170,12 @@ void SaveCurrentVectors() {
   savedVectorsHeld = true;
 }
 
+void ClockRemove() {
+  RestoreSavedVectors();
+  ClockShow(false);
+  ClockStop();
+}
+
 void RestoreSavedVectors() {
   if (!savedVectorsHeld) return;
   Timer& timer = TheMachine().timer;

@@ -44,4 +44,8 @@ void ClockPauseLeave();
 void SaveCurrentVectors();
 void RestoreSavedVectors();
 
+// Everything of the clock undone, as the program ends: the saved vectors back, the covered
+// cells back, the handler unhooked and its buffer freed. Does nothing where nothing is held.
+void ClockRemove();
+
 }  // namespace tarmelon

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "Cp437.h"  // UpCase
+
 namespace tarmelon {
 
 // A module's colours: 14 on 4 on a colour screen, 0 on 7 on a monochrome one.
@@ -41,10 +43,5 @@ void BreakOff();
 
 // True when the total free heap is at least n bytes (a negative n always fits).
 bool HeapHas(std::int32_t n);
-
-// ASCII upper case, as the run-time's UpCase.
-constexpr char UpCase(char c) {
-  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c;
-}
 
 }  // namespace tarmelon

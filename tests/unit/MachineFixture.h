@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,16 @@
 #include "Toolkit.h"
 
 namespace tarmelon {
+
+// The exit status the program ends with inside `run`, or -1 when `run` returns.
+inline int ExitStatusOf(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const ProgramExit& e) {
+    return e.status;
+  }
+  return -1;
+}
 
 class MachineTest : public ::testing::Test {
  protected:

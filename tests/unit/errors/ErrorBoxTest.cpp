@@ -344,13 +344,7 @@ TEST_F(ErrorBoxTest, ShortHeapTakesTheHeapStop) {
   s.heapBytes = 6000;  // the box and one snapshot, not the second
   Boot(s);
   user().Key(13).Key(13);
-  int status = -1;
-  try {
-    ReportError(2);
-  } catch (const ProgramExit& e) {
-    status = e.status;
-  }
-  EXPECT_EQ(status, kHeapExhaustedStatus);
+  EXPECT_EQ(ExitStatusOf([] { ReportError(2); }), kHeapExhaustedStatus);
 }
 
 }  // namespace

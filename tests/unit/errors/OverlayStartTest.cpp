@@ -89,13 +89,7 @@ TEST_F(OverlayStartTest, FailureEndsWithStatusOneAndLeavesItsText) {
   s.heapBytes = kOverlayBufferBytes - 1;  // the file is found, its buffer does not fit
   Boot(s);
   user().Key(13);
-  int status = -1;
-  try {
-    OverlayStart();
-  } catch (const ProgramExit& e) {
-    status = e.status;
-  }
-  EXPECT_EQ(status, 1);
+  EXPECT_EQ(ExitStatusOf([] { OverlayStart(); }), 1);
   EXPECT_EQ(At12(12), "             \" Memoria Insuficiente \"");
   EXPECT_EQ(machine->video.Cursor().row + 1, 20) << "two line ends below the prompt";
   const std::string left = LeftText(machine->video);

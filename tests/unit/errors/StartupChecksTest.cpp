@@ -15,12 +15,7 @@ class StartupChecksTest : public MachineTest {
     s.dosMinor = minor;
     s.clockStart = ClockSetting{2001, month, day, 10, 0, 0};
     Boot(s);
-    try {
-      StartupChecks();
-    } catch (const ProgramExit& e) {
-      return e.status;
-    }
-    return -1;
+    return ExitStatusOf([] { StartupChecks(); });
   }
 };
 

@@ -8,12 +8,7 @@ namespace {
 using DispatchTest = MachineTest;
 
 TEST_F(DispatchTest, TerminarProgramaEndsWithTheFarewell) {
-  try {
-    Dispatch(104);
-    ADD_FAILURE() << "104 returned";
-  } catch (const ProgramExit& e) {
-    EXPECT_EQ(e.status, 0);
-  }
+  EXPECT_EQ(ExitStatusOf([] { Dispatch(104); }), 0);
   EXPECT_EQ(LeftText(machine->video).substr(0, 44),
             "GRACIAS POR USAR ESTE PROGRAMA DE: OSTRELIA\n");
 }

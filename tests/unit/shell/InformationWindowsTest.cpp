@@ -242,12 +242,7 @@ TEST_F(InformationWindowsTest, TimeWindowWithoutHeapForTheClockEndsTheProgram) {
   s.heapBytes = 4000 + 3999;  // the snapshot fits, the clock's buffer does not
   Boot(s);
   SetClockFailureStop(&Terminate);
-  try {
-    TimeWindow();
-    FAIL() << "TimeWindow returned";
-  } catch (const ProgramExit& e) {
-    EXPECT_EQ(e.status, 0);
-  }
+  ASSERT_EQ(ExitStatusOf([] { TimeWindow(); }), 0);
   const std::string left = LeftText(machine->video);
   EXPECT_EQ(left.substr(0, left.find('\n')),
             "Error en asignación de memoria..elimine código ó desactive reloj del programa.");
@@ -370,11 +365,7 @@ TEST_F(InformationWindowsTest, TerminateRemovesTheClockAndTheHeldVectors) {
   ClockStart(72, 25, 14, 4);
   ClockShow(true);
   user().Tick();
-  try {
-    Terminate("ADIOS");
-  } catch (const ProgramExit& e) {
-    EXPECT_EQ(e.status, 0);
-  }
+  EXPECT_EQ(ExitStatusOf([] { Terminate("ADIOS"); }), 0);
   EXPECT_FALSE(ClockInstalled());
   EXPECT_EQ(machine->timer.GetVector(Timer::kTimerVector), &Timer::BiosTimer);
   user().Tick();

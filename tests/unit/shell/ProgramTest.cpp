@@ -10,12 +10,7 @@ namespace {
 class ProgramTest : public MachineTest {
  protected:
   int RunUntilExit() {
-    try {
-      RunProgram();
-    } catch (const ProgramExit& e) {
-      return e.status;
-    }
-    return -1;
+    return ExitStatusOf([] { RunProgram(); });
   }
 };
 

@@ -97,12 +97,8 @@ TEST_F(BarMenuTest, RecordsAreChargedToTheHeapAndAShortHeapStops) {
   MenuInit(menu, 1, 0, 7, 0, 2);
   AddTitle(menu, "UNO", "");
   user().Key(13);  // the heap stop waits for Enter
-  try {
-    AddTitle(menu, "DOS", "");
-    ADD_FAILURE() << "a second title does not fit";
-  } catch (const ProgramExit& e) {
-    EXPECT_EQ(e.status, kHeapExhaustedStatus);
-  }
+  EXPECT_EQ(ExitStatusOf([&] { AddTitle(menu, "DOS", ""); }), kHeapExhaustedStatus)
+      << "a second title does not fit";
 }
 
 TEST_F(BarMenuTest, UnknownTitleOrHeaderIsAProgrammingError) {

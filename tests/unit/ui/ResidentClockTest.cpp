@@ -230,12 +230,7 @@ TEST_F(ResidentClockTest, ShortHeapWithoutAFailureStopTakesTheHeapStop) {
   s.heapBytes = 3999;
   Boot(s);
   user().Key(13);
-  try {
-    ClockStart(10, 10, 14, 4);
-    FAIL() << "ClockStart returned";
-  } catch (const ProgramExit& e) {
-    EXPECT_EQ(e.status, kHeapExhaustedStatus);
-  }
+  ASSERT_EQ(ExitStatusOf([] { ClockStart(10, 10, 14, 4); }), kHeapExhaustedStatus);
   EXPECT_FALSE(ClockInstalled());
 }
 

@@ -68,12 +68,7 @@ TEST_F(ScreenTest, SaveScreenOnAShortHeapTakesTheHeapStop) {
   Boot(s);
   user().Keys("x\x1b").Key(13);
   ScreenSnapshot snap;
-  try {
-    SaveScreen(snap);
-    FAIL() << "SaveScreen returned";
-  } catch (const ProgramExit& e) {
-    EXPECT_EQ(e.status, kHeapExhaustedStatus);
-  }
+  ASSERT_EQ(ExitStatusOf([&] { SaveScreen(snap); }), kHeapExhaustedStatus);
   EXPECT_FALSE(snap.Taken());
   EXPECT_TRUE(user().ScriptDone()) << "only Enter ends the stop";
   EXPECT_GE(user().Bells(), 5) << "five siren sweeps";
