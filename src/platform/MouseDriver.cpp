@@ -8,6 +8,7 @@ bool MouseDriver::Reset() {
   // A terminal's pointer cannot be moved, and its buttons are held or not whatever the
   // program does: a reset hides the pointer and keeps what the terminal reported.
   counter_ = -1;
+  IgnoreHeld();
   UpdatePointer();
   return true;
 }
@@ -35,7 +36,12 @@ MouseState MouseDriver::Status() {
     if (buttonsChange) break;
   }
   UpdatePointer();
-  return state_;
+  // While a button from before is down, nothing reads as pressed: with it, a new one is a
+  // press of both, which counts nowhere.
+  ignored_ &= state_.buttons;
+  MouseState seen = state_;
+  if (ignored_ != 0) seen.buttons = 0;
+  return seen;
 }
 
 void MouseDriver::SetPosition(int x, int y) {

@@ -17,8 +17,12 @@ class MouseDriver {
   explicit MouseDriver(EventPump& pump) : pump_(pump) {}
 
   // Function 0: pointer hidden (counter -1); answers "installed". The position and the
-  // buttons stay as the terminal last reported them.
+  // buttons stay as the terminal last reported them, but buttons held through a reset are
+  // not a new press (IgnoreHeld).
   bool Reset();
+  // A press counts once: buttons held now read as released until they are let go, so a
+  // screen shown during a press never acts on it. A press still in the queue is new.
+  void IgnoreHeld() { ignored_ = state_.buttons; }
   void Show();                     // function 1
   void Hide();                     // function 2
   MouseState Status();             // function 3
@@ -31,6 +35,7 @@ class MouseDriver {
   EventPump& pump_;
   int counter_ = -1;
   MouseState state_{320, 96, 0};
+  std::int32_t ignored_ = 0;  // held buttons that predate the screen
 };
 
 }  // namespace tarmelon

@@ -36,6 +36,10 @@ void MouseHide() {
   TheMachine().mouse.Hide();
 }
 
+void MouseIgnoreHeld() {
+  TheMachine().mouse.IgnoreHeld();
+}
+
 void MouseStatus(std::int32_t& x, std::int32_t& y, std::int32_t& buttons) {
   const MouseState s = TheMachine().mouse.Status();
   x = s.x;

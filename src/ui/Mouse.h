@@ -12,6 +12,9 @@ void MouseInit();
 void MouseReset();
 void MouseShow();
 void MouseHide();
+// A press that began before the screen now shown does not act on it: held buttons read as
+// released until let go. MouseReset does the same.
+void MouseIgnoreHeld();
 void MouseStatus(std::int32_t& x, std::int32_t& y, std::int32_t& buttons);
 
 // Pixel coordinates of the cell (column, row), as the driver reports them in text mode.

@@ -88,3 +88,36 @@ TEST_F(MouseTest, AResetKeepsWhatTheTerminalReported) {
 
 }  // namespace
 }  // namespace tarmelon
+
+namespace tarmelon {
+namespace {
+
+TEST_F(MouseTest, APressHeldThroughAResetIsNotANewPress) {
+  MouseInit();
+  std::int32_t x, y, b;
+  user().Mouse(40, 12, 1);
+  MouseStatus(x, y, b);
+  ASSERT_EQ(b, 1);
+  struct Case {
+    const char* what;
+    void (*start)();
+  };
+  for (const Case& c : {Case{"reset", &MouseReset}, Case{"ignore held", &MouseIgnoreHeld}}) {
+    c.start();
+    user().Mouse(41, 12, 1).Mouse(41, 12, 3).Mouse(41, 12, 2).Mouse(41, 12, 0).Mouse(42, 12, 1);
+    MouseStatus(x, y, b);
+    EXPECT_EQ(b, 0) << c.what << ": the held press is not seen again";
+    EXPECT_EQ(x, PixelX(41)) << c.what << ": motion still counts";
+    MouseStatus(x, y, b);
+    EXPECT_EQ(b, 0) << c.what << ": a button added to the held one is no press";
+    MouseStatus(x, y, b);
+    EXPECT_EQ(b, 2) << c.what << ": once the old button is let go, the new one counts";
+    MouseStatus(x, y, b);
+    EXPECT_EQ(b, 0) << c.what;
+    MouseStatus(x, y, b);
+    EXPECT_EQ(b, 1) << c.what << ": a new press after the release counts";
+  }
+}
+
+}  // namespace
+}  // namespace tarmelon
