@@ -275,6 +275,7 @@ void TerminalBackend::Resume() {
 }
 
 void TerminalBackend::Write(std::string_view bytes) const {
+  const terminal_restore::OutputGuard guard;
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = write(kOut, bytes.data() + done, bytes.size() - done);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <mutex>
 
 namespace tarmelon::terminal_restore {
 namespace {
@@ -16,6 +18,7 @@ int outFd_ = -1, ttyFd_ = -1;
 termios original_{};
 std::atomic<bool> armed_{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
+std::timed_mutex output;
 
 }  // namespace
 
@@ -45,6 +48,19 @@ void Restore() {
   }
   tcsetattr(ttyFd_, TCSADRAIN, &original_);
   errno = savedErrno;
+}
+
+OutputGuard::OutputGuard() {
+  output.lock();
+}
+OutputGuard::~OutputGuard() {
+  output.unlock();
+}
+
+void RestoreFromAnotherThread() {
+  // A terminal that takes no output can hold a write forever: then restore all the same.
+  [[maybe_unused]] const bool locked = output.try_lock_for(std::chrono::milliseconds(200));
+  Restore();
 }
 
 }  // namespace tarmelon::terminal_restore

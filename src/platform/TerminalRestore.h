@@ -15,4 +15,17 @@ bool Armed();
 // Async-signal-safe: restores once per Arm; does nothing when not armed.
 void Restore();
 
+// The terminal's output, for one writer at a time: the foreground's frames, or a thread that
+// restores the terminal before the process ends.
+class OutputGuard {
+ public:
+  OutputGuard();
+  ~OutputGuard();
+  OutputGuard(const OutputGuard&) = delete;
+  OutputGuard& operator=(const OutputGuard&) = delete;
+};
+// Restores once the foreground's write in progress, if any, is out (waiting at most a moment
+// for it), and keeps every later write from the foreground out: the process ends next.
+void RestoreFromAnotherThread();
+
 }  // namespace tarmelon::terminal_restore

@@ -1,5 +1,6 @@
 #include "TerminalSignals.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -11,14 +12,22 @@
 namespace tarmelon::terminal_signals {
 namespace {
 
-constexpr int kFatal[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV,
-                          SIGBUS,  SIGFPE, SIGILL, SIGABRT};
+// Faults fall on the thread that caused them and are handled there, at once.
+constexpr int kCrashes[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Everything that comes from outside is blocked in every thread and taken by one thread of
+// ours with sigwaitinfo: the kernel keeps such a signal pending until we take it, so none is
+// lost, whatever a thread is doing when it arrives (an asynchronous handler can miss one that
+// falls between a check and a blocking wait, as under ThreadSanitizer's deferred delivery).
+constexpr int kTerminations[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr int kFlagged[] = {SIGTSTP, SIGCONT, SIGWINCH};
-constexpr int kCount = sizeof kFatal / sizeof kFatal[0] + sizeof kFlagged / sizeof kFlagged[0];
+// Sent to our own thread to end it.
+constexpr int kQuit = SIGWINCH;
 
 std::atomic<int> wakeFd{-1};
-std::atomic<bool> resized{false}, continued{false}, stopRequested{false};
-struct sigaction previous[kCount];
+std::atomic<bool> resized{false}, continued{false}, stopRequested{false}, quitting{false};
+struct sigaction previousCrash[sizeof kCrashes / sizeof kCrashes[0]];
+sigset_t waited, previousMask;
+pthread_t waiter;
 bool installed = false;
 
 void Wake() {
@@ -28,7 +37,21 @@ void Wake() {
   errno = savedErrno;
 }
 
-void OnFatal(int sig) {
+// Takes the default action of `sig` on the calling thread.
+[[noreturn]] void DieBy(int sig) {
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(sig, &dfl, nullptr);
+  sigset_t one;
+  sigemptyset(&one);
+  sigaddset(&one, sig);
+  pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+  raise(sig);
+  _exit(128 + sig);  // only if the default action is to go on
+}
+
+void OnCrash(int sig) {
   terminal_restore::Restore();
   // The default action follows, now or, for a fault, when the instruction runs again.
   struct sigaction dfl {};
@@ -38,19 +61,23 @@ void OnFatal(int sig) {
   raise(sig);
 }
 
-void OnFlagged(int sig) {
-  if (sig == SIGWINCH) resized.store(true);
-  if (sig == SIGCONT) continued.store(true);
-  if (sig == SIGTSTP) stopRequested.store(true);
-  Wake();
-}
-
-void Set(int sig, void (*handler)(int), int flags, struct sigaction* old) {
-  struct sigaction sa {};
-  sa.sa_handler = handler;
-  sa.sa_flags = flags;
-  sigemptyset(&sa.sa_mask);
-  sigaction(sig, &sa, old);
+void* Wait(void*) {
+  for (;;) {
+    siginfo_t info;
+    const int sig = sigwaitinfo(&waited, &info);
+    if (sig < 0) continue;
+    if (quitting.load()) return nullptr;
+    for (int t : kTerminations) {
+      if (sig == t) {
+        terminal_restore::RestoreFromAnotherThread();
+        DieBy(sig);
+      }
+    }
+    if (sig == SIGWINCH) resized.store(true);
+    if (sig == SIGCONT) continued.store(true);
+    if (sig == SIGTSTP) stopRequested.store(true);
+    Wake();
+  }
 }
 
 }  // namespace
@@ -59,16 +86,32 @@ void Install(int fd) {
   wakeFd.store(fd);
   if (installed) return;
   int i = 0;
-  for (int sig : kFatal) Set(sig, &OnFatal, SA_NODEFER, &previous[i++]);
-  for (int sig : kFlagged) Set(sig, &OnFlagged, SA_RESTART, &previous[i++]);
+  for (int sig : kCrashes) {
+    struct sigaction sa {};
+    sa.sa_handler = &OnCrash;
+    sa.sa_flags = SA_NODEFER;
+    sigemptyset(&sa.sa_mask);
+    sigaction(sig, &sa, &previousCrash[i++]);
+  }
+  // Threads started from here on inherit the mask, so only our thread takes these.
+  sigemptyset(&waited);
+  for (int sig : kTerminations) sigaddset(&waited, sig);
+  for (int sig : kFlagged) sigaddset(&waited, sig);
+  pthread_sigmask(SIG_BLOCK, &waited, &previousMask);
+  quitting.store(false);
+  pthread_create(&waiter, nullptr, &Wait, nullptr);
   installed = true;
 }
 
 void Uninstall() {
   if (!installed) return;
+  quitting.store(true);
+  pthread_kill(waiter, kQuit);
+  pthread_join(waiter, nullptr);
   int i = 0;
-  for (int sig : kFatal) sigaction(sig, &previous[i++], nullptr);
-  for (int sig : kFlagged) sigaction(sig, &previous[i++], nullptr);
+  for (int sig : kCrashes) sigaction(sig, &previousCrash[i++], nullptr);
+  // Whatever arrived meanwhile is still pending and now takes its former course.
+  pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
   installed = false;
 }
 
@@ -83,9 +126,18 @@ bool TakeStopRequest() {
 }
 
 void StopProcess() {
-  struct sigaction ours {};
-  Set(SIGTSTP, SIG_DFL, 0, &ours);
+  // A stop sent to this thread with the default action stops the whole process; while it is
+  // unblocked here, our thread cannot take it.
+  struct sigaction dfl {}, ours {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(SIGTSTP, &dfl, &ours);
+  sigset_t one;
+  sigemptyset(&one);
+  sigaddset(&one, SIGTSTP);
+  pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
   raise(SIGTSTP);
+  pthread_sigmask(SIG_BLOCK, &one, nullptr);
   sigaction(SIGTSTP, &ours, nullptr);
 }
 

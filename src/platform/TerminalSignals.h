@@ -1,6 +1,7 @@
 // The signals that concern the terminal. Termination and crashes give the terminal back
-// from the handler and then take their default action; a stop request, a continue and a
-// change of size are only flagged, and the foreground acts on them at its next wait point.
+// and then take their default action; a stop request, a continue and a change of size are
+// only flagged, and the foreground acts on them at its next wait point. All but the crashes
+// are taken by a thread of ours, so Install must come before any other thread starts.
 #pragma once
 
 namespace tarmelon::terminal_signals {

@@ -74,6 +74,34 @@ TEST(TerminalLife, TerminationSignalsGiveTheTerminalBack) {
   }
 }
 
+// A termination signal ends the program wherever it falls: in a wait, between a check and a
+// wait, while a frame goes out. Sent at once after the first frame, and while the program is
+// busy echoing keys and pointer motion.
+TEST(TerminalLife, NoTerminationSignalIsLost) {
+  const int signals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+  for (int run = 0; run < 40; ++run) {
+    const int sig = signals[run % 4];
+    SCOPED_TRACE(std::to_string(run) + " " + strsignal(sig));
+    auto s = std::make_unique<PtySession>(FixtureOptions());
+    if (run % 3 == 0) {
+      // As soon as the first frame begins to arrive.
+      ASSERT_TRUE(s->WaitFor(
+          [&] { return s->Screen().Received().find("fixture") != std::string::npos; }));
+    } else {
+      ASSERT_TRUE(s->WaitForText(1, "Tarmelon fixture"));
+    }
+    if (run % 3 == 2) {
+      for (int column = 1; column <= 20; ++column) s->MouseSgr(3, column, 12, true, true);
+      s->Type("bcm");
+    }
+    s->Signal(sig);
+    const auto status = s->WaitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == sig);
+    ExpectTerminalGivenBack(*s);
+  }
+}
+
 TEST(TerminalLife, CrashesGiveTheTerminalBack) {
   for (const auto& [key, sig] : {std::pair{"x", SIGSEGV}, std::pair{"a", SIGABRT}}) {
     SCOPED_TRACE(strsignal(sig));
