@@ -128,7 +128,8 @@ bool TakeStopRequest() {
 void StopProcess() {
   // A stop sent to this thread with the default action stops the whole process; while it is
   // unblocked here, our thread cannot take it.
-  struct sigaction dfl {}, ours {};
+  struct sigaction dfl {
+  }, ours{};
   dfl.sa_handler = SIG_DFL;
   sigemptyset(&dfl.sa_mask);
   sigaction(SIGTSTP, &dfl, &ours);
