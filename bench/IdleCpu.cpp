@@ -1,6 +1,7 @@
-// How much of a core a program takes while it waits for a key: each runs on a pseudo-
-// terminal for a while (10 s unless the first argument says otherwise), and the user plus
-// system time it used meanwhile is read from /proc.
+// What a program costs while it waits for the user: each runs on a pseudo-terminal for a
+// while (30 s unless the first argument says otherwise), and the user plus system time it
+// used meanwhile, and how often its threads woke, are read from /proc.
+#include <dirent.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -33,51 +34,102 @@ long CpuTicks(pid_t pid) {
   return utime + stime;
 }
 
-// `motionHz` motion reports a second (0: none); `keys` typed once the first screen is up.
-void Measure(const char* what, PtyOptions o, double seconds, int motionHz, const char* keys = "") {
+// Every time one of its threads was put to sleep and woken again, voluntarily or not.
+long Switches(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  long sum = 0;
+  DIR* dir = opendir(tasks.c_str());
+  if (dir == nullptr) return 0;
+  while (const dirent* e = readdir(dir)) {
+    if (e->d_name[0] == '.') continue;
+    std::ifstream f(tasks + "/" + e->d_name + "/status");
+    std::string line;
+    while (std::getline(f, line)) {
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0 ||
+          line.rfind("nonvoluntary_ctxt_switches:", 0) == 0) {
+        sum += std::stol(line.substr(line.find(':') + 1));
+      }
+    }
+  }
+  closedir(dir);
+  return sum;
+}
+
+struct Setup {
+  const char* first = "";  // text of the first screen to wait for ("" for any)
+  const char* keys = "";   // typed once it is up
+  const char* shows = "";  // text on the screen once the keys have acted ("" for none)
+  int motionHz = 0;        // pointer motion reports a second
+};
+
+bool Shows(PtySession& s, const char* text) {
+  for (int row = 1; row <= 25; ++row) {
+    if (s.Screen().Text(row).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void Measure(const char* what, PtyOptions o, double seconds, Setup setup) {
   PtySession s(std::move(o));
   // Let it draw its first screen before measuring.
   if (!s.WaitFor([&] { return s.Screen().AltScreen() && !s.Screen().Text(1).empty(); }, 10s)) {
-    std::printf("%-40s did not start\n", what);
+    std::printf("%-44s did not start\n", what);
     return;
   }
-  if (*keys != '\0') {
-    s.Type(keys);
-    s.WaitFor([] { return false; }, 500ms);
+  if (*setup.first != '\0' && !s.WaitFor([&] { return Shows(s, setup.first); }, 20s)) {
+    std::printf("%-44s did not show its first screen\n", what);
+    return;
   }
-  const long before = CpuTicks(s.Pid());
+  s.Type(setup.keys);
+  if (*setup.shows != '\0' && !s.WaitFor([&] { return Shows(s, setup.shows); }, 10s)) {
+    std::printf("%-44s did not reach its screen\n", what);
+    return;
+  }
+  s.WaitFor([] { return false; }, 300ms);  // what the keys set going settles
+  const long cpuBefore = CpuTicks(s.Pid());
+  const long switchesBefore = Switches(s.Pid());
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   int column = 1;
   while (std::chrono::steady_clock::now() < end) {
     // Reading its output keeps the terminal from filling between motion reports.
     s.WaitFor([] { return false; },
-              std::chrono::milliseconds(1000 / (motionHz > 0 ? motionHz : 20)));
-    if (motionHz > 0) s.MouseSgr(3, 1 + (column++ % 80), 12, true, true);
+              std::chrono::milliseconds(1000 / (setup.motionHz > 0 ? setup.motionHz : 20)));
+    if (setup.motionHz > 0) s.MouseSgr(3, 1 + (column++ % 80), 12, true, true);
   }
-  const long used = CpuTicks(s.Pid()) - before;
-  const double percent =
-      100.0 * static_cast<double>(used) / static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
-  std::printf("%-40s %6.2f %% of a core over %.0f s\n", what, percent, seconds);
+  const double cpu = 100.0 * static_cast<double>(CpuTicks(s.Pid()) - cpuBefore) /
+                     static_cast<double>(sysconf(_SC_CLK_TCK)) / seconds;
+  const double wakeups = static_cast<double>(Switches(s.Pid()) - switchesBefore) / seconds;
+  std::printf("%-44s %6.2f %% of a core, %6.1f wake-ups a second, over %.0f s\n", what, cpu,
+              wakeups, seconds);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+  const double seconds = argc > 1 ? std::atof(argv[1]) : 30.0;
   PtyOptions fixture;
   fixture.program = TARMELON_FIXTURE;
-  Measure("fixture, key and mouse polling", fixture, seconds, 0);
-  Measure("fixture, polling, pointer moving 20/s", fixture, seconds, 20);
+  Measure("fixture, key and mouse polling", fixture, seconds, {});
+  Measure("fixture, polling, pointer moving 20/s", fixture, seconds, {"", "", "", 20});
   fixture.arguments = {"--idle"};
-  Measure("fixture, waiting for a key", fixture, seconds, 0);
+  Measure("fixture, waiting for a key", fixture, seconds, {});
 #ifdef TARMELON_PROGRAM
   PtyOptions program;
   program.program = TARMELON_PROGRAM;
-  Measure("tarmelon, About box", program, seconds, 0);
-  Measure("tarmelon, About box, pointer moving 20/s", program, seconds, 20);
-  Measure("tarmelon, menu bar", program, seconds, 0, "k");
-  Measure("tarmelon, menu bar, pointer moving 50/s", program, seconds, 50, "k");
-  Measure("tarmelon, pull-down, pointer moving 50/s", program, seconds, 50, "k\r");
+  const char* about = "Acerca";
+  Measure("tarmelon, About box", program, seconds, {about});
+  Measure("tarmelon, About box, pointer moving 20/s", program, seconds, {about, "", "", 20});
+  Measure("tarmelon, bar menu", program, seconds, {about, "k", "DIRECTORIO"});
+  Measure("tarmelon, bar menu, pointer moving 50/s", program, seconds,
+          {about, "k", "DIRECTORIO", 50});
+  Measure("tarmelon, pull-down", program, seconds, {about, "k\r", "CREAR DIRECTORIO"});
+  Measure("tarmelon, pull-down, pointer moving 50/s", program, seconds,
+          {about, "k\r", "CREAR DIRECTORIO", 50});
+  Measure("tarmelon, a dialog's field", program, seconds, {about, "k\r\r", "Cambiar a:"});
+  Measure("tarmelon, the error box", program, seconds,
+          {about, "k\r\r\\NO\\EXISTE\\AQUI\r", "MENSAJE DE ERROR"});
+  Measure("tarmelon, time window, clock running", program, seconds,
+          {about, "k\x1b[C\x1b[C\x1b[C\x1b[B\r", "Pulse [ENTER]"});
 #endif
   return 0;
 }

@@ -25,6 +25,7 @@ class RealTimeBackend final : public Backend {
     const std::int64_t now = NowMs();
     if (deadlineMs > now) std::this_thread::sleep_for(std::chrono::milliseconds(deadlineMs - now));
   }
+  std::int64_t LookIntervalMs() const override { return 1; }
   void Wake() override {}
   void StartTicks(std::function<void()>) override {}
   void StopTicks() override {}

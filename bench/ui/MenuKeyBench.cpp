@@ -52,6 +52,7 @@ class RenderingBackend final : public Backend {
       if (out[i].kind == InputEvent::Kind::Key) keyFrames_.push_back(frameBytes_.size());
     }
   }
+  std::int64_t LookIntervalMs() const override { return inner_.LookIntervalMs(); }
   void Wake() override {}
   void StartTicks(std::function<void()> tick) override { inner_.StartTicks(std::move(tick)); }
   void StopTicks() override { inner_.StopTicks(); }

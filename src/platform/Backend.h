@@ -52,8 +52,13 @@ class Backend {
   virtual void Present(const Frame& frame) = 0;
 
   // Blocks until input arrives, Wake() is called, or the deadline (NowMs scale; -1: none).
-  // Input goes to `out`.
+  // Input goes to `out`. A deadline already passed is a look: it takes what has arrived
+  // without blocking.
   virtual void Wait(std::int64_t deadlineMs, std::vector<InputEvent>& out) = 0;
+
+  // How often a look that finds nothing is worth making, in ms: a terminal's look is a
+  // system call, while the headless user acts only when the program looks (0).
+  virtual std::int64_t LookIntervalMs() const = 0;
 
   // Safe from any thread: ends a Wait early so that the foreground presents again.
   virtual void Wake() = 0;

@@ -64,7 +64,26 @@ void EventPump::Sleep(int ms) {
   while (backend_.NowMs() < deadline) WaitUntil(deadline);
 }
 
+void EventPump::Poll() {
+  const std::int64_t now = backend_.NowMs();
+  const std::int64_t interval = backend_.LookIntervalMs();
+  if (interval > 0 && lastLookMs_ >= 0 && now - lastLookMs_ < interval) return;
+  lastLookMs_ = now;
+  if (workCounter_) {
+    const std::uint64_t work = workCounter_();
+    if (work != lastWork_) {
+      lastWork_ = work;
+      workMs_ = now;
+    }
+  }
+  // The look after input never blocks: the program has yet to act on what came.
+  const bool fresh = delivered_ != deliveredSeen_;
+  deliveredSeen_ = delivered_;
+  WaitUntil(!fresh && now - workMs_ >= kIdleAfterMs ? now + kIdleWaitMs : now);
+}
+
 void EventPump::Deliver(const InputEvent& e) {
+  ++delivered_;
   if (e.kind == InputEvent::Kind::Mouse) {
     mouseEvents_.push_back(e);
     return;

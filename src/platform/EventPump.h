@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 
 #include "Backend.h"
 #include "VideoPage.h"
@@ -32,6 +33,18 @@ class EventPump {
   // Waits `ms` times the delay scale, presenting and collecting input meanwhile.
   void Sleep(int ms);
 
+  // A key test or a mouse poll that found its queue empty. It looks for input at most once
+  // per the backend's look interval, so a loop that tests per byte runs at memory speed;
+  // once a loop has found nothing and done no work for kIdleAfterMs, each look waits for
+  // input, the timer's wake-up or the next due frame, up to one tick: nothing a program can
+  // see changes faster than the tick except input, which ends the wait at once.
+  void Poll();
+  static constexpr std::int64_t kIdleAfterMs = 20;
+  static constexpr std::int64_t kIdleWaitMs = 55;
+  // What counts as the program's work between two polls: a number that grows with it (the
+  // machine counts file operations and the foreground's changes to the page).
+  void SetWorkCounter(std::function<std::uint64_t()> counter) { workCounter_ = std::move(counter); }
+
   std::deque<std::uint8_t>& Keys() { return keys_; }
   std::deque<InputEvent>& MouseEvents() { return mouseEvents_; }
   void SetPointer(const PointerOverlay& pointer) { pointer_ = pointer; }
@@ -52,6 +65,11 @@ class EventPump {
   PointerOverlay pointer_, presentedPointer_;
   std::uint64_t presentedGeneration_ = 0;
   std::int64_t lastPresentMs_ = -kFrameMs;
+  std::function<std::uint64_t()> workCounter_;
+  std::uint64_t lastWork_ = 0;
+  std::int64_t workMs_ = 0;  // when the work last grew
+  std::int64_t lastLookMs_ = -1;
+  std::uint64_t delivered_ = 0, deliveredSeen_ = 0;  // inputs, in all and at the last look
   PageBytes frame_{};
 };
 

@@ -61,6 +61,7 @@ void HeadlessBackend::Present(const Frame& frame) {
 }
 
 void HeadlessBackend::Wait(std::int64_t deadlineMs, std::vector<InputEvent>& out) {
+  if (deadlineMs >= 0 && deadlineMs <= nowMs_) deadlineMs = nowMs_ + 1;
   while (!script_.empty()) {
     Step& step = script_.front();
     dryMs_ = 0;

@@ -46,7 +46,10 @@ class HeadlessBackend final : public Backend {
   std::int64_t WallMs() override { return wallStartMs_ + nowMs_; }
   bool Colour() const override { return colour_; }
   void Present(const Frame& frame) override;
+  // A look that finds nothing takes a millisecond, as the next real look would come a
+  // millisecond later: a program that polls moves the fake clock on.
   void Wait(std::int64_t deadlineMs, std::vector<InputEvent>& out) override;
+  std::int64_t LookIntervalMs() const override { return 0; }
   void Wake() override {}
   void StartTicks(std::function<void()> tick) override { tick_ = std::move(tick); }
   void StopTicks() override { tick_ = nullptr; }

@@ -3,7 +3,7 @@
 namespace tarmelon {
 
 bool Keyboard::KeyPressed() {
-  if (pump_.Keys().empty()) pump_.WaitUntil(pump_.NowMs() + kPollMs);
+  if (pump_.Keys().empty()) pump_.Poll();
   return !pump_.Keys().empty();
 }
 

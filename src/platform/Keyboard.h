@@ -11,13 +11,13 @@ class Keyboard {
  public:
   explicit Keyboard(EventPump& pump) : pump_(pump) {}
 
-  // True when a key byte is waiting; with none, waits a few milliseconds for one.
+  // True when a key byte is waiting. With none it polls (EventPump::Poll): cheap while the
+  // program works, a short wait once it only waits.
   bool KeyPressed();
   // The next byte; blocks for it. An extended key gives 0, then its scan code.
   std::uint8_t ReadKey();
 
  private:
-  static constexpr std::int64_t kPollMs = 5;
   EventPump& pump_;
 };
 

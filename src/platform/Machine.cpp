@@ -27,6 +27,10 @@ Machine::Machine(Backend& backend_, const Settings& settings_, std::vector<std::
   const std::uint8_t mode = backend.Colour() ? kModeColour : kModeMono;
   video.SetModeByte(mode);
   crt.TextMode(mode);  // the mode in effect at start, and a blank page
+  pump.SetWorkCounter([this] {
+    auto cli = video.InterruptsOff();
+    return dos.Files().Transfers() + video.Generation() - timer.PageChanges();
+  });
   current = this;
 }
 

@@ -25,7 +25,7 @@ void MouseDriver::Hide() {
 
 MouseState MouseDriver::Status() {
   auto& queue = pump_.MouseEvents();
-  if (queue.empty()) pump_.WaitUntil(pump_.NowMs() + 5);
+  if (queue.empty()) pump_.Poll();
   // Apply motion freely, but at most one change of the buttons per poll, so that a press is
   // seen by at least one poll before its release.
   while (!queue.empty()) {

@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <clocale>
@@ -215,16 +216,23 @@ void TerminalBackend::Wait(std::int64_t deadlineMs, std::vector<InputEvent>& out
     Write(caps_.ringBell);
     bellPending_ = false;
   }
-  for (;;) {
+  std::int64_t tickDue = -1;
+  for (bool first = true;; first = false) {
     HandleSignals();
+    const std::int64_t nextTick = ticker_.RunDue();
+    // A tick ends the wait, as the timer's interrupt would wake the processor: a program that
+    // looks for input once a tick then wakes once a tick.
+    if (!first && nextTick > tickDue) return;
+    tickDue = nextTick;
     const std::int64_t now = NowMs();
     decoder_.Expire(now, out);
-    if (!out.empty() || (deadlineMs >= 0 && now >= deadlineMs)) return;
+    if (!out.empty()) return;
     std::int64_t until = deadlineMs;
-    const std::int64_t escape = decoder_.DeadlineMs();
-    if (escape >= 0 && (until < 0 || escape < until)) until = escape;
+    for (const std::int64_t other : {decoder_.DeadlineMs(), nextTick}) {
+      if (other >= 0 && (until < 0 || other < until)) until = other;
+    }
     const int timeout =
-        until < 0 ? -1 : static_cast<int>(std::min<std::int64_t>(until - now, INT_MAX));
+        until < 0 ? -1 : static_cast<int>(std::clamp<std::int64_t>(until - now, 0, INT_MAX));
     pollfd fds[2] = {{wake_.ReadFd(), POLLIN, 0}, {kIn, POLLIN, 0}};
     const nfds_t count = fullScreen_ ? 2 : 1;
     if (poll(fds, count, timeout) < 0) {
@@ -239,6 +247,7 @@ void TerminalBackend::Wait(std::int64_t deadlineMs, std::vector<InputEvent>& out
       HandleSignals();
       return;
     }
+    if (deadlineMs >= 0 && NowMs() >= deadlineMs) return;
   }
 }
 

@@ -38,6 +38,7 @@ class TerminalBackend final : public Backend {
   bool Colour() const override { return caps_.render.depth != ColourDepth::Mono; }
   void Present(const Frame& frame) override;
   void Wait(std::int64_t deadlineMs, std::vector<InputEvent>& out) override;
+  std::int64_t LookIntervalMs() const override { return 1; }
   void Wake() override { wake_.Wake(); }
   void StartTicks(std::function<void()> tick) override { ticker_.Start(std::move(tick)); }
   void StopTicks() override { ticker_.Stop(); }

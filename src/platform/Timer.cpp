@@ -40,6 +40,7 @@ void Timer::Interrupt() {
     before = video_.Generation();
     timer_.load()();
     after = video_.Generation();
+    pageChanges_ += after - before;
   }
   if (after != before) backend_.Wake();
 }

@@ -102,6 +102,7 @@ int FileHandles::Create(std::string_view path, int& handle) {
 }
 
 int FileHandles::Read(int handle, void* buffer, std::size_t count, std::size_t& done) {
+  ++transfers_;
   done = 0;
   OpenFile* f = Find(handle);
   if (!f) return kInvalidHandle;
@@ -119,6 +120,7 @@ int FileHandles::Read(int handle, void* buffer, std::size_t count, std::size_t& 
 }
 
 int FileHandles::Write(int handle, const void* buffer, std::size_t count, std::size_t& done) {
+  ++transfers_;
   done = 0;
   OpenFile* f = Find(handle);
   if (!f) return kInvalidHandle;

@@ -40,6 +40,9 @@ class FileHandles {
   int Size(int handle, std::int64_t& size);
   int Close(int handle);
 
+  // Grows with every read and write: work that tells a busy program from an idle one.
+  std::uint64_t Transfers() const { return transfers_; }
+
  private:
   struct OpenFile {
     int fd = -1;  // -1: the null device
@@ -53,6 +56,7 @@ class FileHandles {
 
   DriveState& drives_;
   std::vector<std::optional<OpenFile>> files_;
+  std::uint64_t transfers_ = 0;
 };
 
 }  // namespace tarmelon::dos

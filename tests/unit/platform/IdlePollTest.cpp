@@ -1,0 +1,84 @@
+// Key tests and mouse polls that find nothing: cheap while the program works, a wait of up
+// to a tick once it only waits, and never a wait right after input.
+#include <fstream>
+#include <vector>
+
+#include "MachineFixture.h"
+#include "dos/DosTestSupport.h"
+
+namespace tarmelon {
+namespace {
+
+using IdlePollTest = MachineTest;
+
+// The fake moments at which a loop of key tests answered, until a key came.
+std::vector<std::int64_t> TestTimes(Machine& m, HeadlessBackend& b,
+                                    const std::function<void()>& workPerTest = {}) {
+  std::vector<std::int64_t> times;
+  while (!m.keyboard.KeyPressed()) {
+    times.push_back(b.NowMs());
+    if (workPerTest) workPerTest();
+  }
+  return times;
+}
+
+TEST_F(IdlePollTest, ALoopThatOnlyWaitsLooksOnceATickAndSeesAKeyAtOnce) {
+  user().Idle(2000).Key('x');
+  const std::vector<std::int64_t> times = TestTimes(*machine, user());
+  EXPECT_EQ(backend->NowMs(), 2000) << "the key ends the wait when it comes";
+  // The first tests look each millisecond; after 20 ms without work, one a tick.
+  ASSERT_GT(times.size(), 21u);
+  EXPECT_EQ(times[18], 19);
+  for (std::size_t i = 19; i + 1 < times.size(); ++i) {
+    EXPECT_EQ(times[i + 1] - times[i], EventPump::kIdleWaitMs) << i;
+  }
+  EXPECT_LT(times.size(), 20u + 2000u / 50u);
+}
+
+TEST_F(IdlePollTest, WorkBetweenTestsKeepsEveryTestShort) {
+  // The page changed by the program, or a file read, between two tests: never an idle wait.
+  const dos::testing::TempFolder folder;
+  std::ofstream(folder / "data") << std::string(4096, 'z');
+  dos::DriveTable drives;
+  drives.drives[2] = {dos::Drive::Kind::Folder, folder.Path(), "DATOS"};
+  machine.reset();
+  machine = std::make_unique<Machine>(*backend, Settings{}, std::vector<std::string>{}, drives);
+  int handle = -1;
+  ASSERT_EQ(machine->dos.Files().Open("C:\\DATA", 0, handle), 0);
+  int n = 0;
+  const std::vector<std::function<void()>> works = {
+      [&] { machine->video.Set(0, static_cast<std::uint8_t>('a' + ++n % 26)); },
+      [&] {
+        char byte = 0;
+        std::size_t done = 0;
+        machine->dos.Files().Read(handle, &byte, 1, done);
+      },
+  };
+  for (const auto& work : works) {
+    user().Idle(300).Key('x');
+    const std::int64_t start = backend->NowMs();
+    const std::vector<std::int64_t> times = TestTimes(*machine, user(), work);
+    machine->keyboard.ReadKey();
+    ASSERT_FALSE(times.empty());
+    EXPECT_EQ(backend->NowMs() - start, 300);
+    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_LE(times[i] - times[i - 1], 1) << i;
+  }
+  machine->dos.Files().Close(handle);
+}
+
+TEST_F(IdlePollTest, TheLookAfterInputDoesNotWait) {
+  // Idle long enough to wait a tick at each look; then a click arrives in a key test's wait.
+  user().Idle(500).Mouse(10, 10, 1).Idle(100).Key('x');
+  while (backend->NowMs() < 400) machine->keyboard.KeyPressed();
+  while (!machine->keyboard.KeyPressed() && machine->pump.MouseEvents().empty()) {
+  }
+  const std::int64_t arrived = backend->NowMs();
+  EXPECT_EQ(arrived, 500);
+  // The program has yet to act on the click: its next key test answers without waiting.
+  EXPECT_FALSE(machine->keyboard.KeyPressed());
+  EXPECT_LE(backend->NowMs() - arrived, 1);
+  EXPECT_EQ(machine->mouse.Status().buttons, 1);
+}
+
+}  // namespace
+}  // namespace tarmelon
