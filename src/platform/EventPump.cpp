@@ -66,8 +66,10 @@ void EventPump::Sleep(int ms) {
 
 void EventPump::Poll() {
   const std::int64_t now = backend_.NowMs();
+  // A working loop looks at most once an interval; an idle one at every test, as each of
+  // its looks waits: it never spins.
   const std::int64_t interval = backend_.LookIntervalMs();
-  if (interval > 0 && lastLookMs_ >= 0 && now - lastLookMs_ < interval) return;
+  if (!idle_ && interval > 0 && lastLookMs_ >= 0 && now - lastLookMs_ < interval) return;
   lastLookMs_ = now;
   if (workCounter_) {
     const std::uint64_t work = workCounter_();
@@ -76,10 +78,11 @@ void EventPump::Poll() {
       workMs_ = now;
     }
   }
-  // The look after input never blocks: the program has yet to act on what came.
+  idle_ = now - workMs_ >= kIdleAfterMs;
+  // The look after input never waits: the program has yet to act on what came.
   const bool fresh = delivered_ != deliveredSeen_;
   deliveredSeen_ = delivered_;
-  WaitUntil(!fresh && now - workMs_ >= kIdleAfterMs ? now + kIdleWaitMs : now);
+  WaitUntil(idle_ && !fresh ? now + kIdleWaitMs : now);
 }
 
 void EventPump::Deliver(const InputEvent& e) {

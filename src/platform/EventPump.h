@@ -35,9 +35,10 @@ class EventPump {
 
   // A key test or a mouse poll that found its queue empty. It looks for input at most once
   // per the backend's look interval, so a loop that tests per byte runs at memory speed;
-  // once a loop has found nothing and done no work for kIdleAfterMs, each look waits for
-  // input, the timer's wake-up or the next due frame, up to one tick: nothing a program can
-  // see changes faster than the tick except input, which ends the wait at once.
+  // once a loop has done no work for kIdleAfterMs (no file transfer, no change to the page
+  // but the timer's), each test looks and waits for input, the timer's wake-up or the next
+  // due frame, up to one tick: nothing a program can see changes faster than the tick except
+  // input, which ends the wait at once. The look after input never waits.
   void Poll();
   static constexpr std::int64_t kIdleAfterMs = 20;
   static constexpr std::int64_t kIdleWaitMs = 55;
@@ -69,6 +70,7 @@ class EventPump {
   std::uint64_t lastWork_ = 0;
   std::int64_t workMs_ = 0;  // when the work last grew
   std::int64_t lastLookMs_ = -1;
+  bool idle_ = false;  // no work for kIdleAfterMs at the last look
   std::uint64_t delivered_ = 0, deliveredSeen_ = 0;  // inputs, in all and at the last look
   PageBytes frame_{};
 };
