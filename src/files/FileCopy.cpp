@@ -87,8 +87,9 @@ class CopyRun {
   }
 
  private:
+  // Only read, never written: a file without write permission copies like any other.
   bool OpenSource() {
-    return WithRetry([&] { return Dos().Open(source_, 2, sourceHandle_); });
+    return WithRetry([&] { return Dos().Open(source_, dos::kAccessRead, sourceHandle_); });
   }
 
   void Fail() { copyOk_ = 0; }

@@ -179,6 +179,31 @@ TEST_F(FileCopyTest, AnEqualCopyElsewhereIsNoSameFile) {
   EXPECT_EQ(ReadHost(c / "a.bin"), data);
 }
 
+// The source is only read: a file without write permission copies like any other, and
+// stays as it was; the copy is an ordinary new file.
+TEST_F(FileCopyTest, AReadOnlySourceIsCopiedAndLeftAsItWas) {
+  const std::string data = Pattern(23456);
+  for (const auto perms : {std::filesystem::perms::owner_read,
+                           std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                               std::filesystem::perms::others_read}) {
+    WriteHost(d / "leer.txt", data);
+    std::filesystem::permissions(d / "leer.txt", perms);
+    const auto stamp = std::filesystem::last_write_time(d / "leer.txt");
+    EXPECT_EQ(Copy("D:\\LEER.TXT", "C:\\COPIA.TXT"), 1) << static_cast<int>(perms);
+    EXPECT_TRUE(user().ScriptDone()) << "no error box";
+    EXPECT_EQ(ReadHost(c / "COPIA.TXT"), data);
+    EXPECT_EQ(ReadHost(d / "leer.txt"), data);
+    EXPECT_EQ(std::filesystem::status(d / "leer.txt").permissions(), perms);
+    EXPECT_EQ(std::filesystem::last_write_time(d / "leer.txt"), stamp);
+    EXPECT_NE(std::filesystem::status(c / "COPIA.TXT").permissions() &
+                  std::filesystem::perms::owner_write,
+              std::filesystem::perms::none)
+        << "the copy does not take the source's read-only attribute";
+    std::filesystem::permissions(d / "leer.txt", std::filesystem::perms::owner_all);
+    std::filesystem::remove(c / "COPIA.TXT");
+  }
+}
+
 TEST_F(FileCopyTest, MissingSourceAsksToRetryAndCreatesNothing) {
   RunUntilDry([&] { Copy("nada.txt", "algo.txt"); });
   EXPECT_NE(Shown(12, 12, 59).find("Archivo No Encontrado"), std::string::npos);
