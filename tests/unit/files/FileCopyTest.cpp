@@ -1,8 +1,4 @@
-#include <sys/mount.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 #include "Cp437.h"
 #include "FileCopy.h"
@@ -15,28 +11,10 @@ namespace {
 using dos::testing::HostExists;
 using dos::testing::ReadHost;
 using dos::testing::TempFolder;
+using dos::testing::TestMount;
 using dos::testing::WriteHost;
 
 constexpr std::int64_t kGiB = 1LL << 30;
-
-// A small tmpfs over a folder, taken away again at the end.
-class SmallDisk {
- public:
-  SmallDisk(const std::string& path, const char* size) : path_(path) {
-    mounted_ = mount("tarmelon", path.c_str(), "tmpfs", 0, size) == 0;
-    error_ = std::strerror(errno);
-  }
-  ~SmallDisk() {
-    if (mounted_) umount(path_.c_str());
-  }
-  bool Mounted() const { return mounted_; }
-  const std::string& Error() const { return error_; }
-
- private:
-  std::string path_;
-  bool mounted_ = false;
-  std::string error_;
-};
 
 class FileCopyTest : public FilesTest {
  protected:
@@ -214,7 +192,7 @@ TEST_F(FileCopyTest, MissingSourceAsksToRetryAndCreatesNothing) {
 }
 
 TEST_F(FileCopyTest, FreeSpaceEqualToTheSourceIsRefusedBeforeTheDestinationIsTouched) {
-  SmallDisk disk(c.Path(), "size=64k");
+  const TestMount disk(c.Path(), "tmpfs", "size=64k", [&] { machine.reset(); });
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.Error();
   // No destination yet: refused before one is made.
   std::int64_t free = dos->DiskFree(3);
@@ -253,7 +231,8 @@ TEST_F(FileCopyTest, FreeSpaceEqualToTheSourceIsRefusedBeforeTheDestinationIsTou
 
 TEST_F(FileCopyTest, FullDeviceIsAWriteFailureNeverASuccess) {
   extra = std::make_unique<TempFolder>();
-  SmallDisk disk(extra->Path(), "size=16k");
+  // The copy the script cut short holds its files open there until the machine goes.
+  const TestMount disk(extra->Path(), "tmpfs", "size=16k", [&] { machine.reset(); });
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.Error();
   BootFiles();
   WriteHost(d / "mucho.bin", Pattern(50000));
