@@ -1,5 +1,6 @@
-// The program as `cmake --install` lays it out in a prefix of its own: started from another
-// folder, it finds its overlay file, and the statistics entries reach the module.
+// The program as `cmake --install` lays it out in a prefix of its own, with its manual page:
+// started from another folder, it finds its overlay file, and the statistics entries reach
+// the module.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -76,6 +77,8 @@ TEST_F(InstalledProgramE2e, StartedFromAnotherFolderItReachesTheStatisticsModule
   EXPECT_EQ(access(program.c_str(), X_OK), 0);
   ASSERT_FALSE(fs::exists(prefix_ / "bin" / "MIRVELAN.OVR"))
       << "the overlay file belongs in the library folder, not beside the program";
+  const std::string manual = ReadAll(prefix_ / "share" / "man" / "man1" / "tarmelon.1.gz");
+  EXPECT_EQ(manual.substr(0, 2), "\x1f\x8b") << "the manual page, compressed";
 
   PtyOptions o;
   o.program = program;
