@@ -1,8 +1,8 @@
 #!/bin/sh
 # Copies a 1 GiB file with cp and with the engine (no delays) on the same disk and prints
 # both times, their ratio, and the peak memory of the engine for 1 GiB and for 64 MiB. For
-# scale it also times dd with the engine's block of 10000 bytes: cp copies inside the kernel
-# (copy_file_range), a read and write loop cannot.
+# scale it also times dd with the paced engine's block of 10000 bytes: without delays the
+# engine, like cp, lets the kernel copy (copy_file_range), a read and write loop cannot.
 # Usage: bench/files/copy_vs_cp.sh [build folder] [scratch folder]
 set -eu
 export TARMELON_DELAY_SCALE=0  # the engine without its pacing; cp ignores it

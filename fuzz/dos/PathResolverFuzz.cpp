@@ -28,6 +28,13 @@ std::string MakeDrive() {
     std::ofstream(root + file) << "x";
   }
   std::filesystem::create_symlink("..", root + "/Sub/up");  // a link is followed, not a path
+  // The fuzzer ends through exit(): the drive goes with it.
+  static std::string made;
+  made = root;
+  std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(made, ignored);
+  });
   return root;
 }
 

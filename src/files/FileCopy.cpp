@@ -9,6 +9,7 @@
 #include "ErrorBoxReport.h"
 #include "FileServices.h"
 #include "FileTexts.h"
+#include "Machine.h"
 #include "ProgressWindow.h"
 #include "RetryQuestion.h"
 #include "SameFile.h"
@@ -87,8 +88,9 @@ class CopyRun {
   }
 
  private:
+  // Only read, never written: a file without write permission copies like any other.
   bool OpenSource() {
-    return WithRetry([&] { return Dos().Open(source_, 2, sourceHandle_); });
+    return WithRetry([&] { return Dos().Open(source_, dos::kAccessRead, sourceHandle_); });
   }
 
   void Fail() { copyOk_ = 0; }
@@ -109,19 +111,33 @@ class CopyRun {
   void CopyBlocks() {
     OpenProgressWindow(" Operación en Proceso "_cp, "Copiando Archivo Fuente De:", 41, 25, source_,
                        destination_);
+    const bool paced = TheMachine().settings.delayScale > 0;
     std::int64_t copied = 0;
     std::size_t read = 0;
     do {
-      if (!WithRetry(
-              [&] { return Dos().Read(sourceHandle_, buffer_.data(), buffer_.size(), read); }) ||
-          !WriteBlock(read)) {
-        return Fail();
-      }
+      if (!(paced ? ReadBlock(read) && WriteBlock(read) : MoveStep(read))) return Fail();
       copied += static_cast<std::int64_t>(read);
       ShowProgress(CopyPercentage(copied, size_));
       BlockTone();
       Pause(50);
     } while (read > 0);
+  }
+
+  bool ReadBlock(std::size_t& read) {
+    return WithRetry(
+        [&] { return Dos().Read(sourceHandle_, buffer_.data(), buffer_.size(), read); });
+  }
+
+  // One step of an unpaced copy; `moved` < a step only at the end of the source. After a
+  // failure the files stand after what was stored, so trying again moves only the rest.
+  bool MoveStep(std::size_t& moved) {
+    moved = 0;
+    return WithRetry([&] {
+      std::size_t done = 0;
+      const int code = Dos().CopyRange(sourceHandle_, destHandle_, kUnpacedStepBytes - moved, done);
+      moved += done;
+      return code;
+    });
   }
 
   // A write that stores less than it was given is a failure; trying again writes only

@@ -1,5 +1,6 @@
 // The copy engine: one file into another in blocks of 10000 bytes under the progress window,
-// every failed DOS call reported and offered again.
+// every failed DOS call reported and offered again. With the delay scale 0 the blocks are
+// large steps that the host copies without the program's buffer.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +10,8 @@
 namespace tarmelon {
 
 inline constexpr std::size_t kCopyBlockBytes = 10000;
+// Without delays there is no pacing to show: each step moves this much inside the kernel.
+inline constexpr std::size_t kUnpacedStepBytes = 16 << 20;
 
 // The integer part of the share copied, 0..100; an empty file is complete at once.
 int CopyPercentage(std::int64_t copied, std::int64_t size);

@@ -82,8 +82,10 @@ std::int16_t OverlayInitFrom(std::string_view name, std::span<const fs::path> fo
 
 std::int16_t OverlayInit(std::string_view name) {
   std::error_code ec;
-  const std::array<fs::path, 3> folders = {fs::current_path(ec), ProgramFolder(),
-                                           fs::path(TARMELON_OVERLAY_DIR)};
+  const fs::path program = ProgramFolder();
+  const std::array<fs::path, 3> folders = {
+      fs::current_path(ec), program,
+      program.empty() ? fs::path() : program / TARMELON_OVERLAY_FROM_PROGRAM};
   return OverlayInitFrom(name, folders);
 }
 

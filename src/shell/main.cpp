@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "CommandLine.h"
 #include "Machine.h"
 #include "Program.h"
 #include "Settings.h"
@@ -15,6 +16,13 @@
 
 int main(int argc, char** argv) {
   using namespace tarmelon;
+  // Answered before anything else is read or the terminal is touched.
+  if (argc > 1) {
+    if (const auto answer = CommandLineAnswer(argv[1])) {
+      std::fputs(answer->c_str(), stdout);
+      return std::fflush(stdout) == 0 ? 0 : 2;
+    }
+  }
   const auto getenv = [](const char* name) { return std::getenv(name); };
   auto parsed = ParseSettings(getenv);
   if (auto* message = std::get_if<std::string>(&parsed)) {

@@ -51,6 +51,8 @@ std::uint8_t RunSubmenu(MenuItem& header, bool& chosen) {
   DrawWindow(f.column - 2, f.row - 1, f.column + header.subWidth + 1, f.row + header.subCount,
              f.colours.normalForeground, f.colours.normalBackground, true, 0, ' ', 2, "");
   DrawLabels(header.subItems);
+  // The click that opened the header may still be held; it is not a click in the submenu.
+  MouseIgnoreHeld();
   // Shown again for the submenu's own reads: the pull-down's read hid it already, and a
   // second hide would keep the pointer invisible for as long as the submenu is open.
   MouseShow();
@@ -76,6 +78,9 @@ std::uint8_t RunPullDown(MenuTitle& title, bool& chosen) {
   DrawWindow(item->column - 2, bar + 1, item->column + title.width + 1, bar + 2 + title.count,
              item->colours.normalForeground, item->colours.normalBackground, true, 0, ' ', 2, "");
   DrawLabels(title.items);
+  // A press that opened the pull-down (on a title, <ENTER> or an arrow) may still be held:
+  // on the bar row it would read as a click outside the list.
+  MouseIgnoreHeld();
   const ListArea area{title.column - 1, title.column + title.width - 1, bar + 2,
                       bar + title.count + 1};
   std::uint8_t key = WalkList(item, area);
@@ -119,6 +124,8 @@ std::uint8_t RunMenu(MenuHandle& menu) {
   SaveScreen(snapshot);
   current = menu.first->currentTitle;
   StatusLine(current->colours);
+  // A press held from the screen before (the click that chose the last command) is no click.
+  MouseIgnoreHeld();
   bool open = false;
   bool chosen = false;
   std::uint8_t key = 0;

@@ -132,6 +132,21 @@ TEST_F(FilesCommandsE2e, CopyRefusesTheFileOntoItself) {
   Close();
 }
 
+TEST_F(FilesCommandsE2e, CopyOfAReadOnlyFile) {
+  const std::string data(12000, 'r');
+  Write("solo.txt", data);
+  fs::permissions(Host("solo.txt"), fs::perms::owner_read | fs::perms::group_read);
+  Open(kCopy, " Copiar Archivo ");
+  Enter("solo.txt");
+  Enter("copia.txt");
+  ASSERT_TRUE(session_->WaitForText(13, "El Archivo Ha Sido Copiado")) << Rows();
+  EXPECT_EQ(Read("copia.txt"), data);
+  EXPECT_EQ(Read("solo.txt"), data);
+  EXPECT_EQ(fs::status(Host("solo.txt")).permissions(),
+            fs::perms::owner_read | fs::perms::group_read);
+  Close();
+}
+
 TEST_F(FilesCommandsE2e, CreateChangeToAndRemoveADirectory) {
   Open(kCreateDir, " Crear Directorio ");
   Enter("nuevo");

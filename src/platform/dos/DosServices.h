@@ -48,6 +48,10 @@ class DosServices {
   int Read(int handle, void* buffer, std::size_t count, std::size_t& done);
   int Write(int handle, const void* buffer, std::size_t count, std::size_t& done);
   int Seek(int handle, std::int64_t offset, int origin, std::int64_t& position);
+  // Not a DOS call: a copy between two open files that the host does without our buffer.
+  int CopyRange(int from, int to, std::size_t count, std::size_t& done) {
+    return files_.CopyRange(from, to, count, done);
+  }
   int FileSize(int handle, std::int64_t& size);
   int Close(int handle);
   int Erase(std::string_view path);

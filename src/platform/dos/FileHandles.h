@@ -35,6 +35,10 @@ class FileHandles {
   // Writes all `count` bytes or reports why not: a short write (a full disk) gives 101
   // with `done` telling how much was stored.
   int Write(int handle, const void* buffer, std::size_t count, std::size_t& done);
+  // Copies up to `count` bytes from where `from` stands to where `to` stands, inside the
+  // kernel where it can; `done` < `count` only at the end of the source. On a failure,
+  // `done` bytes were stored and both files stand just after them.
+  int CopyRange(int from, int to, std::size_t count, std::size_t& done);
   // Origin 0 start, 1 current, 2 end (else 1); a position before the start gives 1.
   int Seek(int handle, std::int64_t offset, int origin, std::int64_t& position);
   int Size(int handle, std::int64_t& size);

@@ -92,6 +92,7 @@ PtySession::PtySession(PtyOptions o) : screen_(o.columns, o.rows) {
       dup2(null, 0);
       close(null);
     }
+    if (!o.workingDirectory.empty() && chdir(o.workingDirectory.c_str()) != 0) _exit(126);
     if (o.asJob) RunAsJob(pidPipe[1]);
     execve(args[0], args.data(), envp.data());
     _exit(127);

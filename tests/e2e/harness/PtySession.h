@@ -25,7 +25,8 @@ struct PtyOptions {
   // Set in the program's environment after the defaults: a UTF-8 locale, and no COLORTERM,
   // NO_COLOR, ESCDELAY or TARMELON_* from the environment of the tests.
   std::vector<std::pair<std::string, std::string>> environment;
-  bool stdinIsTerminal = true;  // false: standard input is /dev/null
+  bool stdinIsTerminal = true;   // false: standard input is /dev/null
+  std::string workingDirectory;  // empty: the tests' own
   // Runs the program as a job of its own under a minimal job-control parent, as a shell
   // would, so that a stop signal really stops it (an orphaned process group ignores it).
   bool asJob = false;

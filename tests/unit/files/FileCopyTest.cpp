@@ -1,8 +1,6 @@
-#include <sys/mount.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
+#include <fstream>
 
 #include "Cp437.h"
 #include "FileCopy.h"
@@ -15,28 +13,10 @@ namespace {
 using dos::testing::HostExists;
 using dos::testing::ReadHost;
 using dos::testing::TempFolder;
+using dos::testing::TestMount;
 using dos::testing::WriteHost;
 
 constexpr std::int64_t kGiB = 1LL << 30;
-
-// A small tmpfs over a folder, taken away again at the end.
-class SmallDisk {
- public:
-  SmallDisk(const std::string& path, const char* size) : path_(path) {
-    mounted_ = mount("tarmelon", path.c_str(), "tmpfs", 0, size) == 0;
-    error_ = std::strerror(errno);
-  }
-  ~SmallDisk() {
-    if (mounted_) umount(path_.c_str());
-  }
-  bool Mounted() const { return mounted_; }
-  const std::string& Error() const { return error_; }
-
- private:
-  std::string path_;
-  bool mounted_ = false;
-  std::string error_;
-};
 
 class FileCopyTest : public FilesTest {
  protected:
@@ -110,11 +90,101 @@ TEST_F(FileCopyTest, TenThousandBytesReadTwiceAndReachAHundred) {
 
 TEST_F(FileCopyTest, BlocksOfTenThousandBytes) {
   const std::string data = Pattern(25001);
-  WriteHost(d / "grande.bin", data);
-  const std::int64_t start = backend->NowMs();
-  EXPECT_EQ(Copy("D:\\GRANDE.BIN", "C:\\GRANDE.BIN"), 1);
-  EXPECT_EQ(backend->NowMs() - start, 400);  // 10000, 10000, 5001, 0
-  EXPECT_EQ(ReadHost(c / "GRANDE.BIN"), data);
+  for (const double scale : {1.0, 0.5}) {  // any pacing at all keeps the blocks
+    Settings s;
+    s.delayScale = scale;
+    BootFiles(s);
+    WriteHost(d / "grande.bin", data);
+    const std::int64_t start = backend->NowMs();
+    EXPECT_EQ(Copy("D:\\GRANDE.BIN", "C:\\GRANDE.BIN"), 1);
+    EXPECT_EQ(backend->NowMs() - start, 400 * scale);  // 10000, 10000, 5001, 0
+    EXPECT_EQ(ReadHost(c / "GRANDE.BIN"), data);
+  }
+}
+
+// A large file's bytes in one read.
+std::string ReadLarge(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(path)), '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return bytes;
+}
+
+// Without delays the host moves the file in large steps: every size copies exactly, on one
+// filesystem and from one to another.
+TEST_F(FileCopyTest, UnpacedCopiesAreExactWhateverTheirSize) {
+  Settings s;
+  s.delayScale = 0;
+  extra = std::make_unique<TempFolder>();
+  const TestMount ram(extra->Path(), "tmpfs", "size=24m", [&] { machine.reset(); });
+  BootFiles(s);
+  const std::size_t step = kUnpacedStepBytes;
+  for (const std::size_t size :
+       {std::size_t{0}, std::size_t{1}, kCopyBlockBytes + 1, step, step + 12345}) {
+    const std::string data = Pattern(size);
+    WriteHost(d / "fuente.bin", data);
+    for (const char* to : {"C:\\COPIA.BIN", "E:\\COPIA.BIN"}) {
+      if (to[0] == 'E' && !ram.Mounted()) continue;  // another filesystem needs root
+      EXPECT_EQ(Copy("D:\\FUENTE.BIN", to), 1) << size << " to " << to;
+      EXPECT_TRUE(user().ScriptDone()) << "no error box";
+      const std::string copy = ReadLarge((to[0] == 'E' ? extra->Path() : c.Path()) + "/COPIA.BIN");
+      EXPECT_TRUE(copy == data) << size << " to " << to << ": " << copy.size() << " bytes";
+    }
+  }
+}
+
+// The disk to free while the retry question waits.
+std::string* fillerToRemove = nullptr;
+void RemoveFiller() {
+  std::error_code ignored;
+  if (fillerToRemove) std::filesystem::remove(*fillerToRemove, ignored);
+}
+
+// A full disk in the middle of a step: the write error and the retry question; "N" keeps
+// the start of the file, "S" once there is room again goes on where the copy stopped.
+TEST_F(FileCopyTest, UnpacedCopyOnAFullDiskIsAskedAgainAndGoesOnWhereItStopped) {
+  extra = std::make_unique<TempFolder>();
+  const TestMount disk(extra->Path(), "tmpfs", "size=2m", [&] { machine.reset(); });
+  if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.Error();
+  Settings s;
+  s.delayScale = 0;
+  BootFiles(s);
+  const std::string data = Pattern(600000);
+  std::string filler = *extra / "relleno.bin";
+  fillerToRemove = &filler;
+  // From the same disk (the kernel copies) and from another (through a buffer).
+  for (const char* source : {"E:\\FUENTE.BIN", "D:\\FUENTE.BIN"}) {
+    std::filesystem::remove(*extra / "FUENTE.BIN");
+    std::filesystem::remove(d / "FUENTE.BIN");
+    WriteHost(source[0] == 'E' ? *extra / "FUENTE.BIN" : d / "FUENTE.BIN", data);
+    const auto fill = [&] {
+      std::filesystem::remove(*extra / "COPIA.BIN");
+      std::filesystem::remove(filler);
+      WriteHost(filler, std::string(static_cast<std::size_t>(dos->DiskFree(5) - 200 * 1024), 'r'));
+    };
+    fill();
+    RunUntilDry([&] { Copy(source, "E:\\COPIA.BIN"); });
+    EXPECT_NE(Shown(12, 12, 59).find("Error De Escritura En El Disco"), std::string::npos)
+        << source;
+    BootFiles(s);  // the files the script cut short are closed
+
+    fill();
+    user().Key(13).Keys("S").Key(13).Keys("N");
+    EXPECT_EQ(Copy(source, "E:\\COPIA.BIN"), 0) << source;
+    EXPECT_TRUE(user().ScriptDone());
+    const std::string partial = ReadHost(*extra / "COPIA.BIN");
+    EXPECT_GT(partial.size(), 0u) << source;
+    EXPECT_TRUE(partial == data.substr(0, partial.size())) << source << ": the start of the file";
+
+    fill();
+    machine->timer.SetVector(Timer::kTimerVector, &RemoveFiller);
+    user().Key(13).Idle(100).Keys("S");  // room again before the answer
+    EXPECT_EQ(Copy(source, "E:\\COPIA.BIN"), 1) << source;
+    EXPECT_TRUE(user().ScriptDone());
+    EXPECT_TRUE(ReadHost(*extra / "COPIA.BIN") == data) << source;
+    machine->timer.SetVector(Timer::kTimerVector, &Timer::BiosTimer);
+  }
+  fillerToRemove = nullptr;
 }
 
 TEST_F(FileCopyTest, EmptySourceIsCopiedAndShowsAHundred) {
@@ -179,6 +249,31 @@ TEST_F(FileCopyTest, AnEqualCopyElsewhereIsNoSameFile) {
   EXPECT_EQ(ReadHost(c / "a.bin"), data);
 }
 
+// The source is only read: a file without write permission copies like any other, and
+// stays as it was; the copy is an ordinary new file.
+TEST_F(FileCopyTest, AReadOnlySourceIsCopiedAndLeftAsItWas) {
+  const std::string data = Pattern(23456);
+  for (const auto perms : {std::filesystem::perms::owner_read,
+                           std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                               std::filesystem::perms::others_read}) {
+    WriteHost(d / "leer.txt", data);
+    std::filesystem::permissions(d / "leer.txt", perms);
+    const auto stamp = std::filesystem::last_write_time(d / "leer.txt");
+    EXPECT_EQ(Copy("D:\\LEER.TXT", "C:\\COPIA.TXT"), 1) << static_cast<int>(perms);
+    EXPECT_TRUE(user().ScriptDone()) << "no error box";
+    EXPECT_EQ(ReadHost(c / "COPIA.TXT"), data);
+    EXPECT_EQ(ReadHost(d / "leer.txt"), data);
+    EXPECT_EQ(std::filesystem::status(d / "leer.txt").permissions(), perms);
+    EXPECT_EQ(std::filesystem::last_write_time(d / "leer.txt"), stamp);
+    EXPECT_NE(std::filesystem::status(c / "COPIA.TXT").permissions() &
+                  std::filesystem::perms::owner_write,
+              std::filesystem::perms::none)
+        << "the copy does not take the source's read-only attribute";
+    std::filesystem::permissions(d / "leer.txt", std::filesystem::perms::owner_all);
+    std::filesystem::remove(c / "COPIA.TXT");
+  }
+}
+
 TEST_F(FileCopyTest, MissingSourceAsksToRetryAndCreatesNothing) {
   RunUntilDry([&] { Copy("nada.txt", "algo.txt"); });
   EXPECT_NE(Shown(12, 12, 59).find("Archivo No Encontrado"), std::string::npos);
@@ -189,7 +284,7 @@ TEST_F(FileCopyTest, MissingSourceAsksToRetryAndCreatesNothing) {
 }
 
 TEST_F(FileCopyTest, FreeSpaceEqualToTheSourceIsRefusedBeforeTheDestinationIsTouched) {
-  SmallDisk disk(c.Path(), "size=64k");
+  const TestMount disk(c.Path(), "tmpfs", "size=64k", [&] { machine.reset(); });
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.Error();
   // No destination yet: refused before one is made.
   std::int64_t free = dos->DiskFree(3);
@@ -228,7 +323,8 @@ TEST_F(FileCopyTest, FreeSpaceEqualToTheSourceIsRefusedBeforeTheDestinationIsTou
 
 TEST_F(FileCopyTest, FullDeviceIsAWriteFailureNeverASuccess) {
   extra = std::make_unique<TempFolder>();
-  SmallDisk disk(extra->Path(), "size=16k");
+  // The copy the script cut short holds its files open there until the machine goes.
+  const TestMount disk(extra->Path(), "tmpfs", "size=16k", [&] { machine.reset(); });
   if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << disk.Error();
   BootFiles();
   WriteHost(d / "mucho.bin", Pattern(50000));

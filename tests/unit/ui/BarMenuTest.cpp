@@ -1,6 +1,7 @@
 #include "BarMenu.h"
 #include "Cp437.h"
 #include "MachineFixture.h"
+#include "Mouse.h"
 #include "Screen.h"
 #include "Windows.h"
 
@@ -354,6 +355,63 @@ TEST_F(BarMenuTest, ClicksInAnOpenList) {
   Build();
   user().Key(13).Click(5, 5).Click(10, 6);  // header opens the submenu, then S2
   EXPECT_EQ(RunMenu(menu), 112);
+}
+
+// A press counts once: a list shown while the button is still down does not take that press
+// for a click of its own, however long it is held and whatever the delay scale.
+TEST_F(BarMenuTest, APressHeldWhileAListOpensActsOnlyOnce) {
+  struct Case {
+    const char* what;
+    double delayScale;
+    std::int64_t holdMs;
+    std::vector<std::uint8_t> keysAfter;  // typed once the button is let go
+    int column, row;                      // where the press is held
+    bool openFirst;                       // Enter on the bar before the press
+    std::uint8_t code;
+  };
+  const Case cases[] = {
+      {"title, default delays", 1.0, 300, {13}, 10, 1, false, 121},
+      {"title, no delays, a quick click", 0.0, 80, {13}, 10, 1, false, 121},
+      {"title, no delays, a long click", 0.0, 300, {13}, 10, 1, false, 121},
+      {"<ENTER> on the status line", 1.0, 300, {0, 80, 13}, 55, 25, false, 102},
+      {"<ENTER> on the status line, no delays", 0.0, 300, {0, 80, 13}, 55, 25, false, 102},
+      {"a submenu header", 1.0, 300, {13}, 5, 5, true, 111},
+      {"a submenu header, no delays", 0.0, 80, {13}, 5, 5, true, 111},
+      {"the right arrow with a pull-down open", 1.0, 300, {13}, 78, 25, true, 121},
+  };
+  for (const Case& c : cases) {
+    Settings s;
+    s.delayScale = c.delayScale;
+    Boot(s);
+    Build();
+    if (c.openFirst) user().Key(13);
+    user().Mouse(c.column, c.row, 1).Idle(c.holdMs).Mouse(c.column, c.row, 0);
+    for (std::uint8_t k : c.keysAfter) user().Key(k);
+    EXPECT_EQ(RunMenu(menu), c.code) << c.what;
+  }
+}
+
+TEST_F(BarMenuTest, APressHeldFromBeforeTheMenuIsNoClick) {
+  for (double scale : {1.0, 0.0}) {
+    Settings s;
+    s.delayScale = scale;
+    Boot(s);
+    Build();
+    user().Mouse(10, 1, 1);  // on DOS, pressed while the screen before was up
+    std::int32_t x, y, b;
+    MouseStatus(x, y, b);
+    ASSERT_EQ(b, 1);
+    user().Idle(300).Mouse(10, 1, 0).Key(13).Key(13);
+    EXPECT_EQ(RunMenu(menu), 101) << "scale " << scale << ": UNO opened by Enter, not DOS";
+
+    // Let go, a new press on the same title counts.
+    Boot(s);
+    Build();
+    user().Mouse(10, 1, 1);
+    MouseStatus(x, y, b);
+    user().Mouse(10, 1, 0).Click(10, 1).Key(13);
+    EXPECT_EQ(RunMenu(menu), 121) << "scale " << scale;
+  }
 }
 
 TEST_F(BarMenuTest, NoRatonMakesTheMenuIgnoreClicks) {

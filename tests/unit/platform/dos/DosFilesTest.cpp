@@ -1,10 +1,8 @@
 // Opening, creating, reading and writing files on real folders.
 #include <fcntl.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include <chrono>
-#include <cstring>
 #include <vector>
 
 #include "DosTestSupport.h"
@@ -170,8 +168,9 @@ TEST_F(FilesTest, LargeSparseFileIsReadAndWrittenWhole) {
 // A small filesystem of our own that fills up: the short write is told, never hidden.
 TEST_F(FilesTest, AFullDiskGivesAShortWriteWith101) {
   TempFolder mountPoint;
-  if (mount("tarmelon", mountPoint.Path().c_str(), "tmpfs", 0, "size=64k") != 0) {
-    GTEST_SKIP() << "cannot mount a small tmpfs here (needs root): " << std::strerror(errno);
+  const TestMount disk(mountPoint.Path(), "tmpfs", "size=64k");
+  if (!disk.Mounted()) {
+    GTEST_SKIP() << "cannot mount a small tmpfs here (needs root): " << disk.Error();
   }
   {
     DriveTable t;
@@ -195,7 +194,6 @@ TEST_F(FilesTest, AFullDiskGivesAShortWriteWith101) {
     EXPECT_EQ(static_cast<std::int64_t>(total),
               std::filesystem::file_size(mountPoint / "lleno.bin"));
   }
-  umount(mountPoint.Path().c_str());
 }
 
 TEST(DosErrorTable, ErrnoMeaningDependsOnTheCall) {

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,6 +41,34 @@ class TempFolder {
 
  private:
   std::string path_;
+};
+
+// A small filesystem mounted over a folder for one test (it needs root), gone when the
+// guard goes whatever the test's outcome. `release` runs first, so that whoever still holds
+// files in it closes them; a mount still busy then is detached.
+class TestMount {
+ public:
+  TestMount(const std::string& path, const char* type, const char* options,
+            std::function<void()> release = {})
+      : path_(path), release_(std::move(release)) {
+    mounted_ = mount("tarmelon", path.c_str(), type, 0, options) == 0;
+    if (!mounted_) error_ = std::strerror(errno);
+  }
+  ~TestMount() {
+    if (!mounted_) return;
+    if (release_) release_();
+    if (umount2(path_.c_str(), 0) != 0) umount2(path_.c_str(), MNT_DETACH);
+  }
+  TestMount(const TestMount&) = delete;
+  TestMount& operator=(const TestMount&) = delete;
+  bool Mounted() const { return mounted_; }
+  const std::string& Error() const { return error_; }
+
+ private:
+  std::string path_;
+  std::function<void()> release_;
+  bool mounted_ = false;
+  std::string error_;
 };
 
 inline void WriteHost(const std::string& path, const std::string& bytes) {

@@ -1,9 +1,6 @@
 // Attributes: permission bits and the user.DOSATTRIB extended attribute.
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
-
-#include <cstring>
 
 #include "DosTestSupport.h"
 #include "dos/DosErrors.h"
@@ -98,9 +95,8 @@ TEST_F(AttributesTest, DirectoryAndVolumeLabelCanNeverBeSet) {
 // ramfs keeps no user extended attributes: what needs one fails and changes nothing.
 TEST_F(AttributesTest, WithoutUserXattrsNothingIsReportedAsStored) {
   TempFolder mountPoint;
-  if (mount("tarmelon", mountPoint.Path().c_str(), "ramfs", 0, nullptr) != 0) {
-    GTEST_SKIP() << "cannot mount ramfs here (needs root): " << std::strerror(errno);
-  }
+  const TestMount ramfs(mountPoint.Path(), "ramfs", nullptr);
+  if (!ramfs.Mounted()) GTEST_SKIP() << "cannot mount ramfs here (needs root): " << ramfs.Error();
   {
     DriveTable t;
     t.drives[4] = {Drive::Kind::Folder, mountPoint.Path(), "RAM"};
@@ -122,7 +118,6 @@ TEST_F(AttributesTest, WithoutUserXattrsNothingIsReportedAsStored) {
     EXPECT_EQ(ram.SetAttributes("E:\\.punto", 0), kAccessDenied);
     EXPECT_EQ(Attributes(ram, "E:\\.punto"), kHidden);
   }
-  umount(mountPoint.Path().c_str());
 }
 
 }  // namespace

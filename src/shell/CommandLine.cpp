@@ -1,0 +1,34 @@
+#include "CommandLine.h"
+
+namespace tarmelon {
+namespace {
+
+constexpr std::string_view kHelp =
+    "Uso: tarmelon [NO_RATON]\n"
+    "     tarmelon --help | --version\n"
+    "\n"
+    "Escritorio de pantalla completa en modo texto, en español: una barra de menús con\n"
+    "persianas y submenús, herramientas de directorios y archivos, protección de archivos,\n"
+    "utilidades del sistema y un módulo de estadística.\n"
+    "\n"
+    "  NO_RATON      la barra de menús ignora el ratón (en mayúsculas o minúsculas)\n"
+    "  -h, --help    muestra esta ayuda y termina\n"
+    "  --version     muestra la versión y termina\n"
+    "\n"
+    "Necesita una terminal de 80x25 como mínimo. No hay archivo de configuración: las\n"
+    "variables de entorno TARMELON_DELAY_SCALE, TARMELON_DRIVE_<letra>, TARMELON_CLOCK y\n"
+    "otras cambian los ajustes (véase man tarmelon).\n"
+    "\n"
+    "Estados de salida: 0 fin normal o rechazo al arrancar; 1 el archivo de overlay\n"
+    "MIRVELAN.OVR falta o no sirve; 2 un ajuste mal formado, o sin terminal; 3 la memoria\n"
+    "del montón se agotó.\n";
+
+}  // namespace
+
+std::optional<std::string> CommandLineAnswer(std::string_view first) {
+  if (first == "--help" || first == "-h") return std::string(kHelp);
+  if (first == "--version") return std::string("Tarmelon " TARMELON_VERSION " (Versión I)\n");
+  return std::nullopt;
+}
+
+}  // namespace tarmelon
