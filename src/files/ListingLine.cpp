@@ -6,8 +6,9 @@
 namespace tarmelon {
 namespace {
 
+// 0 to 99, as the day, month, hour, minutes and seconds are.
 std::string TwoDigits(int n) {
-  return n < 10 ? "0" + std::to_string(n) : std::to_string(n);
+  return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
 }
 
 std::string Mark(std::uint8_t attributes, std::uint8_t bit, char letter) {
