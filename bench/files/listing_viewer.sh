@@ -1,7 +1,8 @@
 #!/bin/sh
 # The listing of folders of 10 000 and 100 000 long-named entries (first page, whole
-# listing, peak memory), the viewer's pages of a text file, and the viewer skipping a 1 GiB
-# file without line ends against cat reading it, in the same run from the same warm cache.
+# listing, peak memory; alone and as the program on a pseudo-terminal shows it), the
+# viewer's pages of a text file, and the viewer skipping a 1 GiB file without line ends
+# against cat reading it, in the same run from the same warm cache.
 # Usage: bench/files/listing_viewer.sh [build folder] [scratch folder]
 # LISTING_SIZES="1000 5000" lists folders of other sizes.
 set -eu
@@ -22,6 +23,7 @@ for n in ${LISTING_SIZES:-10000 100000}; do
   measure "$PROGRAM" list "$DIR/n$n" 'C:\*.*' > /dev/null  # a warm directory cache
   set -- $(measure "$PROGRAM" list "$DIR/n$n" 'C:\*.*')
   echo "listing $n entries: $(cat "$DIR/out.txt"), peak $2 KiB"
+  echo "the program on a terminal, $n entries: $("$BUILD/listing_pty" "$DIR/n$n" 5 | tail -1)"
   rm -rf "$DIR/n$n"
 done
 
