@@ -74,6 +74,20 @@ TEST_F(FileViewerTest, EscInTheNameGivesTheScreenBack) {
   EXPECT_TRUE(user().ScriptDone());
 }
 
+TEST_F(FileViewerTest, ALostDriveClosesTheViewerOrItStartsAgainElsewhere) {
+  ASSERT_EQ(dos->ChangeDir("A:\\"), 0);  // no disk in the drive
+  const PageBytes before = Page();
+  user().Key(13).Key('N');  // the error box, then "change directory?"
+  FileViewer(&RecordStop);
+  EXPECT_EQ(Page(), before);
+  EXPECT_TRUE(user().ScriptDone());
+
+  user().Key(13).Key('S').Keys("C:\\").Key(13).Key(27);  // to C:, then the window again
+  RunUntilDry([] { FileViewer(&RecordStop); });
+  EXPECT_TRUE(AsksForAName());
+  EXPECT_EQ(Shown(32, 12, 4), "C:\\>");
+}
+
 TEST_F(FileViewerTest, TwentyTwoLinesAPageThenTheEndOnAnEmptyScreen) {
   View(Numbered(1, 22));
   EXPECT_EQ(Line(1), "linea 1");

@@ -84,6 +84,17 @@ TEST_F(ListFilesDialogTest, TheOptionsByKeyAndByEitherButton) {
   }
 }
 
+TEST_F(ListFilesDialogTest, ALostDriveClosesTheDialogOrItStartsAgainElsewhere) {
+  ASSERT_EQ(dos->ChangeDir("A:\\"), 0);  // no disk in the drive
+  user().Key(13).Key('N');               // the error box, then "change directory?"
+  EXPECT_TRUE(ClosesCleanly());
+
+  user().Key(13).Key('S').Keys("C:\\").Key(13).Key(27);  // to C:, then the window again
+  RunUntilDry([] { ListFilesDialog(); });
+  EXPECT_TRUE(ShowsChooser());
+  EXPECT_EQ(Shown(32, 12, 4), "C:\\>");
+}
+
 TEST_F(ListFilesDialogTest, TheKeyTwoWithThePointerOnTheCloseBoxCloses) {
   user().Mouse(69, 10, 0).Key('2');
   EXPECT_TRUE(ClosesCleanly());
