@@ -37,6 +37,8 @@ constexpr Command kCommands[] = {
     {111, Operation<RenameFileDialog>},
     {112, [](std::uint8_t) { RunCopyDialog(); }},
     {113, Operation<DeleteFileDialog>},
+    {122, [](std::uint8_t) { ListFilesDialog(); }},
+    {137, [](std::uint8_t) { FileViewer(&Terminate); }},
     {108, Statistics},
     {110, Statistics},
     {129, Statistics},
@@ -58,13 +60,11 @@ constexpr Command kCommands[] = {
     // The commands still to come return at once.
     {103, nullptr},  // SALIDA AL "DOS"
     {120, nullptr},  // CODIFICAR ARCHIVO
-    {122, nullptr},  // LISTAR DIRECTORIO
     {123, nullptr},  // PROTECTOR DE MONITOR
     {125, nullptr},  // CAMBIAR LA HORA
     {126, nullptr},  // CAMBIAR LA FECHA
     {127, nullptr},  // HARDWARE DE TU PC
     {136, nullptr},  // ATRIBUTOS DE ARCHIVOS
-    {137, nullptr},  // CONTENIDO DE ARCHIVO
     {141, nullptr},  // DECODIFICAR ARCHIVO
 };
 

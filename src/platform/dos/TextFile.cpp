@@ -1,5 +1,8 @@
 #include "TextFile.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "DosErrors.h"
 
 namespace tarmelon::dos {
@@ -7,6 +10,18 @@ namespace {
 constexpr int kCtrlZ = 26;
 constexpr int kCr = 13;
 constexpr int kLf = 10;
+
+// How many of the bytes belong to the line: those before a CR or a Ctrl-Z.
+std::size_t LineRun(const char* from, std::size_t n) {
+  if (const void* cr = std::memchr(from, kCr, n)) {
+    n = static_cast<std::size_t>(static_cast<const char*>(cr) - from);
+  }
+  if (const void* z = std::memchr(from, kCtrlZ, n)) {
+    n = static_cast<std::size_t>(static_cast<const char*>(z) - from);
+  }
+  return n;
+}
+
 }  // namespace
 
 TextFile::~TextFile() {
@@ -18,7 +33,8 @@ int TextFile::Open(std::string_view path) {
   int handle = -1;
   if (const int code = files_.Open(path, kAccessRead, handle)) return code;
   handle_ = handle;
-  buffer_.clear();
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+  size_ = 0;
   at_ = 0;
   ended_ = false;
   return kOk;
@@ -35,11 +51,10 @@ int TextFile::Peek(int& byte) {
   byte = -1;
   if (handle_ < 0) return kFileNotOpen;
   if (ended_) return kOk;
-  if (at_ == buffer_.size()) {
-    buffer_.resize(kBufferSize);
+  if (at_ == size_) {
     std::size_t got = 0;
-    const int code = files_.Read(handle_, buffer_.data(), kBufferSize, got);
-    buffer_.resize(code == kOk ? got : 0);
+    const int code = files_.Read(handle_, buffer_.get(), kBufferSize, got);
+    size_ = code == kOk ? got : 0;
     at_ = 0;
     if (code) return code;
     if (got == 0) {
@@ -67,12 +82,14 @@ int TextFile::SkipLineEnd() {
 
 int TextFile::ReadLine(std::string& line, std::size_t maxChars) {
   line.clear();
-  int b = -1;
-  while (true) {
+  for (;;) {
+    int b = -1;
     if (const int code = Peek(b)) return code;
     if (b < 0 || b == kCr) break;
-    if (line.size() < maxChars) line += static_cast<char>(b);
-    ++at_;
+    const char* from = buffer_.get() + at_;
+    const std::size_t run = LineRun(from, size_ - at_);
+    line.append(from, std::min(run, maxChars - line.size()));
+    at_ += run;
   }
   return SkipLineEnd();
 }

@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "FileHandles.h"
 
@@ -20,10 +20,12 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
 
   int Open(std::string_view path);  // for reading, as Reset does for text
-  int Close();                      // 103 when not open
+  int Close();                      // 103 when not open; the file is closed either way
+  bool IsOpen() const { return handle_ >= 0; }
 
   // ReadLn into a string: up to `maxChars` characters of the line; the rest of the line
-  // and its end are skipped.
+  // and its end are skipped a buffer at a time, so a file without line ends goes by at the
+  // disk's speed.
   int ReadLine(std::string& line, std::size_t maxChars = 255);
   // ReadLn without a variable: skips to the start of the next line.
   int SkipLine();
@@ -31,16 +33,18 @@ class TextFile {
   int Eof(bool& atEnd);
 
  private:
-  static constexpr std::size_t kBufferSize = 4096;
+  // Reads of this size keep the system calls few when a long line is skipped.
+  static constexpr std::size_t kBufferSize = 128 * 1024;
   // The next byte without taking it; -1 at the end of the file (Ctrl-Z included).
   int Peek(int& byte);
   int SkipLineEnd();
 
   FileHandles& files_;
   int handle_ = -1;
-  std::vector<char> buffer_;
-  std::size_t at_ = 0;
-  bool ended_ = false;  // Ctrl-Z or the physical end was reached
+  std::unique_ptr<char[]> buffer_;
+  std::size_t size_ = 0;  // bytes held
+  std::size_t at_ = 0;    // the next of them
+  bool ended_ = false;    // Ctrl-Z or the physical end was reached
 };
 
 }  // namespace tarmelon::dos

@@ -15,7 +15,8 @@ class FilesTest : public MachineTest {
  protected:
   void SetUp() override { BootFiles(); }
 
-  void BootFiles(Settings settings = {}) {
+  // Without the start-up checks a machine may have a DOS the program refuses to start on.
+  void BootFiles(Settings settings = {}, bool startupChecks = true) {
     dos::DriveTable t;
     t.drives[0].kind = dos::Drive::Kind::NoMedium;
     t.drives[2] = {dos::Drive::Kind::Folder, c.Path(), "TARMELON"};
@@ -25,7 +26,7 @@ class FilesTest : public MachineTest {
     backend = std::make_unique<HeadlessBackend>();
     machine = std::make_unique<Machine>(*backend, settings, std::vector<std::string>{}, t);
     Toolkit() = ToolkitState{};
-    StartupChecks();  // Dos710 follows the machine's DOS version
+    if (startupChecks) StartupChecks();  // Dos710 follows the machine's DOS version
     dos = &machine->dos;
   }
 

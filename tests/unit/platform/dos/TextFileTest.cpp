@@ -56,8 +56,17 @@ TEST_F(TextFileTest, ALongLineIsReadInPartAndTheRestSkipped) {
   EXPECT_EQ(lines[0], std::string(255, 'x'));
   EXPECT_EQ(lines[1], "siguiente");
   // Lines longer than the read buffer behave the same.
-  const auto huge = Lines(std::string(10000, 'y') + "\rz", 3);
+  const auto huge = Lines(std::string(300000, 'y') + "\rz", 3);
   EXPECT_EQ(huge, (std::vector<std::string>{"yyy", "z"}));
+  // A Ctrl-Z in the part that is skipped still ends the file.
+  EXPECT_EQ(Lines(std::string(200000, 'y') + "\x1a\rz", 3), std::vector<std::string>{"yyy"});
+}
+
+TEST_F(TextFileTest, ALineEndSplitBetweenTwoReadsIsOneLineEnd) {
+  // Lengths on both sides of the usual buffer sizes put the CR and its LF in two reads.
+  for (const std::size_t n : {4095u, 4096u, 65535u, 65536u, 131071u, 131072u, 262143u}) {
+    EXPECT_EQ(Lines(std::string(n, 'a') + "\r\nb", 3), (std::vector<std::string>{"aaa", "b"})) << n;
+  }
 }
 
 TEST_F(TextFileTest, ErrorsAreCodes) {

@@ -1,0 +1,81 @@
+// What the user sees: the program on a pseudo-terminal lists `C:\*.*` of a folder, and the
+// time from the Enter after the specification to the first page on the terminal is taken,
+// with the program's peak resident memory (read from /proc) once the page stands.
+//   listing_pty <folder> [runs]
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "PtySession.h"
+
+namespace {
+
+using tarmelon::e2e::PtyOptions;
+using tarmelon::e2e::PtySession;
+using namespace std::chrono_literals;
+
+long PeakResidentKb(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(f, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+bool RowsHave(tarmelon::e2e::VtScreen& vt, std::string_view text) {
+  for (int row = 1; row <= 25; ++row) {
+    if (vt.Text(row).find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: listing_pty <folder> [runs]\n");
+    return 2;
+  }
+  const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+  double worstMs = 0;
+  long worstKb = 0;
+  for (int run = 0; run < runs; ++run) {
+    PtyOptions o;
+    o.program = TARMELON_PROGRAM;
+    o.environment = {{"TARMELON_DELAY_SCALE", "0"}, {"TARMELON_DRIVE_C", argv[1]}};
+    PtySession s(o);
+    auto& vt = s.Screen();
+    if (!s.WaitFor([&] { return vt.Row(19).substr(33, 2) == "OK"; }, 10s)) return 1;
+    // The About box away, DIRECTORIO opened, down to LISTAR DIRECTORIO, option 1.
+    s.Type("k\r\x1b[B\x1b[B\x1b[B\r");
+    if (!s.WaitFor([&] { return vt.Text(13).find("Elija Su Opcion") != std::string::npos; }, 5s)) {
+      return 1;
+    }
+    s.Type("1");
+    if (!s.WaitFor([&] { return vt.Text(13).find("Especificador") != std::string::npos; }, 5s)) {
+      return 1;
+    }
+    s.Type("*.*");
+    if (!s.WaitFor([&] { return vt.Text(14).find("*.*") != std::string::npos; }, 5s)) return 1;
+    const auto start = std::chrono::steady_clock::now();
+    s.Type("\r");
+    if (!s.WaitFor([&] { return RowsHave(vt, "Oprima  <ENTER>") || RowsHave(vt, "Pulse <Enter>"); },
+                   10s)) {
+      std::printf("no first page\n");
+      return 1;
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const long kb = PeakResidentKb(s.Pid());
+    std::printf("run %d: first page %.1f ms after Enter, peak resident %ld KB\n", run + 1, ms, kb);
+    worstMs = std::max(worstMs, ms);
+    worstKb = std::max(worstKb, kb);
+    s.Signal(SIGTERM);
+    s.WaitForExit();
+  }
+  std::printf("at most %.1f ms and %ld KB over %d runs\n", worstMs, worstKb, runs);
+  return 0;
+}

@@ -1,0 +1,139 @@
+#include "FileViewer.h"
+
+#include <cstdint>
+#include <string>
+
+#include "Cp437.h"
+#include "ErrorBoxReport.h"
+#include "FileServices.h"
+#include "LineInput.h"
+#include "Machine.h"
+#include "OperationFrame.h"
+#include "ResidentClock.h"
+#include "RetryQuestion.h"
+#include "Screen.h"
+#include "StatusPanel.h"
+#include "dos/DosErrors.h"
+#include "dos/TextFile.h"
+
+namespace tarmelon {
+namespace {
+
+constexpr PanelVariant kViewerPanel{33, 37};
+constexpr int kPageLines = 22;
+constexpr std::size_t kLineChars = 255;
+
+// One read of the file, repeated while the user asks for it; false when the user gave up.
+template <class Read>
+bool WithReadRetry(Read read) {
+  for (;;) {
+    const int code = read();
+    if (code == dos::kOk) return true;
+    if (!ReportAndAskRetry(code)) return false;
+  }
+}
+
+// Enter goes on to the next page (true), Esc stops viewing.
+bool ContinuePrompt(Crt& crt) {
+  SetCursor('P');
+  crt.WriteLn();
+  crt.Write(" Oprime [ENTER] Para Continuar...[Esc] Para Salir...");
+  Keyboard& keyboard = TheMachine().keyboard;
+  for (;;) {
+    const std::uint8_t key = keyboard.ReadKey();
+    if (key == 13) return true;
+    if (key == 27) return false;
+  }
+}
+
+// The file's lines on the screen: empty ones skipped and not counted, the first 255
+// characters of a longer one. Only the page's cells ever reach the terminal, so no byte of
+// the file is sent to it as it stands.
+void ShowPages(dos::TextFile& file) {
+  Crt& crt = TheMachine().crt;
+  SetTextColours(15, 0);
+  NormalText();
+  ClearScreen();
+  HideCursor();
+  int pageLines = 0;
+  std::string line;
+  for (;;) {
+    bool ended = false;
+    if (!WithReadRetry([&] { return file.Eof(ended); })) return;
+    if (ended) break;
+    bool empty = false;
+    if (!WithReadRetry([&] { return file.Eoln(empty); })) return;
+    if (empty) {
+      if (!WithReadRetry([&] { return file.SkipLine(); })) return;
+      continue;
+    }
+    if (!WithReadRetry([&] { return file.ReadLine(line, kLineChars); })) return;
+    crt.WriteLn(line);
+    if (++pageLines == kPageLines) {
+      if (!ContinuePrompt(crt)) return;
+      HideCursor();
+      ClearScreen();
+      pageLines = 0;
+    }
+  }
+  SetCursor('P');
+  crt.WriteLn();
+  crt.Write(" Pulse [ENTER] Para Continuar...");
+  WaitForEnter();
+}
+
+void ViewFile(const std::string& name, FatalStop stop) {
+  dos::TextFile file(Dos().Files());
+  if (const int code = file.Open(name)) {
+    ReportError(code);
+    return;
+  }
+  ScreenSnapshot viewing;
+  SaveScreen(viewing);
+  ShowPages(file);
+  RestoreScreen(viewing);
+  // A close the host refused has still let the file go: trying again finds nothing open.
+  CloseWithRetry([&] { return file.IsOpen() ? file.Close() : dos::kOk; }, stop);
+}
+
+// Asks until a name is typed; false on Esc.
+bool AskName(std::string& name) {
+  std::uint8_t accepted = 0;
+  do {
+    LineInput(39, 13, 14, 1, name, 30, false, accepted);
+  } while (accepted == 1 && name.empty());
+  return accepted == 1;
+}
+
+}  // namespace
+
+void CloseWithRetry(const std::function<int()>& close, FatalStop stop) {
+  for (;;) {
+    const int code = close();
+    if (code == dos::kOk) return;
+    if (!ReportAndAskRetry(code)) {
+      stop("Error: (I/O)->DOS ó WINDOWS 95..98..2000..Millenium"_cp);
+      return;
+    }
+  }
+}
+
+void FileViewer(FatalStop stop) {
+  ScreenSnapshot snapshot;
+  BreakOff();
+  ClockPauseEnter();
+  SaveScreen(snapshot);
+  std::string dirText, name;
+  std::uint8_t driveValid = 0;
+  for (;;) {
+    DrawOperationWindow(" Contenido De Archivo (por paginas) ", "Introduzca Nombre de Arch: ");
+    const PanelOutcome outcome = RefreshStatusPanel(kViewerPanel, dirText, driveValid);
+    if (outcome == PanelOutcome::Restart) continue;
+    if (outcome == PanelOutcome::Close) break;
+    while (AskName(name)) ViewFile(name, stop);
+    break;
+  }
+  CloseOperationFrame(snapshot);
+}
+
+}  // namespace tarmelon
