@@ -52,5 +52,19 @@ int main() {
   }
   std::printf("desktop complete after start: at most %.1f ms over 10 runs\n", worstMs);
   std::printf("peak resident memory: at most %ld KB over 10 runs\n", worstKb);
+  // What the first screen costs to send, on terminals with and without rep and ech.
+  for (const char* term : {"xterm-256color", "tmux-256color", "linux"}) {
+    PtyOptions o;
+    o.program = TARMELON_PROGRAM;
+    o.term = term;
+    o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
+    PtySession s(o);
+    auto& vt = s.Screen();
+    if (!s.WaitFor([&] { return vt.Row(19).substr(33, 2) == "OK"; }, 10s)) continue;
+    s.WaitFor([] { return false; }, 300ms);  // nothing more comes
+    std::printf("first screen on %s: %zu bytes\n", term, vt.Received().size());
+    s.Signal(SIGTERM);
+    s.WaitForExit();
+  }
   return 0;
 }

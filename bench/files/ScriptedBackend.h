@@ -42,6 +42,7 @@ class ScriptedBackend final : public Backend {
     out.push_back(InputEvent::Char(script_.front()));
     script_.pop_front();
   }
+  std::int64_t LookIntervalMs() const override { return 0; }
   void Wake() override {}
   void StartTicks(std::function<void()>) override {}
   void StopTicks() override {}

@@ -110,23 +110,70 @@ void FrameRenderer::PaintCells(std::string& out) {
     screenKnown_ = true;
   }
   const PageBytes& page = page_;
+  std::array<Cell, kColumns> line;
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       const auto offset = static_cast<std::size_t>(CellOffset(column, row));
-      Cell cell{page[offset], StyleFor(page[offset + 1], caps_.depth, frame_.mono)};
+      Cell& cell = line[static_cast<std::size_t>(column - 1)];
+      cell = {page[offset], StyleFor(page[offset + 1], caps_.depth, frame_.mono)};
       if (cell.style.invisible) cell.ch = ' ';
       if (frame_.pointerShown && column == frame_.pointerColumn && row == frame_.pointerRow) {
         cell.style.reverse = !cell.style.reverse;
       }
-      Cell& shown = shadow_[static_cast<std::size_t>((row - 1) * kColumns + column - 1)];
-      if (cell == shown) continue;
-      if (caps_.scrollsAtLastCell && column == columns_ && row == rows_) continue;
+    }
+    // The bottom-right cell is left alone where writing it would scroll.
+    const int last =
+        caps_.scrollsAtLastCell && row == rows_ && columns_ == kColumns ? kColumns - 1 : kColumns;
+    Cell* shown = &shadow_[static_cast<std::size_t>((row - 1) * kColumns)];
+    for (int column = 1; column <= last;) {
+      const auto i = static_cast<std::size_t>(column - 1);
+      if (line[i] == shown[i]) {
+        ++column;
+        continue;
+      }
+      // A run of changed cells alike.
+      int count = 1;
+      while (column + count <= last && line[i + static_cast<std::size_t>(count)] == line[i] &&
+             !(line[i + static_cast<std::size_t>(count)] ==
+               shown[i + static_cast<std::size_t>(count)])) {
+        ++count;
+      }
       MoveTo(column, row, out);
-      SetStyle(cell.style, out);
-      Put(cell.ch, out);
-      shown = cell;
+      SetStyle(line[i].style, out);
+      PutRun(line[i], count, out);
+      for (int k = 0; k < count; ++k) shown[i + static_cast<std::size_t>(k)] = line[i];
+      column += count;
     }
   }
+}
+
+void FrameRenderer::PutRun(const Cell& cell, int count, std::string& out) {
+  const Glyph& g = caps_.glyphs[cell.ch];
+  const std::string n = std::to_string(count);
+  // What erasing leaves is a blank in the background colour, and nothing else of the style.
+  const bool plainBlank = cell.ch == ' ' && !cell.style.reverse && !cell.style.underline;
+  // The cursor stays: the next change on the row costs a move of up to 4 bytes.
+  if (caps_.eraseBlanks && plainBlank && !g.lineSet &&
+      static_cast<std::size_t>(count) > n.size() + 3 + 4) {
+    if (lineSet_) {
+      out += caps_.lineSetOff;
+      lineSet_ = false;
+    }
+    out.append("\x1b[").append(n).push_back('X');
+    return;
+  }
+  const std::string rest = std::to_string(count - 1);
+  if (caps_.repeat && !g.lineSet && count > 1 &&
+      static_cast<std::size_t>(count - 1) * g.length > rest.size() + 3) {
+    Put(cell.ch, out);
+    out.append("\x1b[").append(rest).push_back('b');
+    cursorColumn_ += count - 1;
+    // Some emulators (libvterm, under Vim and Neovim among others) take a repeat that ends
+    // next to the margin as having reached it: the cursor is placed anew after one.
+    if (cursorColumn_ >= columns_) cursorRow_ = 0;
+    return;
+  }
+  for (int k = 0; k < count; ++k) Put(cell.ch, out);
 }
 
 void FrameRenderer::PlaceCursor(std::string& out) {

@@ -22,6 +22,11 @@ struct RenderCaps {
   // Writing the bottom-right cell scrolls the screen (automatic margins without the
   // VT100's delayed wrap): that one cell is left blank.
   bool scrollsAtLastCell = false;
+  // Runs of one cell in fewer bytes: CSI n b repeats the character before it (rep), and
+  // CSI n X blanks n cells in the current colours without moving (ech, where erasing takes
+  // the background colour: bce).
+  bool repeat = false;
+  bool eraseBlanks = false;
 };
 
 class FrameRenderer {
@@ -55,6 +60,8 @@ class FrameRenderer {
   void MoveTo(int column, int row, std::string& out);
   void SetStyle(const CellStyle& style, std::string& out);
   void Put(std::uint8_t ch, std::string& out);
+  // Writes `count` cells alike from the cursor on, in fewer bytes where the terminal can.
+  void PutRun(const Cell& cell, int count, std::string& out);
   void ClearScreen(std::string& out);
 
   RenderCaps caps_;

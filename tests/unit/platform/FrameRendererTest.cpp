@@ -104,33 +104,44 @@ void ExpectShows(const VtScreen& vt, const Screen& s, ColourDepth depth) {
 class FrameRendererDepthTest : public testing::TestWithParam<std::pair<ColourDepth, bool>> {};
 
 // Random frames one after the other, each sent as a difference against the one before: the
-// emulator must show each of them exactly.
+// emulator must show each of them exactly, with the terminal's repeat and erase and without.
 TEST_P(FrameRendererDepthTest, EveryFrameShowsExactlyAfterItsDifference) {
-  const auto [depth, monoPage] = GetParam();
-  FrameRenderer r(XtermCaps(depth));
-  VtScreen vt(kColumns, kRows);
-  std::mt19937 random(1234);
-  Screen s(0x17);
-  s.frame.mono = monoPage;
-  s.Write(1, 1, "╔══ Tarmelon ══╗ ░▒▓█ ñáé¿ ☺☻♥"_cp, 0x1E);
-  for (int frame = 0; frame < 200; ++frame) {
-    const int changes = static_cast<int>(random() % 40);
-    for (int k = 0; k < changes; ++k) {
-      const auto at = static_cast<std::size_t>(random() % kPageBytes);
-      s.page[at] = static_cast<std::uint8_t>(random());
+  for (const bool runs : {false, true}) {
+    SCOPED_TRACE(runs ? "with rep and ech" : "cell by cell");
+    const auto [depth, monoPage] = GetParam();
+    RenderCaps caps = XtermCaps(depth);
+    caps.repeat = caps.eraseBlanks = runs;
+    FrameRenderer r(caps);
+    VtScreen vt(kColumns, kRows);
+    std::mt19937 random(1234);
+    Screen s(0x17);
+    s.frame.mono = monoPage;
+    s.Write(1, 1, "╔══ Tarmelon ══╗ ░▒▓█ ñáé¿ ☺☻♥"_cp, 0x1E);
+    for (int frame = 0; frame < 200; ++frame) {
+      const int changes = static_cast<int>(random() % 40);
+      for (int k = 0; k < changes; ++k) {
+        const auto at = static_cast<std::size_t>(random() % kPageBytes);
+        s.page[at] = static_cast<std::uint8_t>(random());
+      }
+      if (frame % 7 == 0) s.Write(1, 1 + frame % kRows, std::string(80, 'x'), 0x70);
+      // A run of one cell, blanks as often as not, up to the end of a row.
+      const int column = 1 + static_cast<int>(random() % kColumns);
+      const auto length = 1 + random() % static_cast<unsigned>(kColumns - column + 1);
+      const char fill = random() % 2 == 0 ? ' ' : static_cast<char>(random());
+      s.Write(column, 1 + static_cast<int>(random() % kRows), std::string(length, fill),
+              static_cast<std::uint8_t>(random()));
+      s.frame.pointerShown = random() % 3 != 0;
+      s.frame.pointerColumn = 1 + static_cast<int>(random() % kColumns);
+      s.frame.pointerRow = 1 + static_cast<int>(random() % kRows);
+      s.frame.cursor.column = static_cast<int>(random() % kColumns);
+      s.frame.cursor.row = static_cast<int>(random() % kRows);
+      const std::uint8_t starts[] = {6, 0, 0x20, 12};
+      s.frame.cursor.startLine = starts[random() % 4];
+      vt.Feed(Render(r, s));
+      SCOPED_TRACE(testing::Message() << "frame " << frame);
+      ExpectShows(vt, s, depth);
+      if (HasFatalFailure()) return;
     }
-    if (frame % 7 == 0) s.Write(1, 1 + frame % kRows, std::string(80, 'x'), 0x70);
-    s.frame.pointerShown = random() % 3 != 0;
-    s.frame.pointerColumn = 1 + static_cast<int>(random() % kColumns);
-    s.frame.pointerRow = 1 + static_cast<int>(random() % kRows);
-    s.frame.cursor.column = static_cast<int>(random() % kColumns);
-    s.frame.cursor.row = static_cast<int>(random() % kRows);
-    const std::uint8_t starts[] = {6, 0, 0x20, 12};
-    s.frame.cursor.startLine = starts[random() % 4];
-    vt.Feed(Render(r, s));
-    SCOPED_TRACE(testing::Message() << "frame " << frame);
-    ExpectShows(vt, s, depth);
-    if (HasFatalFailure()) return;
   }
 }
 
