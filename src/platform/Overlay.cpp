@@ -81,11 +81,11 @@ std::int16_t OverlayInitFrom(std::string_view name, std::span<const fs::path> fo
 }
 
 std::int16_t OverlayInit(std::string_view name) {
-  std::error_code ec;
+  // The module is code: it is taken only from where the program itself was installed,
+  // never from the current folder, where anyone's file could stand in for it.
   const fs::path program = ProgramFolder();
-  const std::array<fs::path, 3> folders = {
-      fs::current_path(ec), program,
-      program.empty() ? fs::path() : program / TARMELON_OVERLAY_FROM_PROGRAM};
+  const std::array<fs::path, 2> folders = {
+      program, program.empty() ? fs::path() : program / TARMELON_OVERLAY_FROM_PROGRAM};
   return OverlayInitFrom(name, folders);
 }
 

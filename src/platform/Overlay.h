@@ -21,8 +21,8 @@ inline constexpr std::int16_t kOverlayIoError = -4;
 // largest section.
 inline constexpr std::int32_t kOverlayBufferBytes = 16384;
 
-// Looks for the file in the current directory, beside the program, then in the library
-// folder of the installation the program belongs to. Returns one of the codes above.
+// Looks for the file beside the program, then in the library folder of the installation the
+// program belongs to (never in the current folder). Returns one of the codes above.
 std::int16_t OverlayInit(std::string_view name);
 
 // The same search over the given folders, in order.

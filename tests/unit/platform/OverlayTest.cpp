@@ -96,13 +96,14 @@ TEST_F(OverlayTest, UnreadableFile) {
   EXPECT_EQ(Init(), kOverlayIoError);
 }
 
-TEST_F(OverlayTest, CurrentDirectoryBeforeTheProgramsFolder) {
-  // The tests run beside the build's own overlay file, which the standard search finds.
+TEST_F(OverlayTest, TheCurrentFolderIsNeverSearched) {
+  // The tests run beside the build's own overlay file, which the standard search finds; a
+  // file of that name in the current folder is not taken instead.
   const fs::path before = fs::current_path();
   fs::current_path(Folder("first"));
-  EXPECT_EQ(OverlayInit("MIRVELAN.OVR"), kOverlayOk);
   PutText("first");
-  EXPECT_EQ(OverlayInit("MIRVELAN.OVR"), kOverlayIoError);
+  EXPECT_EQ(OverlayInit("MIRVELAN.OVR"), kOverlayOk);
+  EXPECT_EQ(OverlayInit("mirvelan.ovr"), kOverlayOk);
   fs::current_path(before);
 }
 
