@@ -1,0 +1,49 @@
+// The figures behind the histogram and the box plot, and their scales: what is drawn where,
+// before anything is drawn.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tarmelon::statistics {
+
+// The smallest 1, 2 or 5 times a power of ten that is at least `rough` (> 0).
+double NiceStep(double rough);
+
+// Sturges' classes, ceil(log2 n) + 1 of them, of equal width from the minimum to the
+// maximum; a value on a bound belongs to the class above it, the maximum to the last class.
+// All values equal: one class.
+struct Histogram {
+  std::vector<double> bounds;  // classes + 1
+  std::vector<int> counts;
+};
+Histogram MakeHistogram(std::span<const double> sorted);
+
+// Tukey's box: whiskers reach the furthest values within 1.5 interquartile ranges of the
+// box; values beyond them are outliers.
+struct BoxFigures {
+  double firstQuartile, median, thirdQuartile;
+  double lowWhisker, highWhisker;
+  std::vector<double> outliers;
+};
+BoxFigures MakeBox(std::span<const double> sorted);
+
+// A scale from `low` to `high` with ticks at the multiples of a nice step inside it, at
+// most `maxTicks` of them; equal ends are widened around the value. None when the range is
+// too narrow for its size to be told apart in 15 digits.
+struct Axis {
+  double low, high;
+  std::vector<double> ticks;
+};
+std::optional<Axis> ValueAxis(double low, double high, int maxTicks);
+
+// The column of `value` on a scale drawn over the columns first..last.
+int ColumnOf(double value, double low, double high, int first, int last);
+
+// The numbers as texts with the fewest significant digits (3 to 15) that tell them apart;
+// none when 15 digits do not.
+std::optional<std::vector<std::string>> DistinctTexts(std::span<const double> numbers);
+
+}  // namespace tarmelon::statistics

@@ -1,0 +1,55 @@
+// The table's text file:
+//   one value a line, with a decimal point or comma and an optional exponent, blanks and
+//   tabs around it ignored; "#" starts a comment that runs to the end of the line; blank
+//   lines are ignored; a line ends at CR LF, LF or CR; Ctrl-Z (26) ends the file.
+// The module writes a comment line and then each value in the shortest form that reads back
+// as the same double, with a point, each line ended by CR LF.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarmelon::statistics {
+
+std::string FormatDataFile(std::span<const double> values);
+
+enum class DataFileError {
+  kNone,
+  kBadValue,       // a line that is not a value of the table
+  kTooManyValues,  // more values than the table holds
+  kNoValues,
+};
+
+struct DataFileResult {
+  DataFileError error = DataFileError::kNone;
+  int line = 0;      // of the error
+  std::string text;  // the offending line, up to 40 characters
+  std::vector<double> values;
+};
+
+// Reads a file block by block, as it arrives; it needs nothing more once Done().
+class DataFileReader {
+ public:
+  explicit DataFileReader(std::size_t capacity) : capacity_(capacity) {}
+  void Feed(std::string_view bytes);
+  bool Done() const { return ended_ || result_.error != DataFileError::kNone; }
+  DataFileResult Finish();
+
+ private:
+  static constexpr std::size_t kLongestLine = 256;
+  void EndLine();
+
+  std::size_t capacity_;
+  DataFileResult result_;
+  std::string line_;
+  bool tooLong_ = false;
+  bool inComment_ = false;
+  bool afterCarriageReturn_ = false;
+  bool ended_ = false;
+  int lineNumber_ = 1;
+};
+
+}  // namespace tarmelon::statistics

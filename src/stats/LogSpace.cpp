@@ -1,0 +1,79 @@
+#include "LogSpace.h"
+
+#include <cmath>
+#include <limits>
+
+namespace tarmelon::statistics {
+namespace {
+
+constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
+constexpr double kLogTwoPi = 1.8378770664093454835606594728112;
+
+// StirlingError(n) for n = 1..15, to 25 digits.
+constexpr double kSmallStirlingErrors[] = {
+    0.08106146679532725821967026,  0.04134069595540929409382208,  0.02767792568499833914878929,
+    0.02079067210376509311152277,  0.01664469118982119216319487,  0.01387612882307074799874573,
+    0.01189670994589177009505572,  0.01041126526197209649747857,  0.009255462182712732917728637,
+    0.008330563433362871256469319, 0.007573675487951840794972024, 0.006942840107209529865664153,
+    0.006408994188004207068439631, 0.005951370112758847735624416, 0.00555473355196280137103869,
+};
+
+}  // namespace
+
+double StirlingError(double n) {
+  if (n <= 15) return kSmallStirlingErrors[static_cast<int>(n) - 1];
+  // The asymptotic series; fewer terms as n grows, each cut leaves under 1e-17.
+  constexpr double s0 = 1.0 / 12, s1 = 1.0 / 360, s2 = 1.0 / 1260, s3 = 1.0 / 1680, s4 = 1.0 / 1188;
+  const double nn = n * n;
+  if (n > 500) return (s0 - s1 / nn) / n;
+  if (n > 80) return (s0 - (s1 - s2 / nn) / nn) / n;
+  if (n > 35) return (s0 - (s1 - (s2 - s3 / nn) / nn) / nn) / n;
+  return (s0 - (s1 - (s2 - (s3 - s4 / nn) / nn) / nn) / nn) / n;
+}
+
+double Deviance(double x, double m) {
+  if (std::fabs(x - m) < 0.1 * (x + m)) {
+    // The series in v = (x-m)/(x+m): 2x (v^3/3 + v^5/5 + ...) plus (x-m) v.
+    double v = (x - m) / (x + m);
+    double sum = (x - m) * v;
+    double power = 2 * x * v;
+    v *= v;
+    for (int j = 1; j < 1000; ++j) {
+      power *= v;
+      const double next = sum + power / (2 * j + 1);
+      if (next == sum) return next;
+      sum = next;
+    }
+    return sum;
+  }
+  return x * std::log(x / m) + m - x;
+}
+
+double LogBinomialTerm(std::int64_t x, std::int64_t n, double p) {
+  if (x < 0 || x > n) return kMinusInfinity;
+  // With p above one half its complement is exact: work on that side, so p and 1-p add up
+  // to 1 exactly and n p and n - n p carry all their digits.
+  if (p > 0.5) {
+    p = 1 - p;
+    x = n - x;
+  }
+  if (p == 0) return x == 0 ? 0 : kMinusInfinity;
+  const auto nd = static_cast<double>(n), xd = static_cast<double>(x);
+  if (x == 0) return nd * std::log1p(-p);
+  if (x == n) return nd * std::log(p);
+  const double mean = nd * p;
+  const double lc = StirlingError(nd) - StirlingError(xd) - StirlingError(nd - xd) -
+                    Deviance(xd, mean) - Deviance(nd - xd, nd - mean);
+  const double lf = kLogTwoPi + std::log(xd) + std::log1p(-xd / nd);
+  return lc - 0.5 * lf;
+}
+
+double LogPoissonTerm(std::int64_t x, double lambda) {
+  if (x < 0) return kMinusInfinity;
+  if (lambda == 0) return x == 0 ? 0 : kMinusInfinity;
+  if (x == 0) return -lambda;
+  const auto xd = static_cast<double>(x);
+  return -StirlingError(xd) - Deviance(xd, lambda) - 0.5 * (kLogTwoPi + std::log(xd));
+}
+
+}  // namespace tarmelon::statistics

@@ -1,0 +1,102 @@
+#include "NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+
+namespace tarmelon::statistics {
+namespace {
+
+// value = digits[0].digits[1..] x 10^exponent, digits without trailing zeros.
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  int exponent = 0;
+};
+
+Decimal FromScientific(std::string_view text) {
+  Decimal d;
+  std::size_t i = 0;
+  if (text[i] == '-') {
+    d.negative = true;
+    ++i;
+  }
+  for (; i < text.size() && text[i] != 'e'; ++i) {
+    if (text[i] != '.') d.digits.push_back(text[i]);
+  }
+  std::from_chars(text.data() + i + 1 + (text[i + 1] == '+' ? 1 : 0), text.data() + text.size(),
+                  d.exponent);
+  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+  return d;
+}
+
+std::string Render(const Decimal& d) {
+  std::string out = d.negative ? "-" : "";
+  const std::string& g = d.digits;
+  if (g == "0") return "0";
+  if (d.exponent >= 15 || d.exponent < -5) {
+    out += g[0];
+    if (g.size() > 1) out += "," + g.substr(1);
+    return out + "E" + (d.exponent < 0 ? "-" : "+") + std::to_string(std::abs(d.exponent));
+  }
+  if (d.exponent < 0)
+    return out + "0," + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + g;
+  const auto whole = static_cast<std::size_t>(d.exponent) + 1;
+  if (g.size() <= whole) return out + g + std::string(whole - g.size(), '0');
+  return out + g.substr(0, whole) + "," + g.substr(whole);
+}
+
+std::string Scientific(double value, int precision) {
+  char buffer[64];
+  const auto result = precision < 0 ? std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                    std::chars_format::scientific)
+                                    : std::to_chars(buffer, buffer + sizeof buffer, value,
+                                                    std::chars_format::scientific, precision);
+  return {buffer, result.ptr};
+}
+
+}  // namespace
+
+std::string NumberText(double value, int significant) {
+  if (value == 0) return "0";  // negative zero too
+  return Render(FromScientific(Scientific(value, significant - 1)));
+}
+
+std::string ValueText(double value) {
+  if (value == 0) return "0";
+  return Render(FromScientific(Scientific(value, -1)));
+}
+
+std::string ScientificText(std::string_view digits) {
+  std::string mantissa(digits.substr(0, 15));
+  int exponent = static_cast<int>(digits.size()) - 1;
+  if (digits.size() > 15 && digits[15] >= '5') {
+    std::size_t i = mantissa.size();
+    while (i > 0 && mantissa[i - 1] == '9') mantissa[--i] = '0';
+    if (i == 0) {
+      mantissa.insert(mantissa.begin(), '1');
+      mantissa.pop_back();
+      ++exponent;
+    } else {
+      ++mantissa[i - 1];
+    }
+  }
+  mantissa.resize(15, '0');
+  return mantissa.substr(0, 1) + "," + mantissa.substr(1) + "E+" + std::to_string(exponent);
+}
+
+std::string LogProbabilityText(double logValue) {
+  if (logValue == -std::numeric_limits<double>::infinity()) return "0";
+  if (logValue >= std::log(std::numeric_limits<double>::min())) {
+    return NumberText(std::exp(logValue));
+  }
+  const double decimalLog = logValue / std::log(10.0);
+  double exponent = std::floor(decimalLog);
+  Decimal d = FromScientific(Scientific(std::pow(10.0, decimalLog - exponent), 11));
+  d.exponent += static_cast<int>(exponent);  // a mantissa that rounds up to 10 moves it on
+  return Render(d);
+}
+
+}  // namespace tarmelon::statistics

@@ -1,0 +1,25 @@
+// Numbers as the module shows them: Spanish decimal comma, fixed notation from 1E-5 up to
+// 1E+15, scientific notation ("2,5E+20") outside it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tarmelon::statistics {
+
+// Rounded to `significant` digits (1..17), trailing zeros dropped: 0,24609375.
+std::string NumberText(double value, int significant = 15);
+
+// The shortest text that reads back as the same value: what was typed comes back.
+std::string ValueText(double value);
+
+// A whole number given by its decimal digits, in scientific notation with 15 significant
+// digits, rounded half up and keeping its zeros: 2,43290200817664E+18.
+std::string ScientificText(std::string_view digits);
+
+// A probability given by its natural logarithm, so that values below the smallest double
+// still show: 15 significant digits while exp() can hold it, 12 below that (the logarithm
+// then carries no more), "0" for minus infinity.
+std::string LogProbabilityText(double logValue);
+
+}  // namespace tarmelon::statistics

@@ -1,0 +1,75 @@
+#include "TableStatistics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarmelon::statistics {
+namespace {
+
+// Neumaier's compensated sum: a table of mixed magnitudes keeps its small values.
+double Sum(std::span<const double> values, double shift = 0, bool squares = false) {
+  double sum = 0, compensation = 0;
+  for (double v : values) {
+    const double term = squares ? (v - shift) * (v - shift) : v - shift;
+    const double next = sum + term;
+    compensation += std::fabs(sum) >= std::fabs(term) ? (sum - next) + term : (term - next) + sum;
+    sum = next;
+  }
+  return sum + compensation;
+}
+
+std::vector<double> Modes(std::span<const double> sorted) {
+  std::vector<double> modes;
+  std::size_t best = 1;
+  for (std::size_t i = 0; i < sorted.size();) {
+    std::size_t j = i;
+    while (j < sorted.size() && sorted[j] == sorted[i]) ++j;
+    const std::size_t run = j - i;
+    if (run > best) {
+      best = run;
+      modes.clear();
+    }
+    if (run == best && best > 1) modes.push_back(sorted[i]);
+    i = j;
+  }
+  return modes;
+}
+
+}  // namespace
+
+double Quantile(std::span<const double> sorted, double p) {
+  const double h = static_cast<double>(sorted.size() - 1) * p;
+  const auto below = static_cast<std::size_t>(std::floor(h));
+  if (below + 1 >= sorted.size()) return sorted.back();
+  return sorted[below] + (h - static_cast<double>(below)) * (sorted[below + 1] - sorted[below]);
+}
+
+TableSummary Summarise(std::span<const double> values) {
+  std::vector<double> sorted(values.begin(), values.end());
+  std::sort(sorted.begin(), sorted.end());
+  TableSummary s;
+  s.count = static_cast<int>(sorted.size());
+  const auto n = static_cast<double>(sorted.size());
+  s.sum = Sum(sorted);
+  s.minimum = sorted.front();
+  s.maximum = sorted.back();
+  s.range = s.maximum - s.minimum;
+  s.mean = std::clamp(s.sum / n, s.minimum, s.maximum);
+  s.median = Quantile(sorted, 0.5);
+  s.modes = Modes(sorted);
+  // Two passes, with the first pass's rounding taken out again.
+  const double deviations = Sum(sorted, s.mean);
+  const double squares = std::max(0.0, Sum(sorted, s.mean, true) - deviations * deviations / n);
+  s.populationVariance = squares / n;
+  s.populationDeviation = std::sqrt(s.populationVariance);
+  if (sorted.size() > 1) {
+    s.sampleVariance = squares / (n - 1);
+    s.sampleDeviation = std::sqrt(*s.sampleVariance);
+    if (s.mean != 0) s.variation = *s.sampleDeviation / std::fabs(s.mean);
+  }
+  s.firstQuartile = Quantile(sorted, 0.25);
+  s.thirdQuartile = Quantile(sorted, 0.75);
+  return s;
+}
+
+}  // namespace tarmelon::statistics

@@ -1,0 +1,149 @@
+// The distributions against values computed with mpmath at 40 digits (the probability
+// parameters taken as the exact doubles the module receives) and exact rationals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "Distributions.h"
+
+namespace tarmelon::statistics {
+namespace {
+
+// Relative error of a probability given by its logarithm.
+double RelativeError(double logValue, double expected) {
+  return std::fabs(std::expm1(logValue - std::log(expected)));
+}
+
+constexpr double kTolerance = 1e-12;
+
+TEST(DistributionsTest, NormalCumulative) {
+  struct Case {
+    double z, cdf, logCdf;
+  };
+  for (const Case& c : {Case{1.96, 0.97500210485177956, -0.025315649164282115},
+                        {0, 0.5, -0.69314718055994531},
+                        {-1, 0.15865525393145705, -1.8410216450092635},
+                        {-10, 7.6198530241605261e-24, -53.231285150512471},
+                        {5, 0.99999971334842812, -2.8665161296376359e-7},
+                        {-37.5, 4.6053530095819548e-308, -707.66898931750719},
+                        {-40, 0, -804.60844201375379}}) {
+    if (c.cdf > 0) {
+      EXPECT_NEAR(NormalCdf(c.z), c.cdf, c.cdf * kTolerance) << c.z;
+    }
+    EXPECT_NEAR(LogNormalCdf(c.z), c.logCdf, std::fabs(c.logCdf) * kTolerance) << c.z;
+  }
+  EXPECT_DOUBLE_EQ(NormalCdf(1.96), 0.9750021048517795);
+}
+
+TEST(DistributionsTest, NormalQuantile) {
+  struct Case {
+    double p, z;
+  };
+  for (const Case& c : {Case{0.975, 1.9599639845400539},
+                        {0.025, -1.9599639845400542},
+                        {0.5, 0},
+                        {1e-10, -6.3613409024040562},
+                        {0.9999, 3.7190164854557084},
+                        {1e-300, -37.047096299361199}}) {
+    EXPECT_NEAR(NormalQuantile(c.p), c.z, std::fabs(c.z) * kTolerance) << c.p;
+  }
+  // Back again, within what the rounding of z allows deep in the tail.
+  for (double p : {1e-200, 0.001, 0.3, 0.7, 0.999999}) {
+    EXPECT_NEAR(NormalCdf(NormalQuantile(p)), p, p * 1e-12) << p;
+  }
+}
+
+TEST(DistributionsTest, Binomial) {
+  struct Case {
+    std::int64_t n;
+    double p;
+    std::int64_t x;
+    double point, cumulative;
+  };
+  for (const Case& c : {Case{10, 0.5, 5, 0.24609375, 0.623046875},  // 252/1024 and 638/1024
+                        {30, 0.3, 7, 0.12185372599100664, 0.28137670818688138},
+                        {1000000, 0.3, 299000, 8.0449410686192802e-5, 0.014568219219937685},
+                        {1000000, 0.3, 301000, 8.0539457526835786e-5, 0.98547190018950734},
+                        {1000000000, 0.5, 500000000, 2.5231325213893769e-5, 0.50001261566260695},
+                        {5000, 0.001, 2, 0.084165343239556427, 0.12452565419774846}}) {
+    const LogProbabilities got = Binomial(c.n, c.p, c.x);
+    EXPECT_LT(RelativeError(got.point, c.point), kTolerance) << c.n << " " << c.x;
+    EXPECT_LT(RelativeError(got.cumulative, c.cumulative), kTolerance) << c.n << " " << c.x;
+  }
+  // 2^-2000 underflows a double; its logarithm does not.
+  EXPECT_NEAR(Binomial(2000, 0.5, 0).point, -1386.2943611198906, 1386 * kTolerance);
+  EXPECT_NEAR(Binomial(2000, 0.5, 0).cumulative, -1386.2943611198906, 1386 * kTolerance);
+}
+
+TEST(DistributionsTest, BinomialEdges) {
+  constexpr double none = -std::numeric_limits<double>::infinity();
+  struct Case {
+    std::int64_t n;
+    double p;
+    std::int64_t x;
+    double point, cumulative;
+  };
+  for (const Case& c : {Case{8, 0, 0, 0, 0},
+                        {8, 0, 3, none, 0},
+                        {8, 1, 8, 0, 0},
+                        {8, 1, 7, none, none},
+                        {0, 0.4, 0, 0, 0},
+                        {4, 0.5, 4, std::log(1.0 / 16), 0},
+                        {4, 0.5, 0, std::log(1.0 / 16), std::log(1.0 / 16)}}) {
+    const LogProbabilities got = Binomial(c.n, c.p, c.x);
+    EXPECT_DOUBLE_EQ(got.point, c.point) << c.n << " " << c.p << " " << c.x;
+    EXPECT_DOUBLE_EQ(got.cumulative, c.cumulative) << c.n << " " << c.p << " " << c.x;
+  }
+}
+
+TEST(DistributionsTest, Poisson) {
+  struct Case {
+    double lambda;
+    std::int64_t x;
+    double point, cumulative;
+  };
+  for (const Case& c : {Case{3, 2, 0.22404180765538775, 0.42319008112684352},
+                        {1000, 1000, 0.0126146113487215, 0.50840936716850599},
+                        {1000, 950, 0.0036296190663045958, 0.057836292955323206},
+                        {1e6, 999000, 0.00024205141505064901, 0.15877629981172561},
+                        {0.5, 0, 0.60653065971263342, 0.60653065971263342},
+                        {10, 40, 5.5642945652105271e-13, 0.99999999999982227},
+                        {1e8, 100010000, 2.4196265916438022e-5, 0.84135684399986741}}) {
+    const LogProbabilities got = Poisson(c.lambda, c.x);
+    EXPECT_LT(RelativeError(got.point, c.point), kTolerance) << c.lambda << " " << c.x;
+    EXPECT_LT(RelativeError(got.cumulative, c.cumulative), kTolerance) << c.lambda << " " << c.x;
+  }
+  EXPECT_EQ(Poisson(0, 0).point, 0);
+  EXPECT_EQ(Poisson(0, 3).cumulative, 0);
+}
+
+TEST(DistributionsTest, Hypergeometric) {
+  struct Case {
+    std::int64_t population, successes, sample, x;
+    double point, cumulative;
+  };
+  for (const Case& c : {
+           // Ten balls, four red, three drawn: C(4,2) C(6,1) / C(10,3) = 36/120; P(X <= 2) is
+           // 1 - C(4,3)/120 = 116/120.
+           Case{10, 4, 3, 2, 0.3, 116.0 / 120},
+           Case{50, 5, 10, 2, 0.20983971757065453, 0.9517396968037909},
+           Case{1000000, 300000, 10000, 3000, 0.008749217339683793, 0.50494616992540913},
+           Case{1000000, 300000, 10000, 3100, 0.0007942529952273946, 0.98605137595626816},
+       }) {
+    const LogProbabilities got = Hypergeometric(c.population, c.successes, c.sample, c.x);
+    EXPECT_LT(RelativeError(got.point, c.point), kTolerance) << c.population << " " << c.x;
+    EXPECT_LT(RelativeError(got.cumulative, c.cumulative), kTolerance) << c.population;
+  }
+  constexpr double none = -std::numeric_limits<double>::infinity();
+  // More successes drawn than there are: impossible, and all of P(X <= x) below it.
+  EXPECT_EQ(Hypergeometric(10, 2, 5, 3).point, none);
+  EXPECT_EQ(Hypergeometric(10, 2, 5, 3).cumulative, 0);
+  // Nine drawn from ten with two failures: at least seven successes.
+  EXPECT_EQ(Hypergeometric(10, 8, 9, 6).cumulative, none);
+  EXPECT_EQ(Hypergeometric(10, 4, 0, 0).point, 0);
+  EXPECT_EQ(Hypergeometric(10, 4, 10, 4).point, 0);
+}
+
+}  // namespace
+}  // namespace tarmelon::statistics

@@ -1,0 +1,111 @@
+// The table in the shell's data area and in its text file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "DataArea.h"
+#include "DataFile.h"
+
+namespace tarmelon::statistics {
+namespace {
+
+TEST(DataAreaTest, LayoutAsDocumented) {
+  StatisticsArea area;
+  std::memset(area.bytes, 0xAA, sizeof area.bytes);
+  const std::vector<double> values = {1.5, -2};
+  WriteTable(area, values);
+  EXPECT_EQ(area.bytes[0], 2);
+  EXPECT_EQ(area.bytes[1], 0);
+  for (int i = 2; i < 40; ++i) EXPECT_EQ(area.bytes[i], 0) << i;
+  // 1.5 is 3FF8000000000000, least significant byte first.
+  const std::uint8_t one_and_a_half[8] = {0, 0, 0, 0, 0, 0, 0xF8, 0x3F};
+  EXPECT_EQ(std::memcmp(area.bytes + 40, one_and_a_half, 8), 0);
+  EXPECT_EQ(area.bytes[48 + 7], 0xC0);  // -2 is C000000000000000
+  for (std::size_t i = 56; i < sizeof area.bytes; ++i) ASSERT_EQ(area.bytes[i], 0) << i;
+  EXPECT_EQ(ReadTable(area), values);
+}
+
+TEST(DataAreaTest, AZeroAreaIsAnEmptyTable) {
+  const StatisticsArea area{};
+  EXPECT_TRUE(ReadTable(area).empty());
+}
+
+TEST(DataAreaTest, WhatTheModuleCouldNotHaveWrittenReadsAsEmpty) {
+  StatisticsArea area{};
+  std::vector<double> full(kTableCapacity, 3.25);
+  WriteTable(area, full);
+  EXPECT_EQ(ReadTable(area).size(), kTableCapacity);
+  area.bytes[0] = 201;
+  EXPECT_TRUE(ReadTable(area).empty());
+  area.bytes[0] = 1;
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  std::memcpy(area.bytes + 40, &nan, 8);
+  EXPECT_TRUE(ReadTable(area).empty());
+}
+
+DataFileResult Read(const std::vector<std::string>& blocks) {
+  DataFileReader reader(kTableCapacity);
+  for (const std::string& block : blocks) reader.Feed(block);
+  return reader.Finish();
+}
+
+TEST(DataFileTest, SavedThenLoadedGivesTheSameTable) {
+  const std::vector<double> values = {0.1, -0.0, 1e-300, 1e100, -123456789.125, 2.0 / 3, 42};
+  const std::string text = FormatDataFile(values);
+  EXPECT_EQ(text.substr(0, text.find("\r\n")), "# Tarmelon: tabla de datos, un valor por linea");
+  EXPECT_NE(text.find("\r\n0.1\r\n-0\r\n1e-300\r\n1e+100\r\n"), std::string::npos) << text;
+  const DataFileResult back = Read({text});
+  EXPECT_EQ(back.error, DataFileError::kNone);
+  ASSERT_EQ(back.values.size(), values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    EXPECT_EQ(back.values[i], values[i]) << i;
+    EXPECT_EQ(std::signbit(back.values[i]), std::signbit(values[i])) << i;
+  }
+}
+
+TEST(DataFileTest, LineEndsCommentsAndTheEndMark) {
+  const DataFileResult r = Read({"# medidas\n 3,5 \r\n\r\n\t7.25\t# con tabulador\r-1\n\n# fin\n4",
+                                 "\x1A"
+                                 "99\n"});
+  EXPECT_EQ(r.error, DataFileError::kNone);
+  EXPECT_EQ(r.values, (std::vector<double>{3.5, 7.25, -1, 4}));
+  // A CR LF split between two blocks is one line end.
+  const DataFileResult split = Read({"1\r", "\nx\n"});
+  EXPECT_EQ(split.error, DataFileError::kBadValue);
+  EXPECT_EQ(split.line, 2);
+}
+
+TEST(DataFileTest, ErrorsTellTheLine) {
+  struct Case {
+    std::string text;
+    DataFileError error;
+    int line;
+    const char* shown;
+  };
+  const std::string long_line = "1" + std::string(300, '0') + "\n";
+  for (const Case& c : {Case{"1\n# nota\n\n2,5\ndos\n3\n", DataFileError::kBadValue, 5, "dos"},
+                        {"1e400\n", DataFileError::kBadValue, 1, "1e400"},
+                        {"1e101\n", DataFileError::kBadValue, 1, "1e101"},
+                        {"1,5 2\n", DataFileError::kBadValue, 1, "1,5 2"},
+                        {"4\n" + long_line, DataFileError::kBadValue, 2,
+                         "1000000000000000000000000000000000000000"},
+                        {"# nada\n\n", DataFileError::kNoValues, 0, ""},
+                        {"", DataFileError::kNoValues, 0, ""}}) {
+    const DataFileResult r = Read({c.text});
+    EXPECT_EQ(r.error, c.error) << c.text;
+    EXPECT_EQ(r.line, c.line) << c.text;
+    EXPECT_EQ(r.text, c.shown) << c.text;
+  }
+  std::string many = "# doscientos uno\n";
+  for (int i = 0; i < 201; ++i) many += std::to_string(i) + "\n";
+  const DataFileResult r = Read({many});
+  EXPECT_EQ(r.error, DataFileError::kTooManyValues);
+  EXPECT_EQ(r.line, 202);
+}
+
+}  // namespace
+}  // namespace tarmelon::statistics
