@@ -1,47 +1,10 @@
 #include "StatisticsCommands.h"
 
-#include <memory>
-#include <string_view>
-
-#include "Machine.h"
 #include "Overlay.h"
-#include "Screen.h"
-#include "Toolkit.h"
-#include "Windows.h"
+#include "StatisticsToolkit.h"
 
 namespace tarmelon {
 namespace {
-
-std::string_view View(const char* text, std::size_t length) {
-  return {text, length};
-}
-
-void* SaveForModule() {
-  auto snapshot = std::make_unique<ScreenSnapshot>();
-  SaveScreen(*snapshot);
-  return snapshot.release();
-}
-
-void RestoreForModule(void* handle) {
-  const std::unique_ptr<ScreenSnapshot> snapshot(static_cast<ScreenSnapshot*>(handle));
-  RestoreScreen(*snapshot);
-}
-
-const StatisticsToolkit kToolkit = {
-    kStatisticsAbiVersion,
-    [](int column, int row, int fg, int bg, const char* text, std::size_t length) {
-      WriteAt(column, row, fg, bg, View(text, length));
-    },
-    [](int x1, int y1, int x2, int y2, int fg, int bg, int shadow, int delayMs, char fill,
-       int style, const char* title, std::size_t length) {
-      DrawWindow(x1, y1, x2, y2, fg, bg, shadow != 0, delayMs, fill, style, View(title, length));
-    },
-    [] { HideCursor(); },
-    SaveForModule,
-    RestoreForModule,
-    [] { return TheMachine().keyboard.ReadKey(); },
-    [] { return MonoScreen() ? 1 : 0; },
-};
 
 using Module = const StatisticsModule&;
 
@@ -91,9 +54,9 @@ std::int32_t& StatisticsValue() {
 }
 
 void InitialiseStatistics(const StatisticsModule& module) {
-  module.c.initialise(&kToolkit);
-  module.b.initialise(&kToolkit);
-  module.a.initialise(&kToolkit);
+  module.c.initialise(&HostToolkit());
+  module.b.initialise(&HostToolkit());
+  module.a.initialise(&HostToolkit());
 }
 
 void InitialiseStatistics() {

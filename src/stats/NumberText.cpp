@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -92,9 +93,12 @@ std::string LogProbabilityText(double logValue) {
   if (logValue >= std::log(std::numeric_limits<double>::min())) {
     return NumberText(std::exp(logValue));
   }
+  // The logarithm's own rounding, relative to its size, is what the mantissa can carry.
+  const int digits =
+      std::clamp(static_cast<int>(std::floor(-std::log10(std::fabs(logValue) * 0x1p-52))), 1, 12);
   const double decimalLog = logValue / std::log(10.0);
   double exponent = std::floor(decimalLog);
-  Decimal d = FromScientific(Scientific(std::pow(10.0, decimalLog - exponent), 11));
+  Decimal d = FromScientific(Scientific(std::pow(10.0, decimalLog - exponent), digits - 1));
   d.exponent += static_cast<int>(exponent);  // a mantissa that rounds up to 10 moves it on
   return Render(d);
 }

@@ -18,8 +18,9 @@ std::string ValueText(double value);
 std::string ScientificText(std::string_view digits);
 
 // A probability given by its natural logarithm, so that values below the smallest double
-// still show: 15 significant digits while exp() can hold it, 12 below that (the logarithm
-// then carries no more), "0" for minus infinity.
+// still show: 15 significant digits while exp() can hold it; below that as many as the
+// logarithm carries, 12 at most and fewer as it grows (6 for e^-1000000000); "0" for minus
+// infinity.
 std::string LogProbabilityText(double logValue);
 
 }  // namespace tarmelon::statistics

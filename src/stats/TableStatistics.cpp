@@ -18,7 +18,7 @@ double Sum(std::span<const double> values, double shift = 0, bool squares = fals
   return sum + compensation;
 }
 
-std::vector<double> Modes(std::span<const double> sorted) {
+std::vector<double> Modes(std::span<const double> sorted, int& count) {
   std::vector<double> modes;
   std::size_t best = 1;
   for (std::size_t i = 0; i < sorted.size();) {
@@ -32,6 +32,7 @@ std::vector<double> Modes(std::span<const double> sorted) {
     if (run == best && best > 1) modes.push_back(sorted[i]);
     i = j;
   }
+  count = modes.empty() ? 0 : static_cast<int>(best);
   return modes;
 }
 
@@ -56,7 +57,7 @@ TableSummary Summarise(std::span<const double> values) {
   s.range = s.maximum - s.minimum;
   s.mean = std::clamp(s.sum / n, s.minimum, s.maximum);
   s.median = Quantile(sorted, 0.5);
-  s.modes = Modes(sorted);
+  s.modes = Modes(sorted, s.modeCount);
   // Two passes, with the first pass's rounding taken out again.
   const double deviations = Sum(sorted, s.mean);
   const double squares = std::max(0.0, Sum(sorted, s.mean, true) - deviations * deviations / n);

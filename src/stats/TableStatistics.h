@@ -13,6 +13,7 @@ struct TableSummary {
   // Every value that occurs most often, in ascending order; none when no value occurs
   // more than once.
   std::vector<double> modes;
+  int modeCount = 0;  // how often each mode occurs
   double populationVariance = 0, populationDeviation = 0;
   // Need two values or more.
   std::optional<double> sampleVariance, sampleDeviation;

@@ -146,15 +146,38 @@ TEST_F(StatisticsCommandsTest, OtherCodesAreNotStatistics) {
   EXPECT_TRUE(Calls().empty());
 }
 
-TEST_F(StatisticsCommandsTest, TheModuleShowsItsNoticeAndReturns) {
+TEST_F(StatisticsCommandsTest, EveryEntryOfTheModuleOpensAndGivesTheScreenBack) {
   namespace fs = std::filesystem;
   const std::array<fs::path, 1> folder = {fs::path(TARMELON_STATISTICS_MODULE).parent_path()};
   ASSERT_EQ(OverlayInitFrom("MIRVELAN.OVR", folder), kOverlayOk);
   InitialiseStatistics();
   EXPECT_EQ(machine->heap.Free(), Settings{}.heapBytes - kOverlayBufferBytes)
       << "the overlay buffer is the only heap kept";
-  for (int code :
-       {108, 110, 129, 130, 132, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 159}) {
+  struct Case {
+    int code;
+    int row;
+    const char* shown;  // on that row of the last frame, where the entry waited
+    const char* keys;   // that leave the entry, with the table empty
+  };
+  for (const Case& c : {
+           Case{129, 2, " Introducir Datos ", "\x1b\x1b"},
+           {130, 12, "La Tabla Est\xA0 Vac\xA1" "a", "\r"},
+           {132, 12, "La Tabla Est\xA0 Vac\xA1" "a", "\r"},
+           {108, 12, "La Tabla Est\xA0 Vac\xA1" "a", "\r"},
+           {110, 10, " Cargar Datos De Un Archivo ", "\x1b"},
+           {147, 2, " Permutaciones De Conjunto ", "\x1b"},
+           {148, 2, " Permutaciones De Subconjunto ", "\x1b"},
+           {149, 2, " Combinaciones De Un Conjunto ", "\x1b"},
+           {150, 2, " Teor\xA1" "a Del Conteo ", "\x1b"},
+           {151, 2, " Combinaciones A La K^n ", "\x1b"},
+           {152, 2, " Distribuci\xA2n Binomial ", "\x1b"},
+           {153, 2, " Distribuci\xA2n Hipergeom\x82trica ", "\x1b"},
+           {154, 2, " Distribuci\xA2n De Poisson ", "\x1b"},
+           {155, 2, " Binomial Con Aproximaci\xA2n De Poisson ", "\x1b"},
+           {156, 1, " TEORIA ESTADISTICA", "\x1b"},
+           {157, 2, " Distribuci\xA2n Normal ", "\x1b"},
+           {159, 1, " COMO USAR EL PROGRAMA DE ESTADISTICA", "\x1b"},
+       }) {
     Boot();
     InitialiseStatistics();
     {
@@ -162,27 +185,21 @@ TEST_F(StatisticsCommandsTest, TheModuleShowsItsNoticeAndReturns) {
       for (int i = 0; i < kPageBytes; ++i) machine->video.Set(i, static_cast<std::uint8_t>(i));
     }
     const PageBytes before = Page();
-    // Keys other than Enter and Esc, an extended Esc among them, leave the notice open.
-    user().Idle(100).Keys("x").Extended(27).Key(code % 2 == 0 ? 13 : 27);
-    ASSERT_TRUE(RunStatisticsCommand(code)) << code;
+    user().Idle(100).Keys(c.keys);
+    ASSERT_TRUE(RunStatisticsCommand(c.code)) << c.code;
     ASSERT_NE(backend->LastFrame().page, nullptr);
-    const PageBytes& shown = *backend->LastFrame().page;
-    EXPECT_EQ(Shown(shown, 21, 11, 39), "EL MODULO DE ESTADISTICA Y PROBABILIDAD") << code;
-    EXPECT_EQ(Shown(shown, 24, 12, 32), "NO ESTA INCLUIDO EN ESTA VERSION") << code;
-    EXPECT_EQ(Shown(shown, 26, 14, 28), "Pulse <ENTER> Para Continuar") << code;
-    EXPECT_EQ(ShownAttr(shown, 21, 11), 14 + 16 * 4);
-    EXPECT_EQ(ShownAttr(shown, 14, 11), 8) << "shadow";
-    EXPECT_EQ(Page(), before) << code;
-    EXPECT_TRUE(machine->pump.Keys().empty()) << code;
-    EXPECT_TRUE(backend->ScriptDone()) << code;
-    EXPECT_EQ(machine->heap.Free(), Settings{}.heapBytes) << "snapshot released";
+    const std::string row = Shown(*backend->LastFrame().page, 1, c.row, 80);
+    EXPECT_NE(row.find(c.shown), std::string::npos) << c.code << ": " << row;
+    EXPECT_EQ(Page(), before) << c.code;
+    EXPECT_TRUE(backend->ScriptDone()) << c.code;
+    EXPECT_EQ(machine->heap.Free(), Settings{}.heapBytes) << c.code << ": snapshots released";
   }
   Boot({}, false);
   DetectVideo();
   InitialiseStatistics();
-  user().Idle(100).Key(13);
-  ASSERT_TRUE(RunStatisticsCommand(159));
-  EXPECT_EQ(ShownAttr(*backend->LastFrame().page, 21, 11), 0x70) << "monochrome";
+  user().Idle(100).Key(27);
+  ASSERT_TRUE(RunStatisticsCommand(147));
+  EXPECT_EQ(ShownAttr(*backend->LastFrame().page, 10, 10), 0x70) << "monochrome";
 }
 
 }  // namespace

@@ -56,6 +56,9 @@ TEST(NumberTextTest, ProbabilitiesFromTheirLogarithms) {
   // 2^-2000 = 8.7098098162172167e-603 (mpmath), far below the smallest double.
   EXPECT_EQ(LogProbabilityText(-2000 * std::log(2.0)), "8,70980981622E-603");
   EXPECT_EQ(LogProbabilityText(-400 * std::log(10.0)), "1E-400");
+  // e^-1000000000 = 1.2495342719210...e-434294482 (mpmath); a logarithm that large carries
+  // six digits.
+  EXPECT_EQ(LogProbabilityText(-1e9), "1,24953E-434294482");
 }
 
 TEST(NumberInputTest, CommaOrPointAndTheErrors) {

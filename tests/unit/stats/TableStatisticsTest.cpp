@@ -20,6 +20,7 @@ TEST(TableStatisticsTest, EightValues) {
   EXPECT_EQ(s.mean, 5);
   EXPECT_EQ(s.median, 4.5);
   EXPECT_EQ(s.modes, std::vector<double>{4});
+  EXPECT_EQ(s.modeCount, 3);
   EXPECT_EQ(s.populationVariance, 4);  // 32 / 8
   EXPECT_EQ(s.populationDeviation, 2);
   ASSERT_TRUE(s.sampleVariance.has_value());
@@ -52,13 +53,16 @@ TEST(TableStatisticsTest, ModesAllOrNone) {
   struct Case {
     std::vector<double> values;
     std::vector<double> modes;
+    int count;
   };
-  for (const Case& c : {Case{{3, 1, 2, 3, 1}, {1, 3}},
-                        {{1, 2, 3, 4}, {}},
-                        {{5, 5, 5}, {5}},
-                        {{2, 2, 1, 1}, {1, 2}},
-                        {{-0.5, 0.25, 0.25, 8, 8, 8}, {8}}}) {
-    EXPECT_EQ(Summarise(c.values).modes, c.modes);
+  for (const Case& c : {Case{{3, 1, 2, 3, 1}, {1, 3}, 2},
+                        {{1, 2, 3, 4}, {}, 0},
+                        {{5, 5, 5}, {5}, 3},
+                        {{2, 2, 1, 1}, {1, 2}, 2},
+                        {{-0.5, 0.25, 0.25, 8, 8, 8}, {8}, 3}}) {
+    const TableSummary s = Summarise(c.values);
+    EXPECT_EQ(s.modes, c.modes);
+    EXPECT_EQ(s.modeCount, c.count);
   }
 }
 

@@ -1,0 +1,136 @@
+#include "StatisticsToolkit.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ErrorBoxReport.h"
+#include "GraphErrorBox.h"
+#include "LineInput.h"
+#include "Machine.h"
+#include "Mouse.h"
+#include "Screen.h"
+#include "Windows.h"
+
+namespace tarmelon {
+namespace {
+
+std::string_view View(const char* text, std::size_t length) {
+  return {text, length};
+}
+
+void* SaveForModule() {
+  auto snapshot = std::make_unique<ScreenSnapshot>();
+  SaveScreen(*snapshot);
+  return snapshot.release();
+}
+
+void RestoreForModule(void* handle) {
+  const std::unique_ptr<ScreenSnapshot> snapshot(static_cast<ScreenSnapshot*>(handle));
+  RestoreScreen(*snapshot);
+}
+
+int LineInputForModule(int column, int row, int fg, int bg, char* text, std::size_t* length,
+                       int width, int keep) {
+  std::string field(text, std::min<std::size_t>(*length, 255));
+  std::uint8_t accepted = 0;
+  LineInput(column, row, fg, bg, field, width, keep != 0, accepted);
+  *length = std::min<std::size_t>(field.size(), 255);
+  std::memcpy(text, field.data(), *length);
+  return accepted;
+}
+
+// The error box with the module's lines: the box, siren, button and waiting of every error
+// box, made on the heap and released like them.
+class ModuleMessageBox : public ErrorBox {
+ public:
+  void ShowModuleLines(std::span<const MessageLine> lines, std::int16_t sirenCount) {
+    ShowLines(" MENSAJE DE ERROR ", lines, sirenCount);
+  }
+};
+
+template <class Box, class Show>
+void OnTheHeap(Show show) {
+  if (!HeapHas(static_cast<std::int32_t>(sizeof(Box)))) HeapExhausted();
+  const HeapBlock block = TheMachine().heap.Allocate(sizeof(Box));
+  const std::unique_ptr<Box, detail::DestroyInPlace> box(new (block.Data()) Box);
+  box->Init();
+  show(*box);
+}
+
+void MessageForModule(const StatisticsLine* lines, std::size_t count, std::int16_t sirenCount) {
+  std::vector<MessageLine> shown;
+  for (std::size_t i = 0; i < count; ++i) {
+    shown.push_back({0, lines[i].row, lines[i].column, View(lines[i].text, lines[i].length)});
+  }
+  OnTheHeap<ModuleMessageBox>(
+      [&](ModuleMessageBox& box) { box.ShowModuleLines(shown, sirenCount); });
+}
+
+dos::DosServices& Dos() {
+  return TheMachine().dos;
+}
+
+const StatisticsToolkit kToolkit = {
+    kStatisticsAbiVersion,
+    [](int column, int row, int fg, int bg, const char* text, std::size_t length) {
+      WriteAt(column, row, fg, bg, View(text, length));
+    },
+    [](int x1, int y1, int x2, int y2, int fg, int bg, int shadow, int delayMs, char fill,
+       int style, const char* title, std::size_t length) {
+      DrawWindow(x1, y1, x2, y2, fg, bg, shadow != 0, delayMs, fill, style, View(title, length));
+    },
+    [](int x, int y, int fg, int bg, const char* text, std::size_t length, int shadow) {
+      LabelBox(x, y, fg, bg, View(text, length), shadow != 0);
+    },
+    [](int x, int y, int fg, int bg, const char* question, std::size_t length, char letter1,
+       char letter2, int shadow) {
+      return AskChoice(x, y, fg, bg, View(question, length), letter1, letter2, shadow != 0);
+    },
+    [] { HideCursor(); },
+    SaveForModule,
+    RestoreForModule,
+    [] { return MonoScreen() ? 1 : 0; },
+    [] { return TheMachine().keyboard.KeyPressed() ? 1 : 0; },
+    [] { return TheMachine().keyboard.ReadKey(); },
+    LineInputForModule,
+    [] { MouseReset(); },
+    [] { MouseShow(); },
+    [] { MouseHide(); },
+    [](std::int32_t* x, std::int32_t* y, std::int32_t* buttons) { MouseStatus(*x, *y, *buttons); },
+    [](int milliseconds) { Pause(milliseconds); },
+    [](std::int16_t code, std::int16_t sirenCount) {
+      OnTheHeap<ErrorBox>([&](ErrorBox& box) { box.Show(code, sirenCount); });
+    },
+    [](std::int16_t code, std::int16_t sirenCount) {
+      OnTheHeap<GraphErrorBox>([&](GraphErrorBox& box) { box.Show(code, sirenCount); });
+    },
+    MessageForModule,
+    [](const char* name, std::size_t length, std::uint8_t* attributes) {
+      return Dos().GetAttributes(View(name, length), *attributes);
+    },
+    [](const char* name, std::size_t length, int accessMode, int* handle) {
+      return Dos().Open(View(name, length), accessMode, *handle);
+    },
+    [](const char* name, std::size_t length, int* handle) {
+      return Dos().Create(View(name, length), *handle);
+    },
+    [](int handle, void* buffer, std::size_t count, std::size_t* done) {
+      return Dos().Read(handle, buffer, count, *done);
+    },
+    [](int handle, const void* buffer, std::size_t count, std::size_t* done) {
+      return Dos().Write(handle, buffer, count, *done);
+    },
+    [](int handle) { return Dos().Close(handle); },
+};
+
+}  // namespace
+
+const StatisticsToolkit& HostToolkit() {
+  return kToolkit;
+}
+
+}  // namespace tarmelon

@@ -1,0 +1,164 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Charts.h"
+#include "Host.h"
+#include "NumberText.h"
+#include "ResultPages.h"
+
+namespace tarmelon::statistics {
+namespace {
+
+// The graphics library's "general error" code, for a chart whose scale cannot be drawn.
+constexpr std::int16_t kGraphicsError = -11;
+
+void ChartFailure(std::string_view why) {
+  Kit().graphErrorBox(kGraphicsError, 3);
+  Write(4, 8, FigureColours(), "No se puede dibujar la gráfica:"_cp);
+  Write(4, 10, WindowColours(), why);
+  Write(4, 12, WindowColours(), "Las cifras de la página 1 siguen siendo válidas."_cp);
+}
+
+void Centred(int column, int row, Colours colours, std::string_view text) {
+  const int at =
+      std::clamp(column - static_cast<int>(text.size()) / 2, 2, 80 - static_cast<int>(text.size()));
+  Write(at, row, colours, text);
+}
+
+// Histogram: class labels in columns 3 to 31, the frequency axis in column 32, bars in half
+// cells from column 33 to 70, counts from column 72.
+constexpr int kAxisColumn = 32, kBarCells = 38, kLabelWidth = 13;
+
+std::optional<std::vector<std::string>> ClassLabels(const Histogram& h) {
+  if (h.counts.size() == 1) {
+    const std::string v = ValueText(h.bounds.front());
+    return std::vector<std::string>{"[" + v + "; " + v + "]"};
+  }
+  const auto texts = DistinctTexts(h.bounds);
+  if (!texts) return std::nullopt;
+  std::vector<std::string> labels;
+  for (std::size_t i = 0; i + 1 < texts->size(); ++i) {
+    if ((*texts)[i].size() > kLabelWidth || (*texts)[i + 1].size() > kLabelWidth)
+      return std::nullopt;
+    labels.push_back("[" + (*texts)[i] + "; " + (*texts)[i + 1] +
+                     (i + 2 == texts->size() ? "]" : ")"));
+  }
+  return labels;
+}
+
+}  // namespace
+
+void HistogramPage(std::span<const double> sorted) {
+  const Histogram h = MakeHistogram(sorted);
+  const auto labels = ClassLabels(h);
+  if (!labels) {
+    ChartFailure("los valores están demasiado juntos para separar sus clases."_cp);
+    return;
+  }
+  const int classes = static_cast<int>(h.counts.size());
+  const Colours c = WindowColours(), figure = FigureColours();
+  Write(3, 3, c,
+        Join({"Clases (regla de Sturges): ", std::to_string(classes), ", de ancho ",
+              NumberText((h.bounds.back() - h.bounds.front()) / classes, 6)}));
+  const int most = *std::max_element(h.counts.begin(), h.counts.end());
+  const double step = std::max(1.0, NiceStep(most / 4.0));
+  const double top = std::ceil(most / step) * step;
+  for (int i = 0; i < classes; ++i) {
+    const int row = 5 + i;
+    const std::string& label = (*labels)[static_cast<std::size_t>(i)];
+    Write(kAxisColumn - 1 - static_cast<int>(label.size()), row, c, label);
+    Write(kAxisColumn, row, c, "\xB3");
+    const int count = h.counts[static_cast<std::size_t>(i)];
+    const auto halves = static_cast<int>(std::lround(count / top * kBarCells * 2));
+    std::string bar(static_cast<std::size_t>(halves / 2), '\xDB');
+    if (halves % 2 != 0) bar.push_back('\xDD');
+    if (!bar.empty()) Write(kAxisColumn + 1, row, figure, bar);
+    Write(kAxisColumn + 2 + kBarCells, row, c, std::to_string(count));
+  }
+  const int axisRow = 5 + classes;
+  std::string axis(kBarCells + 1, '\xC4');
+  axis[0] = '\xC0';
+  for (double t = step; t <= top; t += step) {
+    axis[static_cast<std::size_t>(std::lround(t / top * kBarCells))] = '\xC2';
+  }
+  Write(kAxisColumn, axisRow, c, axis);
+  for (double t = 0; t <= top; t += step) {
+    Centred(kAxisColumn + static_cast<int>(std::lround(t / top * kBarCells)), axisRow + 1, c,
+            std::to_string(static_cast<long long>(t)));
+  }
+  Centred(kAxisColumn + kBarCells / 2, axisRow + 2, c, "Frecuencia (valores en cada clase)");
+}
+
+namespace {
+
+// Box plot: the scale over columns 6 to 75; the box on rows 8 to 10, the axis on row 13.
+constexpr int kFirst = 6, kLast = 75, kBoxRow = 9, kScaleRow = 13;
+
+struct Scale {
+  Axis axis;
+  std::vector<std::string> labels;
+};
+
+// The most ticks whose labels stand apart.
+std::optional<Scale> BoxScale(double low, double high) {
+  for (int ticks : {7, 6, 5, 4, 3, 2}) {
+    const std::optional<Axis> axis = ValueAxis(low, high, ticks);
+    if (!axis) return std::nullopt;
+    if (axis->ticks.size() < 2) continue;
+    const auto labels = DistinctTexts(axis->ticks);
+    if (!labels) continue;
+    bool apart = true;
+    for (std::size_t i = 1; i < labels->size(); ++i) {
+      const int gap = ColumnOf(axis->ticks[i], axis->low, axis->high, kFirst, kLast) -
+                      ColumnOf(axis->ticks[i - 1], axis->low, axis->high, kFirst, kLast);
+      apart = apart && gap > static_cast<int>((*labels)[i].size() + (*labels)[i - 1].size()) / 2;
+    }
+    if (apart) return Scale{*axis, *labels};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void BoxPlotPage(std::span<const double> sorted) {
+  const Colours c = WindowColours(), figure = FigureColours();
+  Write(3, 3, c, "La caja va de Q1 a Q3, con la mediana; los bigotes llegan al valor más"_cp);
+  Write(3, 4, c, "lejano a menos de 1,5·(Q3 - Q1) de la caja; más allá, los atípicos (*)."_cp);
+  const std::optional<Scale> scale = BoxScale(sorted.front(), sorted.back());
+  if (!scale) {
+    ChartFailure("los valores están demasiado juntos para la escala."_cp);
+    return;
+  }
+  const BoxFigures b = MakeBox(sorted);
+  auto column = [&](double v) {
+    return ColumnOf(v, scale->axis.low, scale->axis.high, kFirst, kLast);
+  };
+  const int low = column(b.lowWhisker), high = column(b.highWhisker);
+  const int q1 = column(b.firstQuartile), q3 = column(b.thirdQuartile), median = column(b.median);
+  Write(low, kBoxRow, figure, std::string(static_cast<std::size_t>(high - low + 1), '\xC4'));
+  for (int row = kBoxRow - 1; row <= kBoxRow + 1; ++row) {
+    Write(low, row, figure, row == kBoxRow ? "\xC3" : "\xB3");
+    Write(high, row, figure, row == kBoxRow ? "\xB4" : "\xB3");
+    Write(q1, row, figure, std::string(static_cast<std::size_t>(q3 - q1 + 1), '\xB2'));
+    Write(median, row, {figure.foreground == 15 ? 14 : figure.foreground, figure.background},
+          "\xDB");
+  }
+  for (double v : b.outliers) Write(column(v), kBoxRow, figure, "*");
+  std::string axis(kLast - kFirst + 1, '\xC4');
+  for (double t : scale->axis.ticks) axis[static_cast<std::size_t>(column(t) - kFirst)] = '\xC2';
+  Write(kFirst, kScaleRow, c, axis);
+  for (std::size_t i = 0; i < scale->labels.size(); ++i) {
+    Centred(column(scale->axis.ticks[i]), kScaleRow + 1, c, scale->labels[i]);
+  }
+  const auto figureText = [](double v) { return NumberText(v, 10); };
+  Write(4, 16, c, Join({"Bigote inferior: ", figureText(b.lowWhisker)}));
+  Write(42, 16, c, Join({"Bigote superior: ", figureText(b.highWhisker)}));
+  Write(4, 17, c, Join({"Primer cuartil:  ", figureText(b.firstQuartile)}));
+  Write(42, 17, c, Join({"Tercer cuartil:  ", figureText(b.thirdQuartile)}));
+  Write(4, 18, c, Join({"Mediana:         ", figureText(b.median)}));
+  Write(42, 18, c, Join({"Valores atípicos: "_cp, std::to_string(b.outliers.size())}));
+}
+
+}  // namespace tarmelon::statistics

@@ -1,0 +1,151 @@
+// The counting techniques: n!, n!/(n-r)!, C(n,k), K^n and the sum of combinations.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Counting.h"
+#include "Entries.h"
+#include "FormulaScreen.h"
+#include "Pager.h"
+
+namespace tarmelon::statistics {
+namespace {
+
+const FieldRule kCount{FieldRule::Kind::kWhole, "n", 0, kCountingLimit};
+
+std::string Figures(std::string_view digits) {
+  return std::to_string(digits.size()) + (digits.size() == 1 ? " cifra" : " cifras");
+}
+
+// Every digit, in groups of ten, sixty to a line with the place of the first.
+void PageDigits(const std::vector<std::pair<std::string, std::string>>& numbers) {
+  std::vector<std::string> lines;
+  for (const auto& [title, digits] : numbers) {
+    lines.push_back(" " + title + " (" + Figures(digits) + "):");
+    for (std::size_t at = 0; at < digits.size(); at += 60) {
+      std::string line = std::to_string(at + 1);
+      line.insert(0, 7 - std::min<std::size_t>(7, line.size()), ' ');
+      for (std::size_t group = at; group < std::min(digits.size(), at + 60); group += 10) {
+        line += " " + digits.substr(group, 10);
+      }
+      lines.push_back(line);
+    }
+    lines.emplace_back();
+  }
+  ShowPaged(lines);
+}
+
+// One exact result over the results' lines; V pages all its digits when it is long.
+bool ShowOne(FormulaScreen& screen, const std::string& title, const BigNatural& value) {
+  const std::string digits = value.Decimal();
+  screen.Result(0, title + " (" + Figures(digits) + "):");
+  if (screen.LongNumber(1, 5, digits)) return screen.WaitAfterResult();
+  screen.Result(2, "Pulse V para ver todas las cifras, página por página."_cp);
+  return screen.WaitAfterResult([&] { PageDigits({{title, digits}}); });
+}
+
+std::optional<Refusal> NotAboveFirst(double value, const std::vector<double>& before,
+                                     std::string_view heading, std::string_view why) {
+  if (value > before[0]) return AboveLimit(heading, why);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void SetPermutationsEntry() {
+  FormulaScreen screen(" Permutaciones De Conjunto ", "P(n) = n!", {"Elementos del conjunto, n:"});
+  for (;;) {
+    screen.Clear();
+    const std::optional<double> n = screen.Ask(0, kCount);
+    if (!n) return;
+    const std::string shown = std::to_string(Whole32(*n));
+    if (!ShowOne(screen, "P(" + shown + ") = " + shown + "!", Factorial(Whole32(*n)))) return;
+  }
+}
+
+void SubsetPermutationsEntry() {
+  FormulaScreen screen(" Permutaciones De Subconjunto ", "P(n,r) = n! / (n-r)!",
+                       {"Elementos del conjunto, n:", "Elementos del subconjunto, r:"});
+  for (;;) {
+    screen.Clear();
+    if (!screen.Ask(0, kCount)) return;
+    const auto r = screen.Ask(1, {FieldRule::Kind::kWhole, "r", 0, kCountingLimit},
+                              [](double v, const std::vector<double>& before) {
+                                return NotAboveFirst(v, before, "r No Puede Ser Mayor Que n",
+                                                     "Se Toman r Elementos De Los n Del Conjunto.");
+                              });
+    if (!r) return;
+    const std::uint32_t n = Whole32(screen.Values()[0]);
+    const std::string title = "P(" + std::to_string(n) + "," + std::to_string(Whole32(*r)) + ")";
+    if (!ShowOne(screen, title, Arrangements(n, Whole32(*r)))) return;
+  }
+}
+
+void CombinationsEntry() {
+  FormulaScreen screen(" Combinaciones De Un Conjunto ", "C(n,k) = n! / ((n-k)! k!)",
+                       {"Elementos del conjunto, n:", "Elementos elegidos, k:"});
+  for (;;) {
+    screen.Clear();
+    if (!screen.Ask(0, kCount)) return;
+    const auto k =
+        screen.Ask(1, {FieldRule::Kind::kWhole, "k", 0, kCountingLimit},
+                   [](double v, const std::vector<double>& before) {
+                     return NotAboveFirst(v, before, "k No Puede Ser Mayor Que n",
+                                          "Se Eligen k Elementos De Los n Del Conjunto.");
+                   });
+    if (!k) return;
+    const std::uint32_t n = Whole32(screen.Values()[0]);
+    const std::string title = "C(" + std::to_string(n) + "," + std::to_string(Whole32(*k)) + ")";
+    if (!ShowOne(screen, title, Combinations(n, Whole32(*k)))) return;
+  }
+}
+
+void PowerCombinationsEntry() {
+  FormulaScreen screen(" Combinaciones A La K^n ", "K^n   (K, n positivos)",
+                       {"Opciones en cada paso, K:", "Pasos, n:"});
+  for (;;) {
+    screen.Clear();
+    const auto base = screen.Ask(0, {FieldRule::Kind::kWhole, "K", 1, kPowerBaseLimit});
+    if (!base) return;
+    const auto exponent = screen.Ask(1, {FieldRule::Kind::kWhole, "n", 1, kCountingLimit});
+    if (!exponent) return;
+    const std::string title =
+        std::to_string(Whole32(*base)) + "^" + std::to_string(Whole32(*exponent));
+    if (!ShowOne(screen, title, Power(Whole32(*base), Whole32(*exponent)))) return;
+  }
+}
+
+void CountingTheoryEntry() {
+  FormulaScreen screen(" Teoría Del Conteo "_cp,
+                       "Σ C(i,K), i=K..N  =  C(N+1,K+1)  =  (N+1)! / ((N-K)! (K+1)!)"_cp,
+                       {"Límite superior de la suma, N:"_cp, "Elementos elegidos, K:"});
+  for (;;) {
+    screen.Clear();
+    if (!screen.Ask(0, {FieldRule::Kind::kWhole, "N", 0, kCountingLimit})) return;
+    const auto k = screen.Ask(1, {FieldRule::Kind::kWhole, "K", 0, kCountingLimit},
+                              [](double v, const std::vector<double>& before) {
+                                return NotAboveFirst(v, before, "K No Puede Ser Mayor Que N",
+                                                     "La Suma Va De i = K Hasta i = N.");
+                              });
+    if (!k) return;
+    const std::uint32_t n = Whole32(screen.Values()[0]);
+    const CountingIdentity sides = SumOfCombinations(n, Whole32(*k));
+    const std::string left = sides.sum.Decimal(), right = sides.closed.Decimal();
+    const std::string leftTitle = "Suma de C(i," + std::to_string(Whole32(*k)) +
+                                  "), i=" + std::to_string(Whole32(*k)) + ".." + std::to_string(n);
+    const std::string rightTitle =
+        "C(" + std::to_string(n + 1) + "," + std::to_string(Whole32(*k) + 1) + ")";
+    screen.Result(0, leftTitle + " (" + Figures(left) + "):");
+    bool whole = screen.LongNumber(1, 2, left);
+    screen.Result(3, rightTitle + " (" + Figures(right) + "):");
+    whole = screen.LongNumber(4, 2, right) && whole;
+    screen.Result(6, sides.sum == sides.closed ? "Los dos lados son iguales."
+                                               : "Los dos lados NO son iguales.");
+    const bool again = whole ? screen.WaitAfterResult() : screen.WaitAfterResult([&] {
+      PageDigits({{leftTitle, left}, {rightTitle, right}});
+    });
+    if (!again) return;
+  }
+}
+
+}  // namespace tarmelon::statistics

@@ -1,0 +1,109 @@
+#include "FormulaScreen.h"
+
+#include <string>
+
+#include "Input.h"
+#include "NumberText.h"
+
+namespace tarmelon::statistics {
+namespace {
+
+// Two buttons, or three with V between them.
+constexpr Button kEnterButton{26, 20, " E N T E R ", kEnter};
+constexpr Button kEscapeButton{44, 20, "  E  S  C  ", kEscape};
+constexpr Button kEnterOfThree{18, 20, " E N T E R ", kEnter};
+constexpr Button kViewButton{34, 20, "  V  E  R  ", 'V'};
+constexpr Button kEscapeOfThree{50, 20, "  E  S  C  ", kEscape};
+
+constexpr int kHintRow = 20;
+
+void Hint(std::string_view text) {
+  Blank(6, kHintRow - 1, 70, WindowColours());
+  Blank(6, kHintRow, 70, WindowColours());
+  Blank(6, kHintRow + 1, 70, WindowColours());
+  Blank(6, kHintRow + 2, 70, WindowColours());
+  Write(41 - static_cast<int>(text.size()) / 2, kHintRow, WindowColours(), text);
+}
+
+}  // namespace
+
+FormulaScreen::FormulaScreen(std::string_view title, std::string_view formula,
+                             std::initializer_list<std::string_view> labels)
+    : fields_(labels.size()) {
+  Window(5, 2, 76, 23, WindowColours(), title);
+  Write(41 - static_cast<int>(formula.size()) / 2, 4, FigureColours(), formula);
+  int row = kFirstFieldRow;
+  for (std::string_view label : labels) Write(8, row++, WindowColours(), label);
+  Clear();
+}
+
+void FormulaScreen::Clear() {
+  values_.clear();
+  for (std::size_t i = 0; i < fields_; ++i) {
+    Blank(kFieldColumn, kFirstFieldRow + static_cast<int>(i), kFieldWidth, kFieldColours);
+  }
+  for (int line = 0; line < 7; ++line)
+    Blank(kResultColumn, kFirstResultRow + line, kResultWidth, WindowColours());
+  Hint("Escriba cada valor y pulse <ENTER>; <Esc> para salir."_cp);
+}
+
+std::optional<double> FormulaScreen::Ask(std::size_t index, const FieldRule& rule,
+                                         Relation relation) {
+  const int row = kFirstFieldRow + static_cast<int>(index);
+  for (;;) {
+    Blank(kFieldColumn, row, kFieldWidth, kFieldColours);
+    const std::optional<std::string> typed = EditField(kFieldColumn, row, kFieldWidth, {});
+    if (!typed) return std::nullopt;
+    const std::variant<double, Refusal> read = ReadField(*typed, rule);
+    std::optional<Refusal> refusal;
+    if (const Refusal* r = std::get_if<Refusal>(&read)) {
+      refusal = *r;
+    } else if (relation != nullptr) {
+      refusal = relation(std::get<double>(read), values_);
+    }
+    if (!refusal) {
+      values_.resize(index);
+      values_.push_back(std::get<double>(read));
+      // The value as it counts, in place of what was typed.
+      Blank(kFieldColumn, row, kFieldWidth, kFieldColours);
+      Write(kFieldColumn, row, kFieldColours, ValueText(values_.back()).substr(0, kFieldWidth));
+      return values_.back();
+    }
+    Message(refusal->heading, {refusal->line1, refusal->line2});
+  }
+}
+
+void FormulaScreen::Result(int line, std::string_view text) {
+  Blank(kResultColumn, kFirstResultRow + line, kResultWidth, WindowColours());
+  Write(kResultColumn, kFirstResultRow + line, FigureColours(), text.substr(0, kResultWidth));
+}
+
+bool FormulaScreen::LongNumber(int line, int rows, std::string_view digits) {
+  const auto fit = static_cast<std::size_t>(rows * kResultWidth);
+  if (digits.size() <= fit) {
+    for (int r = 0; r < rows; ++r) {
+      const auto at = static_cast<std::size_t>(r * kResultWidth);
+      Result(line + r, at < digits.size() ? digits.substr(at, kResultWidth) : "");
+    }
+    return true;
+  }
+  Result(line, Join({"≈ "_cp, ScientificText(digits)}));
+  for (int r = 1; r < rows; ++r) Result(line + r, "");
+  return false;
+}
+
+bool FormulaScreen::WaitAfterResult(const std::function<void()>& more) {
+  Hint("");
+  const std::vector<Button> buttons =
+      more ? std::vector<Button>{kEnterOfThree, kViewButton, kEscapeOfThree}
+           : std::vector<Button>{kEnterButton, kEscapeButton};
+  DrawButtons(buttons);
+  for (;;) {
+    const int key = WaitForButton(buttons);
+    if (key != 'V') return key == kEnter;
+    more();
+    DrawButtons(buttons);
+  }
+}
+
+}  // namespace tarmelon::statistics
