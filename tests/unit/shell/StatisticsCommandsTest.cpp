@@ -161,14 +161,26 @@ TEST_F(StatisticsCommandsTest, EveryEntryOfTheModuleOpensAndGivesTheScreenBack) 
   };
   for (const Case& c : {
            Case{129, 2, " Introducir Datos ", "\x1b\x1b"},
-           {130, 12, "La Tabla Est\xA0 Vac\xA1" "a", "\r"},
-           {132, 12, "La Tabla Est\xA0 Vac\xA1" "a", "\r"},
-           {108, 12, "La Tabla Est\xA0 Vac\xA1" "a", "\r"},
+           {130, 12,
+            "La Tabla Est\xA0 Vac\xA1"
+            "a",
+            "\r"},
+           {132, 12,
+            "La Tabla Est\xA0 Vac\xA1"
+            "a",
+            "\r"},
+           {108, 12,
+            "La Tabla Est\xA0 Vac\xA1"
+            "a",
+            "\r"},
            {110, 10, " Cargar Datos De Un Archivo ", "\x1b"},
            {147, 2, " Permutaciones De Conjunto ", "\x1b"},
            {148, 2, " Permutaciones De Subconjunto ", "\x1b"},
            {149, 2, " Combinaciones De Un Conjunto ", "\x1b"},
-           {150, 2, " Teor\xA1" "a Del Conteo ", "\x1b"},
+           {150, 2,
+            " Teor\xA1"
+            "a Del Conteo ",
+            "\x1b"},
            {151, 2, " Combinaciones A La K^n ", "\x1b"},
            {152, 2, " Distribuci\xA2n Binomial ", "\x1b"},
            {153, 2, " Distribuci\xA2n Hipergeom\x82trica ", "\x1b"},

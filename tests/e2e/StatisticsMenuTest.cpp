@@ -1,0 +1,272 @@
+// The statistics module from the menu on a real terminal: every one of its entries opened
+// and left again, a table entered and its results, saved and loaded on a temporary drive
+// D:, exact counts and probabilities, refusals of bad input, and the mouse on the buttons.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Cp437.h"
+#include "PtySession.h"
+
+namespace tarmelon::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kTitleColumn = 24;  // ESTADISTICAS on the bar
+constexpr const char* kDown = "\x1b[B";
+
+// An entry by the pull-down's item (0 to 7) and, under the three submenu headers, the
+// sub-item's help line (code page 437, without trailing blanks).
+struct Entry {
+  int item;
+  std::string subHelp;
+  std::string marker;  // UTF-8 text the entry shows first
+  int markerRow;
+  std::string leave;  // keys that leave it with an empty table
+};
+
+std::vector<Entry> Entries() {
+  return {
+      {0, "", "Introducir Datos", 2, "\x1b\x1b"},
+      {1, "", "La Tabla Está Vacía", 12, "\r"},
+      {2, "", "La Tabla Está Vacía", 12, "\r"},
+      {3, "", "La Tabla Está Vacía", 12, "\r"},
+      {4, "", "Cargar Datos De Un Archivo", 10, "\x1b"},
+      {5, " SE DAN LAS PERMUTACIONES POSIBLES DE UN CONJUNTO DE ELEMENTOS P(N)=N!",
+       "Permutaciones De Conjunto", 2, "\x1b"},
+      {5, " PERMUTACIONES POSIBLES DE UN SUB-CONJUNTO DE ELEMENTOS P(N,R)=N!/(N-R)!",
+       "Permutaciones De Subconjunto", 2, "\x1b"},
+      {5, " COMBINACIONES POSIBLES SIN ORDEN DE CONJUNTO DE ELEMENTOS C(N,K)=N!/(N-K)!*K!",
+       "Combinaciones De Un Conjunto", 2, "\x1b"},
+      {5, " REGLA No 1 DE LAS TECNICAS DEL CONTEO: K^n, [K,n=POSITIVOS]", "Combinaciones A La K^n",
+       2, "\x1b"},
+      {5, " PROPIEDAD DE LA TEORIA DEL CONTEO:n(Σ)i=K C(i,K)=C(N+1,K+1)=(N+1)!/(N+1-2)!*2!",
+       "Teoría Del Conteo", 2, "\x1b"},
+      {6, " DISTRIBUCION NORMAL: ƒ(Z)=δ[-∞,Z](1/√2*π)*EXP((-X^2)/2)", "Distribución Normal", 2,
+       "\x1b"},
+      {6, " DISTRIBUCION BINOMIAL: P(x)=(nCx)*(P^x)*(1-p)^(n-X)", "Distribución Binomial", 2,
+       "\x1b"},
+      {6, " DIST. HIPERGEOMETRICA: P(x)=ABS((((A)C(X))*((N-A)C(n-X))) / ((N)C(n)))",
+       "Distribución Hipergeométrica", 2, "\x1b"},
+      {6, " DIST. BINOMIAL CON APROX. DE POISSON: P(x)=ABS((e^(-n*p)*(n*p)^x) / x!)",
+       "Binomial Con Aproximación De Poisson", 2, "\x1b"},
+      {6, " DISTRIBUCION DE POISSON: P(x)=ABS(((e^-δ)*(δ^x)) / x!", "Distribución De Poisson", 2,
+       "\x1b"},
+      {7, " COMO USAR EL PROGRAMA DE ESTADISTICA?", "COMO USAR EL PROGRAMA DE ESTADISTICA", 1,
+       "\x1b"},
+      {7, " TEORIA COMPLETA SOBRE LA ESTADISTICA", "TEORIA ESTADISTICA", 1, "\x1b"},
+  };
+}
+
+class StatisticsMenuE2e : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tarmelon-stats-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+    PtyOptions o;
+    o.program = TARMELON_PROGRAM;
+    o.environment = {{"TARMELON_DRIVE_D", folder_}, {"TARMELON_DELAY_SCALE", "0"}};
+    session_ = std::make_unique<PtySession>(o);
+    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(34, 19, 2) == "OK"; })) << Vt().Text(19);
+    session_->Type("k");
+    ASSERT_TRUE(session_->WaitForText(1, "ESTADISTICAS"));
+    desktop_ = Rows();
+  }
+
+  void TearDown() override {
+    session_->Signal(SIGTERM);
+    session_->WaitForExit();
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  VtScreen& Vt() { return session_->Screen(); }
+  std::string Rows() {
+    std::string all;
+    for (int row = 2; row <= 23; ++row) all += Vt().Row(row);
+    return all;
+  }
+  std::string Screen() {
+    std::string all;
+    for (int row = 1; row <= 25; ++row) all += Vt().Text(row) + "\n";
+    return all;
+  }
+  bool Shows(int row, std::string_view utf8) {
+    return Vt().Text(row).find(utf8) != std::string::npos;
+  }
+  void WaitShown(int row, std::string_view utf8) {
+    ASSERT_TRUE(session_->WaitFor([&] { return Shows(row, utf8); }))
+        << "row " << row << " without \"" << utf8 << "\":\n"
+        << Screen();
+  }
+
+  // Opens the pull-down with a click on the title, the item with a click on its row, and a
+  // sub-item with the down key until its help line shows, then Enter.
+  void Open(const Entry& e) {
+    session_->Click(kTitleColumn + 1, 1);
+    ASSERT_TRUE(
+        session_->WaitFor([&] { return Vt().At(kTitleColumn - 3, 3 + e.item).ch == 0xBA; }));
+    session_->Click(kTitleColumn + 2, 3 + e.item);
+    if (!e.subHelp.empty()) {
+      // The submenu opens on the sub-item it was left on: down until the one wanted.
+      std::vector<std::string> helps;
+      for (const Entry& other : Entries()) {
+        if (other.item == e.item) helps.push_back(Cp437ToUtf8(Utf8ToCp437(other.subHelp)));
+      }
+      const std::string wanted = Cp437ToUtf8(Utf8ToCp437(e.subHelp));
+      std::string shown;
+      ASSERT_TRUE(session_->WaitFor([&] {
+        shown = Vt().Text(24);
+        return std::find(helps.begin(), helps.end(), shown) != helps.end();
+      })) << Vt().Text(24);
+      for (std::size_t moves = 0; shown != wanted && moves < helps.size(); ++moves) {
+        const std::string before = shown;
+        session_->Type(kDown);
+        ASSERT_TRUE(session_->WaitFor([&] { return (shown = Vt().Text(24)) != before; }));
+      }
+      ASSERT_EQ(shown, wanted);
+      session_->Type("\r");
+    }
+    WaitShown(e.markerRow, e.marker);
+  }
+  // Back on the bar, the desktop as it was.
+  void ExpectMenuBack() {
+    ASSERT_TRUE(session_->WaitFor([&] { return Rows() == desktop_; })) << Screen();
+    EXPECT_TRUE(session_->WaitForText(24, " ESTADISTICAS BASICAS"));
+  }
+  void Type(std::string_view keys) { session_->Type(keys); }
+  std::string File(const std::string& name) {
+    std::ifstream in(folder_ + "/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  std::string folder_;
+  std::unique_ptr<PtySession> session_;
+  std::string desktop_;
+};
+
+TEST_F(StatisticsMenuE2e, EveryEntryOpensFromTheMenuAndLeaves) {
+  for (const Entry& e : Entries()) {
+    SCOPED_TRACE(e.marker);
+    Open(e);
+    Type(e.leave);
+    ExpectMenuBack();
+  }
+}
+
+TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
+  const std::vector<Entry> entries = Entries();
+  Open(entries[0]);
+  // Typed fast, with a decimal comma and a point; "x" is refused and asked again.
+  Type("2\r4\r4,0\r4.0\rx\r");
+  WaitShown(12, "Formato Numérico Inválido");
+  Type("\r5\r5\r7\r9\r");
+  WaitShown(4, "Valores en la tabla: 8 de 200");
+  Type("\x1b\x1b");
+  ExpectMenuBack();
+
+  Open(Entry{2, "", "Resultados (1 de 3)", 1, ""});
+  EXPECT_TRUE(Shows(8, "Media") && Shows(8, " 5")) << Vt().Text(8);
+  EXPECT_TRUE(Shows(10, "4 (3 veces)")) << Vt().Text(10);
+  EXPECT_TRUE(Shows(11, "4")) << "population variance: " << Vt().Text(11);
+  EXPECT_TRUE(Shows(16, "5,5")) << "third quartile: " << Vt().Text(16);
+  Type("\r");
+  WaitShown(1, "Histograma");
+  EXPECT_TRUE(Shows(5, "█")) << Vt().Text(5);
+  EXPECT_TRUE(Shows(4 + 5, "└")) << "the frequency scale under four classes";
+  Type("\r");
+  WaitShown(1, "Diagrama De Caja");
+  EXPECT_TRUE(Shows(9, "▓")) << Vt().Text(9);
+  EXPECT_TRUE(Shows(14, "2")) << "the scale's labels: " << Vt().Text(14);
+  Type("\r");
+  ExpectMenuBack();
+
+  Open(Entry{3, "", "Salvar Datos En Archivo", 10, ""});
+  Type("D:\\DATOS.TXT\r");
+  WaitShown(16, "Salvados 8 valores en:");
+  EXPECT_EQ(
+      File("DATOS.TXT"),
+      "# Tarmelon: tabla de datos, un valor por linea\r\n2\r\n4\r\n4\r\n4\r\n5\r\n5\r\n7\r\n9\r\n");
+  Type("\x1b");
+  ExpectMenuBack();
+
+  std::ofstream(folder_ + "/otra.txt") << "# otra tabla\n1,5\n\n2.5 # dos y medio\n";
+  std::ofstream(folder_ + "/mala.txt") << "1\n2\ntres\n";
+  Open(Entry{4, "", "Cargar Datos De Un Archivo", 10, ""});
+  Type("D:\\MALA.TXT\r");
+  WaitShown(12, "Valor No Válido En La Línea 3");
+  EXPECT_TRUE(Shows(14, "«tres»"));
+  Type("\rD:\\OTRA.TXT\r");
+  WaitShown(12, "¿Sustituir Los 8 Valores?");
+  Type("s");
+  WaitShown(16, "Cargados 2 valores de:");
+  Type("\x1b");
+  ExpectMenuBack();
+
+  Open(Entry{1, "", "Tabla de datos: 2 valores", 1, ""});
+  EXPECT_TRUE(Shows(3, "1: 1,5") && Shows(3, "2: 2,5")) << Vt().Text(3);
+  Type("\r");
+  ExpectMenuBack();
+}
+
+TEST_F(StatisticsMenuE2e, ExactCountsAndProbabilitiesLeftWithTheMouse) {
+  struct Case {
+    std::size_t entry;
+    std::string keys;
+    int row;
+    std::string result;
+  };
+  for (const Case& c : {Case{5, "20\r", 12, "2432902008176640000"},
+                        {7, "52\r5\r", 12, "2598960"},
+                        {9, "10\r2\r", 12, "165"},
+                        {10, "1,96\r0.975\r", 11, "P(Z ≤ z) = Φ(z)     = 0,97500210485178"},
+                        {11, "10\r0,5\r5\r", 11, "P(X = x) = 0,24609375"},
+                        {12, "10\r4\r3\r2\r", 11, "P(X = x) = 0,3"},
+                        {14, "3\r2\r", 11, "P(X = x) = 0,224041807655388"}}) {
+    const Entry e = Entries()[c.entry];
+    SCOPED_TRACE(e.marker);
+    Open(e);
+    Type(c.keys);
+    WaitShown(c.row, c.result);
+    // The result stays until a button is pressed: a click on ESC leaves.
+    ASSERT_TRUE(session_->WaitFor([&] { return Shows(20, "E  S  C"); })) << Vt().Text(20);
+    const int escColumn = static_cast<int>(Vt().Row(20).find("E  S  C")) + 1;
+    session_->Click(escColumn, 20);
+    ExpectMenuBack();
+  }
+}
+
+TEST_F(StatisticsMenuE2e, BadInputIsRefusedAndAskedAgain) {
+  Open(Entries()[6]);  // P(n,r)
+  Type("-3\r");
+  WaitShown(12, "El Valor No Puede Ser Negativo");
+  Type("\r5\r7\r");
+  WaitShown(12, "r No Puede Ser Mayor Que n");
+  Type("\r3\r");
+  WaitShown(11, "P(5,3) (2 cifras):");
+  WaitShown(12, "60");
+  Type("\r\r");  // another calculation: Enter on an empty field is refused
+  WaitShown(12, "Falta El Valor");
+  Type("\r\x1b");
+  ExpectMenuBack();
+
+  Open(Entries()[11]);  // binomial
+  Type("10\r1,5\r");
+  WaitShown(12, "Probabilidad Fuera De Rango");
+  Type("\r\x1b");
+  ExpectMenuBack();
+}
+
+}  // namespace
+}  // namespace tarmelon::e2e
