@@ -62,6 +62,12 @@ TEST_F(OverlayTest, ResultCodes) {
   EXPECT_EQ(Init(""), kOverlayError);
 }
 
+TEST_F(OverlayTest, AModuleOfAnotherVersionIsRefused) {
+  fs::copy_file(TARMELON_OLD_STATISTICS_MODULE, Folder("first") / "MIRVELAN.OVR");
+  EXPECT_EQ(Init(), kOverlayIoError);
+  EXPECT_EQ(OverlayModule(), nullptr);
+}
+
 TEST_F(OverlayTest, FirstFolderHoldingTheNameWins) {
   PutModule("second");
   PutText("first");

@@ -1,0 +1,216 @@
+// The counting and probability entries, the module's help, and a toolkit of another
+// version, on the headless machine.
+#include <string>
+#include <vector>
+
+#include "ModuleFixture.h"
+
+namespace tarmelon {
+namespace {
+
+class CalculatorScreensTest : public ModuleTest {
+ protected:
+  // The text of a results line, 0 to 6, without its trailing blanks.
+  std::string Result(int line) const {
+    std::string s = Shown(11 + line).substr(7, 66);
+    return s.substr(0, s.find_last_not_of(' ') + 1);
+  }
+  void Types(std::initializer_list<const char*> fields) {
+    for (const char* f : fields) Type(f);
+  }
+};
+
+TEST_F(CalculatorScreensTest, ExactCountsWholeOrInScientificNotation) {
+  struct Case {
+    int code;
+    std::vector<const char*> fields;
+    const char* title;
+    const char* value;
+  };
+  for (const Case& c : std::vector<Case>{
+           {147, {"20"}, "P(20) = 20! (19 cifras):", "2432902008176640000"},
+           {147, {"0"}, "P(0) = 0! (1 cifra):", "1"},
+           {148, {"10", "3"}, "P(10,3) (3 cifras):", "720"},
+           {149, {"52", "5"}, "C(52,5) (7 cifras):", "2598960"},
+           {149, {"100", "50"}, "C(100,50) (30 cifras):", "100891344545564193334812497256"},
+           {151, {"2", "10"}, "2^10 (4 cifras):", "1024"},
+           {147, {"1000"}, "P(1000) = 1000! (2568 cifras):", "\xF7 4,02387260077094E+2567"}}) {
+    for (const char* f : c.fields) Type(f);
+    RunUntilDry(c.code);
+    EXPECT_EQ(Result(0), c.title) << c.code;
+    EXPECT_EQ(Result(1), c.value) << c.code;
+    user().Idle(10);
+  }
+  EXPECT_EQ(Result(2), "Pulse V para ver todas las cifras, p\xA0gina por p\xA0gina.");
+  EXPECT_TRUE(Shows(20, "  V  E  R  "));
+}
+
+TEST_F(CalculatorScreensTest, AHundredAndFiftyEightDigitsFitTheirLines) {
+  Type("100");
+  RunUntilDry(147);
+  EXPECT_EQ(Result(1), "933262154439441526816992388562667004907159682643816214685929638952");
+  EXPECT_EQ(Result(2), "175999932299156089414639761565182862536979208272237582511852109168");
+  EXPECT_EQ(Result(3), "64000000000000000000000000");
+  EXPECT_FALSE(Shows(20, "  V  E  R  "));
+}
+
+TEST_F(CalculatorScreensTest, AllTheDigitsPaged) {
+  Type("1000");
+  user().Keys("v");
+  RunUntilDry(147);
+  EXPECT_EQ(Shown(1).substr(0, 32), " P(1000) = 1000! (2568 cifras): ");
+  EXPECT_EQ(Shown(2).substr(0, 73),
+            "      1 4023872600 7709377354 3702433923 0039857193 7486421071 4632543799");
+  EXPECT_EQ(Shown(3).substr(0, 8), "     61 ");
+  EXPECT_EQ(Shown(24).substr(0, 32), " Oprime [ENTER] Para Continuar..");
+  // Esc back to the result, Esc out.
+  Type("1000");
+  user().Keys("v").Key(27).Key(27);
+  const PageBytes before = Page();
+  Run(147);
+  EXPECT_EQ(Page(), before);
+  EXPECT_TRUE(backend->ScriptDone());
+}
+
+TEST_F(CalculatorScreensTest, SumOfCombinationsBothSides) {
+  Types({"10", "2"});
+  RunUntilDry(150);
+  EXPECT_EQ(Result(0), "Suma de C(i,2), i=2..10 (3 cifras):");
+  EXPECT_EQ(Result(1), "165");
+  EXPECT_EQ(Result(3), "C(11,3) (3 cifras):");
+  EXPECT_EQ(Result(4), "165");
+  EXPECT_EQ(Result(6), "Los dos lados son iguales.");
+}
+
+TEST_F(CalculatorScreensTest, BadInputTheMessageAndTheFieldAgain) {
+  struct Case {
+    int code;
+    std::vector<const char*> fields;
+    const char* heading;
+    const char* line;
+  };
+  for (const Case& c : std::vector<Case>{
+           {147, {"-1"}, "El Valor No Puede Ser Negativo", "n Debe Ser 0 O Mayor."},
+           {147, {"2,5"}, "Se Esperaba Un N\xA3mero Entero", ""},
+           {147, {"10001"}, "Valor Demasiado Grande", "El M\xA0ximo Para n Es 10000."},
+           {147, {"diez"}, "Formato Num\x82rico Inv\xA0lido", ""},
+           {147, {""}, "Falta El Valor", ""},
+           {148, {"5", "6"}, "r No Puede Ser Mayor Que n", ""},
+           {149, {"5", "6"}, "k No Puede Ser Mayor Que n", ""},
+           {150, {"3", "4"}, "K No Puede Ser Mayor Que N", ""},
+           {151, {"0"}, "El Valor Debe Ser Positivo", "K Debe Ser 1 O Mayor."},
+           {151, {"2", "0"}, "El Valor Debe Ser Positivo", "n Debe Ser 1 O Mayor."},
+           {152, {"10", "1,5"}, "Probabilidad Fuera De Rango", "p Debe Estar Entre 0 Y 1."},
+           {152, {"10", "-0,1"}, "Probabilidad Fuera De Rango", ""},
+           {152, {"10", "0,5", "11"}, "x No Puede Ser Mayor Que n", ""},
+           {153, {"10", "11"}, "A No Puede Ser Mayor Que N", ""},
+           {153, {"10", "4", "12"}, "La Muestra Es Mayor Que La Poblaci\xA2n", ""},
+           {153, {"10", "4", "3", "4"}, "x No Puede Ser Mayor Que n", ""},
+           {154, {"-3"}, "El Valor No Puede Ser Negativo", ""},
+           {155, {"10", "2"}, "Probabilidad Fuera De Rango", ""},
+           {157, {"1001"}, "Valor Demasiado Grande", "El M\xA0ximo Para z Es 1000."},
+           {157,
+            {"1", "1"},
+            "Probabilidad Fuera De Rango",
+            "p Debe Estar Entre 0 Y 1, Sin Incluirlos."},
+           {157, {"1", "0"}, "Probabilidad Fuera De Rango", ""}}) {
+    for (const char* f : c.fields) Type(f);
+    RunUntilDry(c.code);
+    EXPECT_TRUE(Shows(12, std::string("\" ") + c.heading + " \"")) << c.code << ": " << Shown(12);
+    if (*c.line != 0) {
+      EXPECT_TRUE(Shows(14, c.line)) << c.code << ": " << Shown(14);
+    }
+    // Confirmed, the same field is asked again, empty, and a good value goes on.
+    for (const char* f : c.fields) Type(f);
+    user().Key(13).Key(27);
+    const PageBytes before = Page();
+    Run(c.code);
+    EXPECT_EQ(Page(), before) << c.code;
+    EXPECT_TRUE(backend->ScriptDone()) << c.code;
+  }
+}
+
+TEST_F(CalculatorScreensTest, Probabilities) {
+  struct Case {
+    int code;
+    std::vector<const char*> fields;
+    int line;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{
+           {157, {"1,96", "0,975"}, 0, "P(Z \xF3 z) = \xE8(z)     = 0,97500210485178"},
+           {157, {"1,96", "0,975"}, 1, "P(Z > z) = 1 - \xE8(z) = 0,0249978951482204"},
+           {157, {"1,96", "0,975"}, 3, "Inversa: el z con \xE8(z) = p es  1,95996398454005"},
+           {157, {"-40", "0,5"}, 0, "P(Z \xF3 z) = \xE8(z)     = 3,65589354092E-350"},
+           {152, {"10", "0,5", "5"}, 0, "P(X = x) = 0,24609375"},
+           {152, {"10", "0,5", "5"}, 1, "P(X \xF3 x) = 0,623046875"},
+           {152, {"10", "0,5", "5"}, 3, "Media n\xFAp = 5    Varianza n\xFAp\xFA(1-p) = 2,5"},
+           {153, {"10", "4", "3", "2"}, 0, "P(X = x) = 0,3"},
+           {153, {"10", "2", "5", "3"}, 0, "P(X = x) = 0"},  // more successes than there are
+           {154, {"3", "2"}, 0, "P(X = x) = 0,224041807655388"},
+           {154, {"3", "2"}, 1, "P(X \xF3 x) = 0,423190081126844"},
+           {155, {"100", "0,02", "3"}, 0, "\xEB = n\xFAp = 2"},
+           {155,
+            {"100", "0,02", "3"},
+            3,
+            "P(X = x)    0,180447044315484          0,182275941046516"}}) {
+    for (const char* f : c.fields) Type(f);
+    RunUntilDry(c.code);
+    EXPECT_EQ(Result(c.line), c.text) << c.code;
+    user().Idle(10);
+  }
+}
+
+TEST_F(CalculatorScreensTest, EnterAsksForAnotherCalculation) {
+  // The first result, Enter, then the fields empty again for the next one.
+  Type("5");
+  user().Key(13);
+  Type("6");
+  RunUntilDry(147);
+  EXPECT_EQ(Result(1), "720");
+  EXPECT_EQ(Shown(6).substr(43, 20), std::string("6") + std::string(19, ' '));
+}
+
+TEST_F(CalculatorScreensTest, HelpPagedLikeTheViewer) {
+  for (int code : {159, 156}) {
+    RunUntilDry(code);
+    EXPECT_EQ(Shown(24).substr(0, 52), " Oprime [ENTER] Para Continuar...[Esc] Para Salir...")
+        << code;
+    EXPECT_EQ(Shown(23), std::string(80, ' '));
+    int pages = 1;
+    for (; pages < 10; ++pages) {
+      for (int i = 0; i < pages; ++i) user().Key(13);
+      RunUntilDry(code);
+      if (Shows(24, " Pulse [ENTER] Para Continuar...")) break;
+    }
+    EXPECT_GE(pages, 2) << code;
+    EXPECT_LT(pages, 10) << code;
+    for (int i = 0; i <= pages; ++i) user().Key(13);
+    Run(code);
+    EXPECT_TRUE(backend->ScriptDone()) << code;
+  }
+  RunUntilDry(159);
+  EXPECT_EQ(Shown(1).substr(0, 37), " COMO USAR EL PROGRAMA DE ESTADISTICA");
+  user().Idle(10);
+  RunUntilDry(156);
+  EXPECT_EQ(Shown(1).substr(0, 19), " TEORIA ESTADISTICA");
+}
+
+TEST_F(CalculatorScreensTest, AToolkitOfAnotherVersionDrawsNothing) {
+  StatisticsToolkit other{};
+  other.version = kStatisticsAbiVersion + 1;
+  const StatisticsModule& module = *OverlayModule();
+  module.c.initialise(&other);
+  module.b.initialise(&other);
+  module.a.initialise(&other);
+  const PageBytes before = Page();
+  user().Keys("5").Key(13).Key(27);
+  for (int code : {147, 129, 130, 132, 156, 159}) {
+    ASSERT_TRUE(RunStatisticsCommand(code));
+  }
+  EXPECT_EQ(Page(), before);
+  EXPECT_FALSE(backend->ScriptDone()) << "no key was read";
+}
+
+}  // namespace
+}  // namespace tarmelon

@@ -1,0 +1,255 @@
+// Entering, showing, saving and loading the table, on the headless machine.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ModuleFixture.h"
+
+namespace tarmelon {
+namespace {
+
+using dos::testing::ReadHost;
+using dos::testing::WriteHost;
+
+constexpr std::uint8_t kUp = 72, kDelete = 83;
+constexpr int kCodeEnter = 129, kCodeShow = 130, kCodeSave = 108, kCodeLoad = 110,
+              kCodeResults = 132;
+
+class DataScreensTest : public ModuleTest {};
+
+TEST_F(DataScreensTest, ValuesTypedOneARowLandInTheShellsArea) {
+  for (const char* v : {"3,5", "-2", "1.25e2", " 7 "}) Type(v);
+  Esc();  // stops typing
+  Esc();  // leaves
+  Run(kCodeEnter);
+  EXPECT_EQ(Table(), (std::vector<double>{3.5, -2, 125, 7}));
+  EXPECT_TRUE(backend->ScriptDone());
+}
+
+TEST_F(DataScreensTest, RefusedValuesAreAskedAgainAndNotStored) {
+  struct Case {
+    const char* typed;
+    const char* heading;
+  };
+  for (const Case& c : {Case{"abc", "\" Formato Num\x82rico Inv\xA0lido \""},
+                        {"", "\" Falta El Valor \""},
+                        {"3,5,1", "\" Formato Num\x82rico Inv\xA0lido \""},
+                        {"1e101", "\" Valor Demasiado Grande \""},
+                        {"-1e400", "\" N\xA3mero Fuera De Rango \""}}) {
+    Type(c.typed);
+    RunUntilDry(kCodeEnter);
+    EXPECT_TRUE(Shows(12, c.heading)) << c.typed << ": " << Shown(12);
+    EXPECT_TRUE(Table().empty());
+  }
+  // After the box the same row is asked again.
+  Type("abc");
+  user().Key(13);
+  Type("4");
+  Esc();
+  Esc();
+  Run(kCodeEnter);
+  EXPECT_EQ(Table(), std::vector<double>{4});
+}
+
+TEST_F(DataScreensTest, RowsEditedAndDeleted) {
+  SetTable({1, 2, 3});
+  Esc();                                       // the new row's editor
+  user().Extended(kUp).Extended(kUp).Key(13);  // row 2 in its editor, holding "2"
+  user().Extended(79).Keys("0").Key(13);       // End, then 0: 20
+  user().Extended(kUp).Extended(kDelete);      // row 1 deleted
+  RunUntilDry(kCodeEnter);
+  EXPECT_EQ(Table(), (std::vector<double>{20, 3}));
+  EXPECT_TRUE(Shows(4, "Valores en la tabla: 2 de 200"));
+  EXPECT_EQ(Shown(6).substr(7, 12), "    1:  20  ");
+  EXPECT_EQ(Shown(7).substr(7, 12), "    2:  3   ");
+}
+
+TEST_F(DataScreensTest, TheMouseChoosesARowAndPressesItsButton) {
+  SetTable({1, 2, 3});
+  Esc();
+  user().Idle(10).Click(10, 7);   // row 2
+  user().Idle(10).Click(36, 20);  // SUPR
+  user().Idle(10).Click(52, 19);  // ESC, on its frame
+  Run(kCodeEnter);
+  EXPECT_EQ(Table(), (std::vector<double>{1, 3}));
+}
+
+TEST_F(DataScreensTest, TheTableHoldsTwoHundred) {
+  std::vector<double> values(199, 0.5);
+  SetTable(values);
+  Type("9");
+  RunUntilDry(kCodeEnter);
+  EXPECT_TRUE(Shows(12, "\" La Tabla Est\xA0 Llena \""));
+  EXPECT_EQ(Table().size(), 200u);
+  EXPECT_EQ(Table().back(), 9);
+  // Opened full, it says so at once and has no row to add.
+  user().Idle(10);
+  RunUntilDry(kCodeEnter);
+  EXPECT_TRUE(Shows(12, "\" La Tabla Est\xA0 Llena \""));
+  user().Key(13);                            // the box
+  user().Key(13).Keys("7").Key(13).Key(27);  // the last row edited: 79
+  Run(kCodeEnter);
+  EXPECT_EQ(Table().size(), 200u);
+  EXPECT_EQ(Table().back(), 79);
+}
+
+TEST_F(DataScreensTest, ShownPagedLikeTheViewer) {
+  std::vector<double> values;
+  for (int i = 1; i <= 200; ++i) values.push_back(i / 4.0);
+  SetTable(values);
+  RunUntilDry(kCodeShow);
+  EXPECT_TRUE(Shows(1, " Tabla de datos: 200 valores"));
+  EXPECT_EQ(Shown(3).substr(0, 28), "    1: 0,25       2: 0,5    ");
+  EXPECT_EQ(Shown(22).substr(0, 14), "   96: 24     ");
+  EXPECT_EQ(Shown(24).substr(0, 52), " Oprime [ENTER] Para Continuar...[Esc] Para Salir...");
+  EXPECT_EQ(ShownAttr(1, 3), 0x07);
+  user().Key(13);
+  RunUntilDry(kCodeShow);
+  EXPECT_EQ(Shown(1).substr(0, 14), "  101: 25,25  ");
+  EXPECT_EQ(Shown(24).substr(0, 32), " Pulse [ENTER] Para Continuar...");
+  user().Key(13).Key(13);
+  Run(kCodeShow);
+  user().Key(27);
+  Run(kCodeShow);
+  EXPECT_TRUE(backend->ScriptDone());
+}
+
+TEST_F(DataScreensTest, SavedThenLoadedGivesTheSameTable) {
+  const std::vector<double> values = {0.1, -3, 1e-300, 2.5, 2.0 / 3};
+  SetTable(values);
+  Type("DATOS.TXT");
+  Esc();
+  Run(kCodeSave);
+  EXPECT_EQ(ReadHost(folder / "DATOS.TXT"),
+            "# Tarmelon: tabla de datos, un valor por linea\r\n0.1\r\n-3\r\n1e-300\r\n2.5\r\n"
+            "0.6666666666666666\r\n");
+  SetTable({});
+  Type("datos.txt");
+  Esc();
+  Run(kCodeLoad);
+  EXPECT_EQ(Table(), values);
+}
+
+TEST_F(DataScreensTest, SavingOverAFileAsksFirst) {
+  SetTable({1});
+  WriteHost(folder / "NOTAS.TXT", "mis notas\n");
+  Type("NOTAS.TXT");
+  RunUntilDry(kCodeSave);
+  EXPECT_TRUE(Shows(12, "\xA8Reemplazar El Archivo?  [S/N]"));
+  user().Keys("n");
+  Esc();
+  Run(kCodeSave);
+  EXPECT_EQ(ReadHost(folder / "NOTAS.TXT"), "mis notas\n");
+}
+
+TEST_F(DataScreensTest, AReadOnlyFileIsReportedWithItsCodeAndTheRetryQuestion) {
+  SetTable({1});
+  WriteHost(folder / "FIJO.TXT", "fijo\n");
+  chmod((folder / "FIJO.TXT").c_str(), 0444);
+  auto upToTheBox = [&] {
+    Type("FIJO.TXT");
+    user().Keys("s");  // replace it
+  };
+  upToTheBox();
+  RunUntilDry(kCodeSave);
+  EXPECT_TRUE(Shows(12, "Acceso Al Archivo Denegado")) << Shown(12);
+  upToTheBox();
+  user().Key(13);
+  RunUntilDry(kCodeSave);
+  EXPECT_TRUE(Shows(12, "\xA8Intentar De Nuevo?  [S/N]"));
+  upToTheBox();
+  user().Key(13).Keys("s").Key(13).Keys("n");  // tried again, refused again, given up
+  Esc();
+  Run(kCodeSave);
+  EXPECT_EQ(ReadHost(folder / "FIJO.TXT"), "fijo\n");
+  EXPECT_TRUE(backend->ScriptDone());
+}
+
+TEST_F(DataScreensTest, ABadFileKeepsTheTableAndTellsTheLine) {
+  SetTable({5, 6});
+  WriteHost(folder / "MALO.TXT", "# dos valores y uno malo\r\n1\r\n\r\n2,5\r\n3,,1\r\n");
+  std::string many;
+  for (int i = 0; i < 201; ++i) many += std::to_string(i) + "\n";
+  WriteHost(folder / "MUCHOS.TXT", many);
+  WriteHost(folder / "VACIO.TXT", "# nada\n");
+  Type("MALO.TXT");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(Shows(12, "\" Valor No V\xA0lido En La L\xA1nea 5 \"")) << Shown(12);
+  EXPECT_TRUE(Shows(14,
+                    "\xAE"
+                    "3,,1\xAF"));
+  EXPECT_TRUE(Shows(15, "La Tabla Se Conserva Como Estaba."));
+  user().Key(13);
+  Type("MUCHOS.TXT");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(Shows(12, "El Archivo Tiene M\xA0s De 200 Valores"));
+  EXPECT_TRUE(Shows(14, "El Valor 201 Est\xA0 En La L\xA1nea 201."));
+  user().Key(13);
+  Type("VACIO.TXT");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(Shows(12, "El Archivo No Contiene Valores"));
+  user().Key(13);
+  Type("NOHAY.TXT");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(Shows(12, "Archivo No Encontrado"));
+  user().Key(13).Keys("n");
+  Esc();
+  Run(kCodeLoad);
+  EXPECT_EQ(Table(), (std::vector<double>{5, 6}));
+}
+
+TEST_F(DataScreensTest, LoadingOverATableAsksFirst) {
+  SetTable({5, 6});
+  WriteHost(folder / "OTRA.TXT", "1\n2\n3\n");
+  Type("OTRA.TXT");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(Shows(12, "\xA8Sustituir Los 2 Valores?  [S/N]"));
+  Type("OTRA.TXT");
+  user().Keys("n");
+  Type("OTRA.TXT");
+  user().Keys("s");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(Shows(16, "Cargados 3 valores de:"));
+  EXPECT_TRUE(Shows(17, "OTRA.TXT"));
+  EXPECT_EQ(Table(), (std::vector<double>{1, 2, 3}));
+}
+
+TEST_F(DataScreensTest, ATableLoadedBeforeTheShellHandsItsAreaMovesIntoIt) {
+  // A copy of the module of its own, so that no test before this one handed it the area.
+  std::filesystem::create_directory(folder / "fresh");
+  std::filesystem::copy_file(TARMELON_STATISTICS_MODULE, folder / "fresh/MIRVELAN.OVR");
+  const std::array<std::filesystem::path, 1> fresh = {folder / "fresh"};
+  ASSERT_EQ(OverlayInitFrom("MIRVELAN.OVR", fresh), kOverlayOk);
+  InitialiseStatistics();
+  // Loading and the results take no area: the module keeps the table until the shell
+  // hands it the area, and the table then moves there.
+  WriteHost(folder / "T.TXT", "4\n8\n");
+  Type("T.TXT");
+  Esc();
+  Run(kCodeLoad);
+  EXPECT_TRUE(Table().empty()) << "the shell's area was not handed over yet";
+  RunUntilDry(kCodeResults);
+  EXPECT_TRUE(Shows(8, "Media")) << Shown(8);
+  EXPECT_TRUE(Shows(8, " 6 "));
+  user().Key(27);
+  Run(kCodeShow);
+  EXPECT_EQ(Table(), (std::vector<double>{4, 8}));
+}
+
+TEST_F(DataScreensTest, EmptyTableSaysSo) {
+  for (int code : {kCodeShow, kCodeResults, kCodeSave}) {
+    RunUntilDry(code);
+    EXPECT_TRUE(Shows(12,
+                      "\" La Tabla Est\xA0 Vac\xA1"
+                      "a \""))
+        << code;
+    user().Key(13);
+    Run(code);
+  }
+  EXPECT_TRUE(backend->ScriptDone());
+}
+
+}  // namespace
+}  // namespace tarmelon

@@ -1,0 +1,195 @@
+// The results of the table: the figures, the histogram and the box plot as drawn.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ModuleFixture.h"
+
+namespace tarmelon {
+namespace {
+
+constexpr int kCode = 132;
+
+class ResultsScreenTest : public ModuleTest {
+ protected:
+  // The value column of the figures' page.
+  std::string Figure(int row) const {
+    std::string s = Shown(row).substr(41, 37);
+    return s.substr(0, s.find_last_not_of(' ') + 1);
+  }
+};
+
+TEST_F(ResultsScreenTest, TheFiguresOfATable) {
+  SetTable({5, 2, 9, 4, 4, 7, 4, 5});
+  RunUntilDry(kCode);
+  EXPECT_TRUE(Shows(1, " Resultados (1 de 3) "));
+  struct Line {
+    int row;
+    const char* label;
+    const char* value;
+  };
+  for (const Line& l :
+       {Line{3, "N\xA3mero de valores (n)", "8"},
+        {4, "Suma", "40"},
+        {5, "M\xA1nimo", "2"},
+        {6, "M\xA0ximo", "9"},
+        {7, "Rango (m\xA0ximo - m\xA1nimo)", "7"},
+        {8, "Media", "5"},
+        {9, "Mediana", "4,5"},
+        {10, "Moda", "4 (3 veces)"},
+        {11, "Varianza poblacional (\xE5\xFD)", "4"},
+        {12, "Varianza muestral (s\xFD)", "4,57142857142857"},
+        {13, "Desviaci\xA2n t\xA1pica poblacional (\xE5)", "2"},
+        {14, "Desviaci\xA2n t\xA1pica muestral (s)", "2,1380899352994"},
+        {15, "Primer cuartil (Q1)", "4"},
+        {16, "Tercer cuartil (Q3)", "5,5"},
+        {17, "Rango intercuart\xA1lico (Q3 - Q1)", "1,5"},
+        {18, "Coeficiente de variaci\xA2n (s/|media|)", "0,427617987059879  (42,76 %)"}}) {
+    EXPECT_EQ(Shown(l.row).substr(3, std::string(l.label).size()), l.label) << l.row;
+    EXPECT_EQ(Figure(l.row), l.value) << l.label;
+  }
+  EXPECT_TRUE(Shows(20, "Cuartiles por interpolaci\xA2n lineal"));
+  EXPECT_TRUE(Shows(22, " E N T E R ") && Shows(22, "  E  S  C  "));
+}
+
+TEST_F(ResultsScreenTest, OneValueTwoModesManyModes) {
+  SetTable({7.5});
+  RunUntilDry(kCode);
+  EXPECT_EQ(Figure(10), "ninguna: ning\xA3n valor se repite");
+  EXPECT_EQ(Figure(12), "no definida: un solo valor");
+  EXPECT_EQ(Figure(14), "no definida: un solo valor");
+  EXPECT_EQ(Figure(18), "no definido: un solo valor");
+  EXPECT_EQ(Figure(9), "7,5");
+
+  SetTable({3, 1, 2, 3, 1});
+  user().Idle(10);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Figure(10), "1; 3 (2 veces)");
+
+  std::vector<double> pairs;
+  for (int i = 1; i <= 50; ++i) pairs.insert(pairs.end(), {i * 1.0, i * 1.0});
+  SetTable(pairs);
+  user().Idle(10);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Figure(10), "1; 2; 3; 4; 5; ... y 45 m\xA0s (2 veces)");
+
+  SetTable({-1, 1});
+  user().Idle(10);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Figure(18), "no definido: media 0");
+}
+
+TEST_F(ResultsScreenTest, HistogramWithItsScale) {
+  SetTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  user().Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(Shows(1, " Resultados (2 de 3): Histograma "));
+  EXPECT_TRUE(Shows(3, "Clases (regla de Sturges): 5, de ancho 1,8"));
+  const char* labels[] = {"[1; 2,8)", "[2,8; 4,6)", "[4,6; 6,4)", "[6,4; 8,2)", "[8,2; 10]"};
+  for (int i = 0; i < 5; ++i) {
+    const std::string row = Shown(5 + i);
+    const std::string label = labels[i];
+    EXPECT_EQ(row.substr(30 - label.size(), label.size()), label) << i;
+    EXPECT_EQ(row[31], '\xB3');
+    // Two values in each class, the longest bar: the whole 38 cells.
+    EXPECT_EQ(row.substr(32, 38), std::string(38, '\xDB')) << i;
+    EXPECT_EQ(row.substr(71, 2), "2 ");
+  }
+  EXPECT_EQ(ShownAttr(33, 5), 0x4F);
+  const std::string axis = Shown(10);
+  EXPECT_EQ(axis[31], '\xC0');
+  EXPECT_EQ(axis[50], '\xC2');  // 1, half way
+  EXPECT_EQ(axis[69], '\xC2');  // 2
+  const std::string scale = Shown(11);
+  EXPECT_EQ(scale[31], '0');
+  EXPECT_EQ(scale[50], '1');
+  EXPECT_EQ(scale[69], '2');
+  EXPECT_TRUE(Shows(12, "Frecuencia (valores en cada clase)"));
+}
+
+TEST_F(ResultsScreenTest, HalfCellsAndAnEmptyClass) {
+  // Classes of 1, 3 and 0 values under a longest bar of 3: 76 half cells for 3 values.
+  SetTable({0, 1, 1.2, 1.4, 3, 3});
+  user().Key(13);
+  RunUntilDry(kCode);
+  // Four classes 0,75 wide: 1 | 3 | 0 | 2.
+  EXPECT_EQ(Shown(5).substr(32, 14), std::string(12, '\xDB') + "\xDD ");  // 25 halves
+  EXPECT_EQ(Shown(6).substr(32, 39), std::string(38, '\xDB') + " ");
+  EXPECT_EQ(Shown(7).substr(32, 2), "  ");
+  EXPECT_EQ(Shown(7).substr(71, 1), "0");
+}
+
+TEST_F(ResultsScreenTest, BoxPlotWithItsOutlierAndScale) {
+  SetTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 100});
+  user().Key(13).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(Shows(1, " Resultados (3 de 3): Diagrama De Caja "));
+  // The scale runs from 1 to 100 over columns 6 to 75: 20 at 19, 40 at 33, ... 100 at 75.
+  const std::string box = Shown(9);
+  EXPECT_EQ(box[5], '\xC3');  // low whisker, 1
+  EXPECT_EQ(box[6], '\xC4');
+  EXPECT_EQ(box[7], '\xB2');   // Q1 3,25
+  EXPECT_EQ(box[8], '\xDB');   // median 5,5
+  EXPECT_EQ(box[10], '\xB2');  // Q3 7,75
+  EXPECT_EQ(box[11], '\xB4');  // high whisker, 9
+  EXPECT_EQ(box[74], '*');     // 100
+  EXPECT_EQ(Shown(8)[8], '\xDB');
+  EXPECT_EQ(Shown(12)[8], ' ');
+  const std::string axis = Shown(13);
+  for (std::size_t column : {19u, 33u, 47u, 61u, 75u})
+    EXPECT_EQ(axis[column - 1], '\xC2') << column;
+  EXPECT_EQ(Shown(14).substr(17, 3), "20 ");
+  EXPECT_EQ(Shown(14).substr(73, 3), "100");
+  EXPECT_TRUE(Shows(16, "Bigote inferior: 1"));
+  EXPECT_TRUE(Shows(16, "Bigote superior: 9"));
+  EXPECT_TRUE(Shows(17, "Primer cuartil:  3,25"));
+  EXPECT_TRUE(Shows(18, "Mediana:         5,5"));
+  EXPECT_TRUE(Shows(18, "Valores at\xA1picos: 1"));
+}
+
+TEST_F(ResultsScreenTest, AChartThatCannotBeDrawnIsAGraphicsError) {
+  SetTable({1, std::nextafter(1.0, 2.0)});
+  user().Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(Shows(10, " MENSAJE DE ERROR GRAFICO "));
+  EXPECT_EQ(Shown(12).substr(24, 31), "\"ERROR DE GRAFICOS DESCONOCIDO\"");
+  user().Key(13).Key(13);  // the box confirmed, the page stays
+  RunUntilDry(kCode);
+  EXPECT_TRUE(Shows(1, "Histograma"));
+  EXPECT_TRUE(Shows(8,
+                    "No se puede dibujar la gr\xA0"
+                    "fica:"));
+  user().Key(13).Key(13).Key(13).Key(13);  // the box plot cannot be drawn either
+  RunUntilDry(kCode);
+  EXPECT_TRUE(Shows(1, "Diagrama De Caja"));
+  EXPECT_TRUE(Shows(8,
+                    "No se puede dibujar la gr\xA0"
+                    "fica:"));
+  // The figures are still there.
+  user().Idle(10);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(Shows(3, "2"));
+}
+
+TEST_F(ResultsScreenTest, PagesWithKeysAndButtons) {
+  SetTable({1, 2, 3});
+  const PageBytes before = Page();
+  user().Key(13).Key(13).Key(13);
+  Run(kCode);
+  EXPECT_EQ(Page(), before);
+  user().Key(27);
+  Run(kCode);
+  EXPECT_EQ(Page(), before);
+  // A click on ENTER turns the page, one on ESC leaves.
+  user().Idle(10).Click(27, 22).Idle(10).Click(48, 21);
+  Run(kCode);
+  EXPECT_TRUE(backend->ScriptDone());
+  EXPECT_EQ(Page(), before);
+  // Both buttons at once is no press.
+  user().Idle(10).Mouse(27, 22, 3).Idle(10).Mouse(27, 22, 0);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(Shows(1, " Resultados (1 de 3) "));
+}
+
+}  // namespace
+}  // namespace tarmelon
