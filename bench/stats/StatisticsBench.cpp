@@ -1,0 +1,63 @@
+// What the user waits for after Enter in the statistics entries, at the largest inputs the
+// fields take.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "Counting.h"
+#include "Distributions.h"
+#include "TableStatistics.h"
+
+namespace tarmelon::statistics {
+namespace {
+
+void BM_Factorial10000(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(Factorial(kCountingLimit).Decimal());
+}
+BENCHMARK(BM_Factorial10000)->Unit(benchmark::kMillisecond);
+
+void BM_LargestPower(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Power(kPowerBaseLimit - 1, kCountingLimit).Decimal());
+  }
+}
+BENCHMARK(BM_LargestPower)->Unit(benchmark::kMillisecond);
+
+void BM_SumOfCombinations(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(SumOfCombinations(kCountingLimit, 5000));
+}
+BENCHMARK(BM_SumOfCombinations)->Unit(benchmark::kMillisecond);
+
+void BM_BinomialAtItsMean(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(Binomial(1000000000, 0.5, 500000000));
+}
+BENCHMARK(BM_BinomialAtItsMean)->Unit(benchmark::kMillisecond);
+
+void BM_PoissonAtItsMean(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(Poisson(1e9, 1000000000));
+}
+BENCHMARK(BM_PoissonAtItsMean)->Unit(benchmark::kMillisecond);
+
+void BM_HypergeometricAtItsMean(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Hypergeometric(1000000000, 500000000, 500000000, 250000000));
+  }
+}
+BENCHMARK(BM_HypergeometricAtItsMean)->Unit(benchmark::kMillisecond);
+
+void BM_NormalQuantile(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(NormalQuantile(1e-300));
+}
+BENCHMARK(BM_NormalQuantile);
+
+void BM_FullTable(benchmark::State& state) {
+  std::vector<double> values;
+  for (int i = 0; i < 200; ++i) values.push_back((i * 7919) % 1000 / 10.0);
+  for (auto _ : state) benchmark::DoNotOptimize(Summarise(values));
+}
+BENCHMARK(BM_FullTable);
+
+}  // namespace
+}  // namespace tarmelon::statistics
+
+BENCHMARK_MAIN();
