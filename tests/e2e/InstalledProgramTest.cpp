@@ -95,8 +95,8 @@ TEST_F(InstalledProgramE2e, StartedFromAnotherFolderItReachesTheStatisticsModule
   })) << vt.Text(3);
   session_->Type("\r");
   EXPECT_TRUE(session_->WaitFor([&] {
-    return vt.Cells(24, 12, 32) == "NO ESTA INCLUIDO EN ESTA VERSION";
-  })) << vt.Text(12);
+    return vt.Text(2).find(" Introducir Datos ") != std::string::npos;
+  })) << vt.Text(2);
 }
 
 }  // namespace
