@@ -41,7 +41,8 @@ void NumbersPage(const TableSummary& s) {
     std::string value;
   };
   const std::string undefined = "no definida: un solo valor";
-  std::string variation = "no definido: " + std::string(s.count == 1 ? "un solo valor" : "media 0");
+  std::string variation =
+      "no definido: " + std::string(s.count == 1 ? "un solo valor" : "media 0 o casi 0");
   if (s.variation) {
     variation = NumberText(*s.variation) + "  (" + NumberText(*s.variation * 100, 4) + " %)";
   }

@@ -66,7 +66,9 @@ TableSummary Summarise(std::span<const double> values) {
   if (sorted.size() > 1) {
     s.sampleVariance = squares / (n - 1);
     s.sampleDeviation = std::sqrt(*s.sampleVariance);
-    if (s.mean != 0) s.variation = *s.sampleDeviation / std::fabs(s.mean);
+    // A mean so near 0 that the ratio (or its percentage) overflows has none either.
+    const double ratio = s.mean != 0 ? *s.sampleDeviation / std::fabs(s.mean) : 0;
+    if (s.mean != 0 && std::isfinite(ratio * 100)) s.variation = ratio;
   }
   s.firstQuartile = Quantile(sorted, 0.25);
   s.thirdQuartile = Quantile(sorted, 0.75);

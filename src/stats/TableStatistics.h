@@ -20,7 +20,8 @@ struct TableSummary {
   // Linear interpolation between order statistics: the quartile p of x(1) <= ... <= x(n)
   // stands at position h = 1 + (n-1) p, x(floor h) + (h - floor h) (x(floor h + 1) - x(floor h)).
   double firstQuartile = 0, thirdQuartile = 0;
-  // The sample standard deviation over the absolute value of the mean; needs both.
+  // The sample standard deviation over the absolute value of the mean; needs both, and a
+  // mean not so near 0 that the ratio overflows.
   std::optional<double> variation;
 };
 

@@ -76,7 +76,7 @@ TEST_F(ResultsScreenTest, OneValueTwoModesManyModes) {
   SetTable({-1, 1});
   user().Idle(10);
   RunUntilDry(kCode);
-  EXPECT_EQ(Figure(18), "no definido: media 0");
+  EXPECT_EQ(Figure(18), "no definido: media 0 o casi 0");
 }
 
 TEST_F(ResultsScreenTest, HistogramWithItsScale) {

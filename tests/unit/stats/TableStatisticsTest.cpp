@@ -84,6 +84,10 @@ TEST(TableStatisticsTest, NoVariationAroundAZeroMean) {
   EXPECT_EQ(s.mean, 0);
   EXPECT_FALSE(s.variation.has_value());
   EXPECT_EQ(*s.sampleVariance, 2);
+  // Nor around a mean so small that the ratio would be infinite.
+  const std::vector<double> huge = {1e100, -1e100, 1e-300};
+  EXPECT_FALSE(Summarise(huge).variation.has_value());
+  EXPECT_TRUE(std::isfinite(*Summarise(huge).sampleDeviation));
 }
 
 TEST(TableStatisticsTest, QuantilesByLinearInterpolation) {
