@@ -71,22 +71,22 @@ void EventPump::Poll() {
   const std::int64_t interval = backend_.LookIntervalMs();
   if (!idle_ && interval > 0 && lastLookMs_ >= 0 && now - lastLookMs_ < interval) return;
   lastLookMs_ = now;
+  // Input the program took since the last look: this look never waits, as the program has
+  // yet to act on it, and what it draws in answer is no work of its own that keeps it awake.
+  const std::uint64_t taken = delivered_ - keys_.size() - mouseEvents_.size();
+  const bool fresh = taken != takenSeen_;
+  takenSeen_ = taken;
   if (workCounter_) {
     const std::uint64_t work = workCounter_();
-    if (work != lastWork_) {
-      lastWork_ = work;
-      workMs_ = now;
-    }
+    if (work != lastWork_ && !fresh) workMs_ = now;
+    lastWork_ = work;
   }
   idle_ = now - workMs_ >= kIdleAfterMs;
-  // The look after input never waits: the program has yet to act on what came.
-  const bool fresh = delivered_ != deliveredSeen_;
-  deliveredSeen_ = delivered_;
   WaitUntil(idle_ && !fresh ? now + kIdleWaitMs : now);
 }
 
 void EventPump::Deliver(const InputEvent& e) {
-  ++delivered_;
+  delivered_ += e.kind == InputEvent::Kind::Mouse ? 1 : static_cast<std::uint64_t>(e.keyLength);
   if (e.kind == InputEvent::Kind::Mouse) {
     mouseEvents_.push_back(e);
     return;

@@ -38,7 +38,7 @@ class EventPump {
   // once a loop has done no work for kIdleAfterMs (no file transfer, no change to the page
   // but the timer's), each test looks and waits for input, the timer's wake-up or the next
   // due frame, up to one tick: nothing a program can see changes faster than the tick except
-  // input, which ends the wait at once. The look after input never waits.
+  // input, which ends the wait at once. The look after the program took input never waits.
   void Poll();
   static constexpr std::int64_t kIdleAfterMs = 20;
   static constexpr std::int64_t kIdleWaitMs = 55;
@@ -71,7 +71,9 @@ class EventPump {
   std::int64_t workMs_ = 0;  // when the work last grew
   std::int64_t lastLookMs_ = -1;
   bool idle_ = false;  // no work for kIdleAfterMs at the last look
-  std::uint64_t delivered_ = 0, deliveredSeen_ = 0;  // inputs, in all and at the last look
+  // Key bytes and mouse events delivered in all, and those taken from the queues by the
+  // last look.
+  std::uint64_t delivered_ = 0, takenSeen_ = 0;
   PageBytes frame_{};
 };
 

@@ -70,14 +70,49 @@ TEST_F(IdlePollTest, TheLookAfterInputDoesNotWait) {
   // Idle long enough to wait a tick at each look; then a click arrives in a key test's wait.
   user().Idle(500).Mouse(10, 10, 1).Idle(100).Key('x');
   while (backend->NowMs() < 400) machine->keyboard.KeyPressed();
-  while (!machine->keyboard.KeyPressed() && machine->pump.MouseEvents().empty()) {
+  // A box's loop: the pointer, then the keys.
+  while (machine->mouse.Status().buttons != 1) {
   }
   const std::int64_t arrived = backend->NowMs();
   EXPECT_EQ(arrived, 500);
   // The program has yet to act on the click: its next key test answers without waiting.
   EXPECT_FALSE(machine->keyboard.KeyPressed());
   EXPECT_LE(backend->NowMs() - arrived, 1);
-  EXPECT_EQ(machine->mouse.Status().buttons, 1);
+}
+
+TEST_F(IdlePollTest, DrawingInAnswerToInputKeepsNoLoopAwake) {
+  // An idle loop that draws where the pointer goes: after each move it waits again at once.
+  for (int column = 1; column <= 5; ++column) user().Idle(300).Mouse(column, 10, 0);
+  user().Idle(300).Key('x');
+  std::vector<std::int64_t> times;
+  int drawnColumn = 0;
+  while (!machine->keyboard.KeyPressed()) {
+    times.push_back(backend->NowMs());
+    const MouseState m = machine->mouse.Status();
+    if (m.x / 8 + 1 != drawnColumn) {
+      drawnColumn = m.x / 8 + 1;
+      machine->video.Set(CellOffset(drawnColumn, 10), '*');
+    }
+  }
+  EXPECT_EQ(drawnColumn, 5);
+  // Turns of the loop without a wait (a look takes 1 ms here) once the pointer moves: one
+  // after each move, not 20 ms of them.
+  std::size_t quick = 0;
+  for (std::size_t i = 1; i < times.size(); ++i) {
+    quick += times[i] > 300 && times[i] - times[i - 1] < 10 ? 1u : 0u;
+  }
+  EXPECT_LE(quick, 5u) << times.size() << " tests";
+}
+
+TEST_F(IdlePollTest, InputLeftWaitingDoesNotSlowALoopThatWorks) {
+  // Pointer reports pile up while a loop that only tests for keys works on.
+  for (int column = 1; column <= 50; ++column) user().Idle(5).Mouse(column, 10, 0);
+  user().Idle(100).Key('x');
+  int n = 0;
+  const std::vector<std::int64_t> times = TestTimes(
+      *machine, user(), [&] { machine->video.Set(0, static_cast<std::uint8_t>('a' + ++n % 26)); });
+  ASSERT_FALSE(times.empty());
+  for (std::size_t i = 1; i < times.size(); ++i) EXPECT_LE(times[i] - times[i - 1], 1) << i;
 }
 
 }  // namespace
