@@ -75,7 +75,7 @@ bool WordCharacter(std::uint8_t c) {
 }
 
 void LineInput(int column, int row, int foreground, int background, std::string& text, int width,
-               bool keep, std::uint8_t& accepted) {
+               bool keep, std::uint8_t& accepted, char mask) {
   accepted = 1;
   bool insert = true;
   width = std::clamp(width, 1, 255);
@@ -88,7 +88,12 @@ void LineInput(int column, int row, int foreground, int background, std::string&
   int length = static_cast<int>(text.size());
   text.resize(static_cast<std::size_t>(width), ' ');
   Field field(text, width);
-  const auto redraw = [&] { WriteAt(column, row, foreground, background, text); };
+  const auto redraw = [&] {
+    if (mask == '\0') return WriteAt(column, row, foreground, background, text);
+    std::string shown(static_cast<std::size_t>(width), ' ');
+    shown.replace(0, static_cast<std::size_t>(length), static_cast<std::size_t>(length), mask);
+    WriteAt(column, row, foreground, background, shown);
+  };
 
   redraw();
   int p = 1;
@@ -106,8 +111,8 @@ void LineInput(int column, int row, int foreground, int background, std::string&
         case 83:
           if (length >= p) {
             field.Remove(p);
-            redraw();
             --length;
+            redraw();
           }
           break;
         case 71:
@@ -138,8 +143,8 @@ void LineInput(int column, int row, int foreground, int background, std::string&
         if (p > 1) {
           --p;
           field.Remove(p);
-          redraw();
           --length;
+          redraw();
         }
         break;
       case 27:

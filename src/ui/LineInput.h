@@ -9,9 +9,10 @@ namespace tarmelon {
 
 // `width` is limited to 1..255. With `keep` the field starts with the text (trailing blanks
 // dropped, cut to the width), otherwise empty. After Enter the text holds what was typed,
-// without trailing blanks.
+// without trailing blanks. A `mask` other than 0 stands on the screen for every typed
+// character, so that a secret never reaches the page.
 void LineInput(int column, int row, int foreground, int background, std::string& text, int width,
-               bool keep, std::uint8_t& accepted);
+               bool keep, std::uint8_t& accepted, char mask = '\0');
 
 // Letters, digits and the accented letters of the code page separate nothing.
 bool WordCharacter(std::uint8_t c);

@@ -162,6 +162,35 @@ TEST_F(LineInputTest, FieldIsRedrawnWholeWithTheCursorOnIt) {
   EXPECT_EQ(machine->video.Cursor().startLine, 0) << "block cursor in overwrite mode";
 }
 
+// A secret is edited as any text, but the page only ever holds the mask.
+TEST_F(LineInputTest, AMaskedFieldNeverShowsWhatIsTyped) {
+  const struct {
+    std::vector<Step> steps;
+    std::string shown;
+  } cases[] = {
+      {{"clave"}, "*****   "},
+      {{"clave\b"}, "****    "},                    // Backspace
+      {{"clave", kHome, kDelete}, "****    "},      // Delete
+      {{"ab c"}, "****    "},                       // a typed blank is a character too
+      {{"abcdefghij"}, "********"},                 // the field is full
+      {{"abc", kInsert, kHome, "XY"}, "***     "},  // overwriting keeps the length
+  };
+  for (const auto& k : cases) {
+    Boot();
+    Script(k.steps);
+    std::string text;
+    EXPECT_THROW(LineInput(10, 5, 14, 1, text, 8, false, accepted, '*'), ScriptExhausted);
+    EXPECT_EQ(Text(10, 5, 8), k.shown);
+  }
+  Boot();
+  user().Keys("Secreto").Key(13);
+  std::string text;
+  LineInput(10, 5, 14, 1, text, 10, false, accepted, '*');
+  EXPECT_EQ(text, "Secreto");
+  EXPECT_EQ(Text(10, 5, 10), "*******   ");
+  EXPECT_EQ(Attr(10, 5), 0x1E);
+}
+
 TEST_F(LineInputTest, WidthIsLimitedTo255) {
   user().Keys(std::string(300, 'A')).Key(13);
   std::string text;
