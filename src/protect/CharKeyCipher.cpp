@@ -1,0 +1,212 @@
+#include "CharKeyCipher.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "CipherCriticalBox.h"
+#include "Cp437.h"
+#include "DestinationRoom.h"
+#include "ErrorBoxReport.h"
+#include "FileServices.h"
+#include "Machine.h"
+#include "ProgressWindow.h"
+#include "Retry.h"
+#include "RunTimeRandom.h"
+#include "SameFile.h"
+#include "Screen.h"
+#include "StreamBuffers.h"
+#include "dos/ByteStreams.h"
+
+namespace tarmelon {
+namespace {
+
+constexpr std::size_t kNameLimit = 80;
+constexpr int kDiskFullCode = 501;
+constexpr auto kIoFailure = "Error: (I/O)->DOS ó WINDOWS 95..98..2000..Millenium"_cp;
+
+struct DirectionTexts {
+  std::string_view title;
+  std::string_view firstLabel;
+  int sourceColumn;
+  std::string_view readFailure;
+  std::string_view writeFailure;
+  int sameFileCode;  // "No se puede ENCRIPTAR / DESENCRIPTAR un archivo sobre si mismo"
+};
+
+constexpr DirectionTexts kEncryptTexts{" Operación En Proceso "_cp,
+                                       "Encriptando Archivo De:",
+                                       40,
+                                       "ERROR CRITICO OPERACIONAL EN LA CODIFICACION",
+                                       "Error CRITICO OPERACIONAL EN LA CODIFICACION",
+                                       503};
+constexpr DirectionTexts kDecryptTexts{" Operación en Proceso "_cp,
+                                       "Desencriptando Archivo De:",
+                                       42,
+                                       "Error CRITICO OPERACIONAL EN LA DECODIFICACION",
+                                       "Error CRITICO OPERACIONAL EN LA DECODIFICACION",
+                                       502};
+
+// On average one click in a hundred bytes, of a random pitch and length.
+void RandomClick() {
+  const int a = RandomBelow(100);
+  const int b = RandomBelow(50);
+  if (a != b) return;
+  const int hz = RandomBelow(1000);
+  Tone(hz, RandomBelow(50));
+}
+
+class CipherRun {
+ public:
+  CipherRun(CipherContext& context, CipherDirection direction, std::string_view source,
+            std::string_view destination, std::uint8_t key)
+      : context_(context),
+        direction_(direction),
+        texts_(direction == CipherDirection::Encrypt ? kEncryptTexts : kDecryptTexts),
+        source_(source.substr(0, std::min(source.size(), kNameLimit))),
+        destination_(destination.substr(0, std::min(destination.size(), kNameLimit))),
+        key_(key) {}
+
+  void Run() {
+    BreakOff();
+    context_.continueFlag = 1;
+    if (!OpenFiles()) {
+      context_.continueFlag = 0;
+      return;
+    }
+    SaveScreen(snapshot_);
+    OpenProgressWindow(texts_.title, texts_.firstLabel, texts_.sourceColumn, 25, source_,
+                       destination_);
+    switch (Convert()) {
+      case Outcome::Done:
+        HideCursor();
+        RestoreScreen(snapshot_);
+        if (CloseOrStop(sourceHandle_)) CloseOrStop(destHandle_);
+        break;
+      case Outcome::Aborted:  // the progress window stays until the chooser restores its screen
+        if (CloseOrStop(sourceHandle_) && CloseOrStop(destHandle_)) EraseOrStop();
+        break;
+      case Outcome::ReadFailed:
+        Fail(texts_.readFailure);
+        break;
+      case Outcome::WriteFailed:
+        Fail(texts_.writeFailure);
+        break;
+    }
+  }
+
+ private:
+  enum class Outcome { Done, Aborted, ReadFailed, WriteFailed };
+
+  // The source opened, then the destination created once the conversion can go ahead; false,
+  // with the reason shown and nothing left open, when it cannot.
+  bool OpenFiles() {
+    int code = Dos().Open(source_, dos::kAccessRead, sourceHandle_);
+    context_.lastIoResult = static_cast<std::int16_t>(code);
+    if (code != 0) return Refuse(code);
+    std::int64_t size = 0;
+    if ((code = Dos().FileSize(sourceHandle_, size)) != 0) return RefuseOpen(code);
+    size_ = size;
+    // Creating the destination would empty the source before it is read.
+    if (IsSameFile(source_, destination_)) return RefuseOpen(texts_.sameFileCode);
+    if (!RoomForDestination(destination_, size_)) return RefuseOpen(kDiskFullCode);
+    code = Dos().Create(destination_, destHandle_);
+    context_.lastIoResult = static_cast<std::int16_t>(code);
+    if (code != 0) return RefuseOpen(code);
+    return true;
+  }
+
+  bool RefuseOpen(int code) {
+    Dos().Close(sourceHandle_);  // opened for reading only: nothing of it can be lost
+    return Refuse(code);
+  }
+
+  static bool Refuse(int code) {
+    HideCursor();
+    ReportError(code);
+    return false;
+  }
+
+  Outcome Convert() {
+    dos::ByteReader reader(Dos(), sourceHandle_, kStreamBufferBytes);
+    dos::ByteWriter writer(Dos(), destHandle_, kStreamBufferBytes);
+    Keyboard& keyboard = TheMachine().keyboard;
+    std::int64_t counter = 0;
+    int shown = -1;
+    for (;;) {
+      std::uint8_t byte = 0;
+      bool got = false;
+      if ((code_ = reader.ReadByte(byte, got)) != 0) return Outcome::ReadFailed;
+      if (!got) break;
+      byte ^= key_;
+      if (keyboard.KeyPressed() && UpCase(static_cast<char>(keyboard.ReadKey())) == 27) {
+        return Outcome::Aborted;  // the byte in hand is not written
+      }
+      ++counter;
+      // The bar and the percentage follow every byte; what is already shown is not drawn again.
+      const int percentage = CipherPercentage(counter, size_);
+      if (percentage != shown) {
+        ShowProgress(percentage);
+        shown = percentage;
+      }
+      code_ = writer.WriteByte(byte);
+      if (SoundEnabled()) RandomClick();
+      if (code_ != 0) return Outcome::WriteFailed;
+    }
+    // Only a destination stored whole is a success: a full disk shows up here at the latest.
+    if ((code_ = writer.Flush()) != 0) return Outcome::WriteFailed;
+    return Outcome::Done;
+  }
+
+  // The partial destination is erased, the source kept, and the program ends.
+  void Fail(std::string_view message) {
+    ReportError(code_);
+    if (!CloseOrStop(sourceHandle_) || !CloseOrStop(destHandle_) || !EraseOrStop()) return;
+    RestoreScreen(snapshot_);
+    ShowCipherCriticalBox(direction_);
+    context_.stop(message);
+  }
+
+  // A close or an erase that fails is offered again; given up, the program ends.
+  template <class Call>
+  bool RetryOrStop(Call call) {
+    if (WithRetry(call)) return true;
+    context_.stop(kIoFailure);
+    return false;
+  }
+  bool CloseOrStop(int handle) {
+    return RetryOrStop([&] { return Dos().Close(handle); });
+  }
+  bool EraseOrStop() {
+    return RetryOrStop([&] { return Dos().Erase(destination_); });
+  }
+
+  CipherContext& context_;
+  CipherDirection direction_;
+  const DirectionTexts& texts_;
+  std::string source_;
+  std::string destination_;
+  std::uint8_t key_;
+  int sourceHandle_ = -1;
+  int destHandle_ = -1;
+  std::int64_t size_ = 0;
+  int code_ = 0;
+  ScreenSnapshot snapshot_;
+};
+
+}  // namespace
+
+int CipherPercentage(std::int64_t counter, std::int64_t size) {
+  if (size <= 0) return 100;
+  // The current rounding mode is the default one: to nearest, a half to the even neighbour.
+  const double rounded =
+      std::nearbyint(static_cast<double>(counter) * 100.0 / static_cast<double>(size));
+  return static_cast<int>(std::clamp(rounded, 0.0, 100.0));
+}
+
+void RunCharKeyCipher(CipherContext& context, CipherDirection direction, std::string_view source,
+                      std::string_view destination, std::uint8_t key) {
+  CipherRun(context, direction, source, destination, key).Run();
+}
+
+}  // namespace tarmelon

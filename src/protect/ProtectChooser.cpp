@@ -1,0 +1,56 @@
+#include "ProtectChooser.h"
+
+#include "ChoiceInput.h"
+#include "Mouse.h"
+#include "Screen.h"
+#include "StatusPanel.h"
+#include "Windows.h"
+
+namespace tarmelon {
+namespace {
+
+// The directory cut to 33 characters over a run of 38 blanks.
+constexpr PanelVariant kChooserPanel{33, 38};
+
+}  // namespace
+
+bool DrawChooserWindow(std::string_view title, std::string& dirText, std::uint8_t& driveValid) {
+  for (;;) {
+    DrawWindow(10, 10, 71, 21, 0, 7, true, 0, ' ', 2, title);
+    WriteAt(68, 10, 0, 2, "[X]");
+    DrawStatusLabels({});
+    switch (RefreshStatusPanel(kChooserPanel, dirText, driveValid)) {
+      case PanelOutcome::Done:
+        return true;
+      case PanelOutcome::Restart:
+        continue;
+      case PanelOutcome::Close:
+        return false;
+    }
+  }
+}
+
+ChooserChoice WaitForChoice(std::string_view choices, int secondColumn) {
+  HideCursor();
+  WriteAt(12, 13, 0, 7, "Elija Su Opcion: ");
+  WriteAt(32, 13, 14, 1, choices);
+  MouseReset();
+  ChooserChoice choice = ChooserChoice::Close;
+  for (;;) {
+    MouseShow();
+    const Pointer p = ReadPointer();
+    const int key = WaitingKey();
+    if (key == '1' || p.ClickedOn(32, 34, 13)) {
+      choice = ChooserChoice::First;
+    } else if (key == '2' || p.ClickedOn(secondColumn, secondColumn + 2, 13)) {
+      choice = ChooserChoice::Second;
+    } else if (key != kEsc && !p.ClickedOn(68, 70, 10)) {
+      continue;
+    }
+    break;
+  }
+  MouseHide();
+  return choice;
+}
+
+}  // namespace tarmelon
