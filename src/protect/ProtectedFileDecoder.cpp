@@ -1,0 +1,192 @@
+#include "ProtectedFileDecoder.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "Cp437.h"
+#include "DestinationRoom.h"
+#include "ErrorBoxReport.h"
+#include "FileServices.h"
+#include "FileTexts.h"
+#include "ProgressWindow.h"
+#include "ProtectedFileFormat.h"
+#include "Retry.h"
+#include "RunTimeRandom.h"
+#include "SameFile.h"
+#include "Screen.h"
+#include "SecretWipe.h"
+#include "StreamBuffers.h"
+#include "Windows.h"
+#include "dos/ByteStreams.h"
+
+namespace tarmelon {
+namespace {
+
+constexpr std::size_t kBlockBytes = 10000;
+constexpr int kSameFileCode = 502;
+constexpr int kDiskFullCode = 501;
+
+void MessageBox(std::string_view upper, std::string_view lower) {
+  TwoLineBox(23, 15, 14, 4, true, 0, 2, upper, lower);
+}
+
+void Refusal(std::string_view upper) {
+  MessageBox(upper, "Pulse <ENTER> Para Continuar");
+  WaitForEnter();
+}
+
+class DecodeRun {
+ public:
+  DecodeRun(std::string_view source, std::string_view destination, std::string_view password,
+            std::uint8_t& ok)
+      : source_(source),
+        destination_(destination),
+        password_(ExtendedPassword(password)),
+        ok_(ok) {}
+  ~DecodeRun() {
+    WipeBytes(password_.data(), password_.size());
+    WipeBytes(header_.data(), header_.size());
+  }
+  DecodeRun(const DecodeRun&) = delete;
+  DecodeRun& operator=(const DecodeRun&) = delete;
+
+  void Run() {
+    if (Retry([&] { return Dos().Open(source_, dos::kAccessReadWrite, sourceHandle_); })) {
+      sourceOpen_ = true;
+      Decode();
+    }
+    Finish();
+  }
+
+ private:
+  // The failed call made again on request; given up, the decoding does not count.
+  template <class Call>
+  bool Retry(Call call) {
+    if (WithRetry(call)) return true;
+    ok_ = 0;
+    return false;
+  }
+
+  void Decode() {
+    dos::ByteReader reader(Dos(), sourceHandle_, kStreamBufferBytes);
+    std::size_t got = 0;
+    if (!Retry([&] { return reader.Read(header_.data(), header_.size(), got); })) return;
+    if (got < header_.size() || !SignatureMatches()) {
+      Refusal(" Archivo No Codificado Por Este Metodo ");
+      ok_ = 0;
+      return;
+    }
+    if (!PasswordMatches()) {
+      Refusal(" Password De Codificación Incorrecto "_cp);
+      ok_ = 0;
+      return;
+    }
+    if (!Retry([&] { return Dos().FileSize(sourceHandle_, total_); })) return;
+    if (!RoomForDestination(destination_, total_)) {
+      ReportError(kDiskFullCode);
+      ok_ = 0;
+      return;
+    }
+    if (!Retry([&] { return Dos().Create(destination_, destHandle_); })) return;
+    destOpen_ = true;
+    // The plain file is complete and closed before the protected one is touched.
+    if (DecodeBlocks(reader) && CloseDestination()) Wipe();
+  }
+
+  bool SignatureMatches() const {
+    return std::string_view(reinterpret_cast<const char*>(header_.data()),
+                            kProtectedSignature.size()) == kProtectedSignature;
+  }
+
+  // Byte by byte and with case, every stored byte complemented back.
+  bool PasswordMatches() const {
+    bool same = true;
+    for (std::size_t i = 0; i < password_.size(); ++i) {
+      const auto stored = static_cast<std::uint8_t>(~header_[kProtectedSignature.size() + i]);
+      same = same && stored == password_[i];
+    }
+    return same;
+  }
+
+  bool DecodeBlocks(dos::ByteReader& reader) {
+    dos::ByteWriter writer(Dos(), destHandle_, kStreamBufferBytes);
+    OpenProgressWindow(" Operación en Proceso "_cp, "Desencriptando Archivo De:", 42, 24, source_,
+                       destination_);
+    std::int64_t decoded = 0;
+    std::size_t n = 0;
+    do {
+      if (!Retry([&] { return reader.Read(block_.data(), block_.size(), n); })) return false;
+      for (std::size_t i = 0; i < n; ++i) block_[i] = static_cast<std::uint8_t>(~block_[i]);
+      if (!Retry([&] { return writer.Write(block_.data(), n); })) return false;
+      decoded += static_cast<std::int64_t>(n);
+      ShowProgress(DecodePercentage(decoded, total_));
+      if (SoundEnabled()) Tone(RandomBelow(1000), 50);
+      Pause(50);
+    } while (n > 0);
+    return Retry([&] { return writer.Flush(); });
+  }
+
+  bool CloseDestination() {
+    destOpen_ = false;  // a failed close gives the handle back all the same
+    return Retry([&] { return Dos().Close(destHandle_); });
+  }
+
+  // Overwritten from its start with zeros, in whole blocks, to at least its own length.
+  void Wipe() {
+    std::int64_t position = 0;
+    if (!Retry([&] { return Dos().Seek(sourceHandle_, 0, 0, position); })) return;
+    MessageBox(" Eliminando Archivo " + source_, " Espere Por Favor... ");
+    Pause(500);
+    block_.fill(0);
+    dos::ByteWriter writer(Dos(), sourceHandle_, kStreamBufferBytes);
+    for (std::int64_t remaining = total_; remaining > 0;
+         remaining -= static_cast<std::int64_t>(block_.size())) {
+      if (!Retry([&] { return writer.Write(block_.data(), block_.size()); })) return;
+    }
+    Retry([&] { return writer.Flush(); });
+  }
+
+  void Finish() {
+    if (destOpen_) Retry([&] { return Dos().Close(destHandle_); });
+    if (sourceOpen_) Retry([&] { return Dos().Close(sourceHandle_); });
+    if (ok_ == 1) Retry([&] { return Dos().Erase(source_); });
+  }
+
+  std::string source_;
+  std::string destination_;
+  PasswordField password_;
+  std::uint8_t& ok_;
+  std::array<std::uint8_t, kProtectedHeaderBytes> header_{};
+  std::array<std::uint8_t, kBlockBytes> block_{};
+  int sourceHandle_ = -1;
+  int destHandle_ = -1;
+  bool sourceOpen_ = false;
+  bool destOpen_ = false;
+  std::int64_t total_ = 0;
+};
+
+}  // namespace
+
+int DecodePercentage(std::int64_t decoded, std::int64_t total) {
+  if (total <= 0) return 0;
+  return static_cast<int>(
+      std::floor(static_cast<double>(decoded) * 100.0 / static_cast<double>(total)));
+}
+
+void DecodeProtectedFile(std::string_view source, std::string_view destination,
+                         std::string_view password, std::uint8_t& ok) {
+  BreakOff();
+  ScreenSnapshot snapshot;
+  SaveScreen(snapshot);
+  ok = 1;
+  if (UpperText(source) == UpperText(destination) || IsSameFile(source, destination)) {
+    ReportError(kSameFileCode);
+    ok = 0;
+  } else {
+    DecodeRun(source, destination, password, ok).Run();
+  }
+  RestoreScreen(snapshot);
+}
+
+}  // namespace tarmelon
