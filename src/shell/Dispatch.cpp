@@ -5,6 +5,7 @@
 
 #include "FileCommands.h"
 #include "InformationWindows.h"
+#include "ProtectCommands.h"
 #include "StatisticsCommands.h"
 #include "Terminate.h"
 
@@ -39,6 +40,13 @@ constexpr Command kCommands[] = {
     {113, Operation<DeleteFileDialog>},
     {122, [](std::uint8_t) { ListFilesDialog(); }},
     {137, [](std::uint8_t) { FileViewer(&Terminate); }},
+    {120, [](std::uint8_t) { RunCipherChooser(&Terminate); }},
+    {136, [](std::uint8_t) { RunAttributeChooser(); }},
+    {141,
+     [](std::uint8_t) {
+       RunDialogObject<PasswordDecodeDialog>([](PasswordDecodeDialog& d) { d.InitDecoder(); },
+                                             [](PasswordDecodeDialog& d) { d.Run(); });
+     }},
     {108, Statistics},
     {110, Statistics},
     {129, Statistics},
@@ -59,13 +67,10 @@ constexpr Command kCommands[] = {
 
     // The commands still to come return at once.
     {103, nullptr},  // SALIDA AL "DOS"
-    {120, nullptr},  // CODIFICAR ARCHIVO
     {123, nullptr},  // PROTECTOR DE MONITOR
     {125, nullptr},  // CAMBIAR LA HORA
     {126, nullptr},  // CAMBIAR LA FECHA
     {127, nullptr},  // HARDWARE DE TU PC
-    {136, nullptr},  // ATRIBUTOS DE ARCHIVOS
-    {141, nullptr},  // DECODIFICAR ARCHIVO
 };
 
 const Command* Find(std::uint8_t code) {
