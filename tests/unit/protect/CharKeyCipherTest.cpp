@@ -1,0 +1,277 @@
+// The character-key cipher's engine on real folders: what it makes of the bytes, how it
+// refuses, how Esc and failures leave the files.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "CharKeyCipher.h"
+#include "Cp437.h"
+#include "ProtectFixture.h"
+
+namespace tarmelon {
+namespace {
+
+using dos::testing::HostExists;
+using dos::testing::ReadHost;
+using dos::testing::TempFolder;
+using dos::testing::TestMount;
+using dos::testing::WriteHost;
+
+constexpr std::int64_t kGiB = 1LL << 30;
+
+class CharKeyCipherTest : public ProtectTest {
+ protected:
+  std::uint8_t Convert(std::string_view source, std::string_view destination, std::uint8_t key,
+                       CipherDirection direction = CipherDirection::Encrypt) {
+    context.stop = &RecordingStop;
+    context.continueFlag = 9;
+    RunCharKeyCipher(context, direction, source, destination, key);
+    return context.continueFlag;
+  }
+  static std::string Xor(std::string s, std::uint8_t key) {
+    for (char& ch : s) ch = static_cast<char>(static_cast<std::uint8_t>(ch) ^ key);
+    return s;
+  }
+
+  CipherContext context;
+};
+
+TEST(CipherPercentageTest, RoundedHalfToEvenOverSixtyFourBits) {
+  const struct {
+    std::int64_t counter, size;
+    int percent;
+  } cases[] = {
+      {1, 1, 100},
+      {1, 3, 33},
+      {2, 3, 67},
+      {1, 8, 12},       // 12.5 goes to 12
+      {3, 8, 38},       // 37.5 goes to 38
+      {1, 200, 0},      // 0.5 goes to 0
+      {3, 200, 2},      // 1.5 goes to 2
+      {5, 200, 2},      // 2.5 goes to 2
+      {199, 200, 100},  // 99.5 goes to 100
+      {4 * kGiB + 7, 5 * kGiB, 80},
+      {5 * kGiB - 1, 5 * kGiB, 100},
+      {kGiB, 5 * kGiB, 20},  // a count past 32 bits
+      {6, 5, 100},           // a source that grew meanwhile
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CipherPercentage(c.counter, c.size), c.percent) << c.counter << "/" << c.size;
+  }
+}
+
+TEST_F(CharKeyCipherTest, TwiceWithTheSameKeyGivesTheFileBackAndAnotherKeyOtherBytes) {
+  const std::string plain = Pattern(777);
+  WriteHost(c / "claro.bin", plain);
+  LetConvert(plain.size());
+  ASSERT_EQ(Convert("claro.bin", "cifrado.bin", 'K'), 1);
+  const std::string secret = ReadHost(c / "cifrado.bin");
+  EXPECT_EQ(secret, Xor(plain, 'K'));  // no header, the same length, byte by byte
+
+  LetConvert(plain.size());
+  ASSERT_EQ(Convert("cifrado.bin", "D:\\vuelta.bin", 'K', CipherDirection::Decrypt), 1);
+  EXPECT_EQ(ReadHost(d / "vuelta.bin"), plain);
+
+  LetConvert(plain.size());
+  ASSERT_EQ(Convert("cifrado.bin", "D:\\otra.bin", 'J', CipherDirection::Decrypt), 1);
+  const std::string wrong = ReadHost(d / "otra.bin");
+  EXPECT_EQ(wrong.size(), plain.size());  // nothing tells a wrong key
+  EXPECT_NE(wrong, plain);
+
+  LetConvert(plain.size());
+  ASSERT_EQ(Convert("claro.bin", "igual.bin", 0), 1);  // key 0 changes nothing
+  EXPECT_EQ(ReadHost(c / "igual.bin"), plain);
+  EXPECT_EQ(ReadHost(c / "claro.bin"), plain);
+}
+
+TEST_F(CharKeyCipherTest, AnEmptySourceGivesAnEmptyDestinationAndTheScreenBack) {
+  WriteHost(c / "vacio.txt", "");
+  const PageBytes before = Page();
+  EXPECT_EQ(Convert("vacio.txt", "salida.txt", 'A'), 1);
+  EXPECT_TRUE(HostExists(c / "salida.txt"));
+  EXPECT_EQ(ReadHost(c / "salida.txt"), "");
+  EXPECT_EQ(Page(), before);
+}
+
+TEST_F(CharKeyCipherTest, TheWindowShowsEachDirectionsTexts) {
+  const struct {
+    CipherDirection direction;
+    const char* title;
+    const char* label;
+    int sourceColumn;
+  } cases[] = {
+      {CipherDirection::Encrypt, " Operación En Proceso ", "Encriptando Archivo De:", 40},
+      {CipherDirection::Decrypt, " Operación en Proceso ", "Desencriptando Archivo De:", 42},
+  };
+  for (const auto& k : cases) {
+    BootFiles();
+    Toolkit().soundEnabled = false;
+    WriteHost(c / "datos.bin", Pattern(400));
+    // Esc after some bytes: the window stays, showing how far it came.
+    user().Idle(500).Key(27);
+    EXPECT_EQ(Convert("datos.bin", "salida.bin", 'x', k.direction), 1);
+    EXPECT_NE(Row(10).find(Utf8ToCp437(k.title)), std::string::npos) << Row(10);
+    EXPECT_EQ(Text(13, 12, static_cast<int>(std::string(k.label).size())), k.label);
+    EXPECT_EQ(Text(k.sourceColumn, 12, 9), "datos.bin");
+    EXPECT_EQ(Text(13, 13, 21), "A Archivo Destino En:");
+    EXPECT_EQ(Text(39, 13, 10), "salida.bin");
+    EXPECT_EQ(Text(13, 14, 9), "Progreso:");
+    EXPECT_EQ(Text(37, 15, 2), "0%");
+    // The bar and the percentage where the conversion stood: a block every 4 %.
+    const int percent = std::stoi(Text(48, 15, 3));
+    EXPECT_GT(percent, 0);
+    EXPECT_LT(percent, 100);
+    EXPECT_EQ(Text(48 + (percent < 10 ? 1 : 2), 15, 1), "%");
+    const auto blocks = static_cast<std::size_t>(percent / 4);
+    EXPECT_EQ(Text(37, 14, 25), std::string(blocks, '\xDB') + std::string(25 - blocks, '\xB0'));
+    // Esc leaves no destination and the source as it was.
+    EXPECT_FALSE(HostExists(c / "salida.bin"));
+    EXPECT_EQ(ReadHost(c / "datos.bin"), Pattern(400));
+    EXPECT_TRUE(user().ScriptDone());
+  }
+}
+
+TEST_F(CharKeyCipherTest, OtherKeysDuringTheConversionAreReadAndDropped) {
+  WriteHost(c / "datos.bin", Pattern(300));
+  user().Idle(100).Keys("xS").Extended(59).Idle(200);
+  LetConvert(300);
+  EXPECT_EQ(Convert("datos.bin", "salida.bin", 'x'), 1);
+  EXPECT_EQ(ReadHost(c / "salida.bin"), Xor(Pattern(300), 'x'));
+  EXPECT_TRUE(machine->pump.Keys().empty());
+}
+
+TEST_F(CharKeyCipherTest, SourcesAndDestinationsThatCannotBeUsedAreRefusedWithTheirCode) {
+  WriteHost(c / "bueno.txt", "bueno");
+  WriteHost(c / "fijo.txt", "no se toca");
+  chmod((c / "fijo.txt").c_str(), 0444);
+  std::filesystem::create_directory(c / "carpeta");
+  ASSERT_EQ(mkfifo((c / "tubo").c_str(), 0644), 0);
+  const struct {
+    const char* source;
+    const char* destination;
+    const char* heading;
+  } cases[] = {
+      {"nada.txt", "salida.txt", "Archivo No Encontrado"},
+      {"carpeta", "salida.txt", "Acceso Al Archivo Denegado"},
+      {"tubo", "salida.txt", "Acceso Al Archivo Denegado"},  // never blocks on it
+      {"bueno.txt", "falta\\salida.txt", "Encaminamiento No Encontrado"},
+      {"bueno.txt", "fijo.txt", "Acceso Al Archivo Denegado"},
+      {"bueno.txt", "carpeta", "Acceso Al Archivo Denegado"},
+  };
+  for (const auto& k : cases) {
+    RunUntilDry([&] { Convert(k.source, k.destination, 'A'); });
+    EXPECT_TRUE(BoxSays(k.heading)) << k.source << " -> " << k.destination;
+    user().Key(13);
+    EXPECT_EQ(Convert(k.source, k.destination, 'A'), 0) << k.source;
+    EXPECT_TRUE(user().ScriptDone());
+    EXPECT_NE(context.lastIoResult, 0);
+  }
+  EXPECT_FALSE(HostExists(c / "salida.txt"));
+  EXPECT_FALSE(HostExists(c / "falta"));
+  EXPECT_EQ(ReadHost(c / "fijo.txt"), "no se toca");
+  EXPECT_EQ(ReadHost(c / "bueno.txt"), "bueno");
+}
+
+TEST_F(CharKeyCipherTest, TheSourceUnderAnyOtherNameIsRefusedAndKept) {
+  std::filesystem::create_directory(c / "sub");
+  const std::string data = Pattern(5000);
+  WriteHost(c / "datos.bin", data);
+  ASSERT_EQ(link((c / "datos.bin").c_str(), (c / "enlace.bin").c_str()), 0);
+  ASSERT_EQ(symlink((c / "datos.bin").c_str(), (d / "simbolico.bin").c_str()), 0);
+  const struct {
+    const char* source;
+    const char* destination;
+    CipherDirection direction;
+    const char* refusal;
+  } cases[] = {
+      {"datos.bin", "DATOS.BIN", CipherDirection::Encrypt, "ENCRIPTAR"},
+      {"datos.bin", ".\\datos.bin", CipherDirection::Encrypt, "ENCRIPTAR"},
+      {"datos.bin", "C:\\DATOS.BIN", CipherDirection::Decrypt, "DESENCRIPTAR"},
+      {"datos.bin", "sub\\..\\datos.bin", CipherDirection::Encrypt, "ENCRIPTAR"},
+      {"datos.bin", "enlace.bin", CipherDirection::Decrypt, "DESENCRIPTAR"},
+      {"D:\\simbolico.bin", "C:\\datos.bin", CipherDirection::Encrypt, "ENCRIPTAR"},
+  };
+  for (const auto& k : cases) {
+    RunUntilDry([&] { Convert(k.source, k.destination, 'A', k.direction); });
+    EXPECT_TRUE(BoxSays(std::string("No se puede ") + k.refusal + " un archivo sobre si mismo"))
+        << k.source << " -> " << k.destination;
+    user().Key(13);
+    EXPECT_EQ(Convert(k.source, k.destination, 'A', k.direction), 0);
+    EXPECT_TRUE(user().ScriptDone());
+    EXPECT_EQ(ReadHost(c / "datos.bin"), data) << k.source << " -> " << k.destination;
+  }
+}
+
+TEST_F(CharKeyCipherTest, AnotherDriveOnTheSameFolderIsTheSameFile) {
+  dos::DriveTable t;
+  t.drives[2] = {dos::Drive::Kind::Folder, c.Path(), "TARMELON"};
+  t.drives[4] = {dos::Drive::Kind::Folder, c.Path(), "OTRA"};
+  BootWith(t);
+  WriteHost(c / "datos.bin", Pattern(300));
+  user().Key(13);
+  EXPECT_EQ(Convert("C:\\datos.bin", "E:\\DATOS.BIN", 'A'), 0);
+  EXPECT_TRUE(user().ScriptDone());
+  EXPECT_EQ(ReadHost(c / "datos.bin"), Pattern(300));
+}
+
+TEST_F(CharKeyCipherTest, NoRoomOnTheDestinationDriveIsRefusedBeforeItIsTouched) {
+  TempFolder disk;
+  TestMount mount(disk.Path(), "tmpfs", "size=64k");
+  if (!mount.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << mount.Error();
+  dos::DriveTable t;
+  t.drives[2] = {dos::Drive::Kind::Folder, disk.Path(), "CHICO"};
+  t.drives[3] = {dos::Drive::Kind::Folder, d.Path(), "DATOS"};
+  BootWith(t);
+  WriteHost(disk / "viejo.bin", "lo de antes");
+  WriteHost(d / "grande.bin", Pattern(static_cast<std::size_t>(machine->dos.DiskFree(3))));
+  RunUntilDry([&] { Convert("D:\\grande.bin", "C:\\viejo.bin", 'A'); });
+  EXPECT_TRUE(BoxSays("Disco Lleno"));
+  user().Key(13);
+  EXPECT_EQ(Convert("D:\\grande.bin", "C:\\viejo.bin", 'A'), 0);
+  EXPECT_EQ(ReadHost(disk / "viejo.bin"), "lo de antes") << "an existing destination is kept";
+}
+
+// A drive without the free-space test fills up: the partial destination is erased, the
+// source kept, and the program ends with the write failure's message.
+TEST_F(CharKeyCipherTest, AFullDiskEndsTheProgramWithoutADestination) {
+  TempFolder disk;
+  TestMount mount(disk.Path(), "tmpfs", "size=16k");
+  if (!mount.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << mount.Error();
+  dos::DriveTable t;
+  t.drives[2] = {dos::Drive::Kind::Folder, c.Path(), "TARMELON"};
+  t.drives[4] = {dos::Drive::Kind::Folder, disk.Path(), "LLENO"};
+  BootWith(t);
+  const std::string data = Pattern(20000);
+  WriteHost(c / "datos.bin", data);
+  LetConvert(data.size());
+  RunUntilDry([&] { Convert("datos.bin", "E:\\datos.bin", 'A'); });
+  EXPECT_TRUE(BoxSays("Error De Escritura En El Disco"));
+
+  LetConvert(data.size());
+  user().Key(13);  // the error box
+  RunUntilDry([&] { Convert("datos.bin", "E:\\datos.bin", 'A'); });
+  EXPECT_TRUE(BoxSays("\"ERROR CRITICO EN LA CODIFICACION\""));
+  EXPECT_TRUE(BoxSays("CONSERVANDO EL ARCHIVO ORIGINAL"));
+  EXPECT_FALSE(HostExists(disk / "datos.bin"));
+
+  LetConvert(data.size());
+  user().Key(13).Key(13);  // the error box, the critical box
+  EXPECT_EQ(ExitStatusOf([&] { Convert("datos.bin", "E:\\datos.bin", 'A'); }), 0);
+  EXPECT_EQ(StopMessage(), "Error CRITICO OPERACIONAL EN LA CODIFICACION");
+  EXPECT_FALSE(HostExists(disk / "datos.bin"));
+  EXPECT_EQ(ReadHost(c / "datos.bin"), data);
+}
+
+TEST_F(CharKeyCipherTest, SoundClicksAboutOnceInAHundredBytes) {
+  Toolkit().soundEnabled = true;
+  WriteHost(c / "datos.bin", Pattern(3000));
+  LetConvert(3000 * 2);
+  ASSERT_EQ(Convert("datos.bin", "salida.bin", 'A'), 1);
+  // Each click is a tone and its end.
+  const auto& tones = backend->Tones();
+  const auto clicks = std::count_if(tones.begin(), tones.end(), [](int hz) { return hz != 0; });
+  EXPECT_GE(clicks, 10);
+  EXPECT_LE(clicks, 60);
+}
+
+}  // namespace
+}  // namespace tarmelon

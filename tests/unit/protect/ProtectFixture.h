@@ -1,0 +1,64 @@
+// The file tests' machine, for the protection commands: quiet unless a test wants the
+// clicks, a way to let a conversion run its course before the next key, and the end of the
+// program recorded instead of taken.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "files/FilesFixture.h"
+
+namespace tarmelon {
+
+// The message a failure ended the program with.
+inline std::string& StopMessage() {
+  static std::string message;
+  return message;
+}
+
+inline void RecordingStop(std::string_view message) {
+  StopMessage() = message;
+  EndProgram(0);
+}
+
+class ProtectTest : public FilesTest {
+ protected:
+  void SetUp() override {
+    FilesTest::SetUp();
+    Toolkit().soundEnabled = false;
+    StopMessage().clear();
+  }
+
+  // Another set of drives, for a disk of its own or two letters on one folder.
+  void BootWith(const dos::DriveTable& drives) {
+    machine.reset();
+    backend = std::make_unique<HeadlessBackend>();
+    machine = std::make_unique<Machine>(*backend, Settings{}, std::vector<std::string>{}, drives);
+    Toolkit() = ToolkitState{};
+    Toolkit().soundEnabled = false;
+    dos = &machine->dos;
+  }
+
+  // Every byte of a conversion tests for a key, and an empty test lets 5 ms pass: the time
+  // a conversion of `bytes` takes, so that the keys scripted after it are not read by it.
+  void LetConvert(std::size_t bytes) { user().Idle(static_cast<std::int64_t>(bytes) * 5 + 100); }
+
+  void Type(std::string_view text) { user().Keys(text).Key(13); }
+
+  // The lines of a box in the middle of the screen (the error box's, rows 12 to 16), as the
+  // terminal was last shown them.
+  bool BoxSays(std::string_view text) const {
+    for (int row = 12; row <= 16; ++row) {
+      if (Shown(1, row, 80).find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  static std::string Pattern(std::size_t n) {
+    std::string s(n, '\0');
+    for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>(i * 31 + i / 7);
+    return s;
+  }
+};
+
+}  // namespace tarmelon

@@ -1,0 +1,297 @@
+// The password-protected file decoder and its dialog, on files the tests write in the format.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Cp437.h"
+#include "PasswordDecodeDialog.h"
+#include "ProtectFixture.h"
+#include "ProtectedFileDecoder.h"
+#include "ProtectedFileFormat.h"
+
+namespace tarmelon {
+namespace {
+
+using dos::testing::HostExists;
+using dos::testing::ReadHost;
+using dos::testing::TempFolder;
+using dos::testing::TestMount;
+using dos::testing::WriteHost;
+
+constexpr std::int64_t kGiB = 1LL << 30;
+
+// A protected file as a writer of the format makes it.
+std::string Protected(std::string_view password, std::string_view plain) {
+  std::string field(password.substr(0, 10));
+  field.resize(10, kPasswordFiller);
+  std::string out(kProtectedSignature);
+  for (char ch : field) out.push_back(static_cast<char>(~static_cast<std::uint8_t>(ch)));
+  for (char ch : plain) out.push_back(static_cast<char>(~static_cast<std::uint8_t>(ch)));
+  return out;
+}
+
+class DecoderTest : public ProtectTest {
+ protected:
+  std::uint8_t Decode(std::string_view source, std::string_view destination,
+                      std::string_view password) {
+    std::uint8_t ok = 9;
+    DecodeProtectedFile(source, destination, password, ok);
+    return ok;
+  }
+};
+
+TEST(DecodePercentageTest, TruncatedOverSixtyFourBitsAndNeverAHundred) {
+  const struct {
+    std::int64_t decoded, total;
+    int percent;
+  } cases[] = {
+      {0, 18, 0},
+      {10000, 10018, 99},  // the header counts in the total
+      {999, 1000, 99},
+      {40, 1000, 4},
+      {39, 1000, 3},
+      {4 * kGiB, 5 * kGiB, 80},
+      {5 * kGiB - 18, 5 * kGiB, 99},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DecodePercentage(c.decoded, c.total), c.percent) << c.decoded << "/" << c.total;
+  }
+}
+
+TEST(PasswordFieldTest, ExtendedWithTheFillerAndCutAfterTen) {
+  const auto text = [](const PasswordField& f) { return std::string(f.begin(), f.end()); };
+  EXPECT_EQ(text(ExtendedPassword("abc")), "abc#######");
+  EXPECT_EQ(text(ExtendedPassword("abc#")), "abc#######");
+  EXPECT_EQ(text(ExtendedPassword("")), "##########");
+  EXPECT_EQ(text(ExtendedPassword("0123456789xyz")), "0123456789");
+}
+
+TEST_F(DecoderTest, DecodesThenWipesAndErasesTheProtectedFile) {
+  const std::string plain = Pattern(25000);
+  WriteHost(c / "prot.dat", Protected("Clave", plain));
+  // A second name of the protected file, outside the drives, shows what the wipe left.
+  const std::string witness = d / "testigo";
+  ASSERT_EQ(link((c / "prot.dat").c_str(), witness.c_str()), 0);
+  const std::int64_t start = backend->NowMs();
+  EXPECT_EQ(Decode("prot.dat", "claro.bin", "Clave"), 1);
+  EXPECT_EQ(ReadHost(c / "claro.bin"), plain);
+  EXPECT_FALSE(HostExists(c / "prot.dat"));
+  // 25018 bytes: three whole blocks of zeros.
+  EXPECT_EQ(ReadHost(witness), std::string(30000, '\0'));
+  // Three blocks of data and the read that finds nothing, 50 ms each; the wipe's 500 ms.
+  EXPECT_EQ(backend->NowMs() - start, 4 * 50 + 500);
+}
+
+TEST_F(DecoderTest, AHeaderAloneDecodesToAnEmptyFile) {
+  WriteHost(c / "vacio.dat", Protected("x", ""));
+  ASSERT_EQ(link((c / "vacio.dat").c_str(), (d / "testigo").c_str()), 0);
+  EXPECT_EQ(Decode("vacio.dat", "vacio.txt", "x"), 1);
+  EXPECT_EQ(ReadHost(c / "vacio.txt"), "");
+  EXPECT_FALSE(HostExists(c / "vacio.dat"));
+  EXPECT_EQ(ReadHost(d / "testigo"), std::string(10000, '\0'));
+}
+
+TEST_F(DecoderTest, APasswordEndingInTheFillerIsThePasswordWithoutIt) {
+  WriteHost(c / "a.dat", Protected("abc", "uno"));
+  WriteHost(c / "b.dat", Protected("abc#", "dos"));
+  EXPECT_EQ(Decode("a.dat", "a.txt", "abc#"), 1);
+  EXPECT_EQ(Decode("b.dat", "b.txt", "abc"), 1);
+  EXPECT_EQ(ReadHost(c / "a.txt"), "uno");
+  EXPECT_EQ(ReadHost(c / "b.txt"), "dos");
+}
+
+TEST_F(DecoderTest, FilesNotInTheFormatOrWithAnotherPasswordAreLeftAlone) {
+  const std::string good = Protected("Secreto", "datos");
+  const struct {
+    std::string file;
+    std::string password;
+    const char* message;
+  } cases[] = {
+      {"88536028" + good.substr(8), "Secreto", " Archivo No Codificado Por Este Metodo "},
+      {good.substr(0, 17), "Secreto", " Archivo No Codificado Por Este Metodo "},  // too short
+      {"", "Secreto", " Archivo No Codificado Por Este Metodo "},
+      {good, "secreto", " Password De Codificación Incorrecto "},  // another case
+      {good, "Secret", " Password De Codificación Incorrecto "},
+      {good, "Secreto1", " Password De Codificación Incorrecto "},
+  };
+  for (const auto& k : cases) {
+    WriteHost(c / "prot.dat", k.file);
+    RunUntilDry([&] { Decode("prot.dat", "claro.txt", k.password); });
+    EXPECT_EQ(Shown(23, 15, static_cast<int>(Utf8ToCp437(k.message).size())),
+              Utf8ToCp437(k.message));
+    EXPECT_TRUE(Shown(1, 16, 80).find("Pulse <ENTER> Para Continuar") != std::string::npos);
+    user().Key(13);
+    EXPECT_EQ(Decode("prot.dat", "claro.txt", k.password), 0);
+    EXPECT_TRUE(user().ScriptDone());
+    EXPECT_EQ(ReadHost(c / "prot.dat"), k.file);
+    EXPECT_FALSE(HostExists(c / "claro.txt"));
+  }
+}
+
+TEST_F(DecoderTest, TheProtectedFileUnderAnyOtherNameIsRefusedWith502) {
+  const std::string file = Protected("x", Pattern(3000));
+  WriteHost(c / "prot.dat", file);
+  std::filesystem::create_directory(c / "sub");
+  ASSERT_EQ(link((c / "prot.dat").c_str(), (c / "enlace.dat").c_str()), 0);
+  ASSERT_EQ(symlink((c / "prot.dat").c_str(), (d / "simbolico.dat").c_str()), 0);
+  for (const char* destination : {"PROT.DAT", ".\\prot.dat", "C:\\PROT.DAT", "sub\\..\\prot.dat",
+                                  "enlace.dat", "D:\\simbolico.dat"}) {
+    RunUntilDry([&] { Decode("prot.dat", destination, "x"); });
+    EXPECT_TRUE(BoxSays("\"No se puede DESENCRIPTAR un archivo sobre si mismo\"")) << destination;
+    user().Key(13);
+    EXPECT_EQ(Decode("prot.dat", destination, "x"), 0);
+    EXPECT_EQ(ReadHost(c / "prot.dat"), file) << destination;
+  }
+}
+
+TEST_F(DecoderTest, AFileThatCannotBeOpenedIsReportedAndOfferedAgain) {
+  WriteHost(c / "fijo.dat", Protected("x", "datos"));
+  chmod((c / "fijo.dat").c_str(), 0444);  // the wipe needs to write: opened for both
+  std::filesystem::create_directory(c / "carpeta");
+  const struct {
+    const char* source;
+    const char* heading;
+  } cases[] = {
+      {"nada.dat", "Archivo No Encontrado"},
+      {"fijo.dat", "Acceso Al Archivo Denegado"},
+      {"carpeta", "Acceso Al Archivo Denegado"},
+  };
+  for (const auto& k : cases) {
+    RunUntilDry([&] { Decode(k.source, "claro.txt", "x"); });
+    EXPECT_TRUE(BoxSays(k.heading)) << k.source;
+    user().Key(13).Keys("S").Key(13).Keys("N");  // tried again, then given up
+    EXPECT_EQ(Decode(k.source, "claro.txt", "x"), 0);
+    EXPECT_TRUE(user().ScriptDone());
+  }
+  EXPECT_FALSE(HostExists(c / "claro.txt"));
+  EXPECT_EQ(ReadHost(c / "fijo.dat"), Protected("x", "datos"));
+}
+
+// A write that fails in the middle, given up: the partial destination stays and the
+// protected file is neither wiped nor erased.
+TEST_F(DecoderTest, AFullDiskLeavesTheProtectedFileWhole) {
+  TempFolder disk;
+  TestMount mount(disk.Path(), "tmpfs", "size=16k");
+  if (!mount.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << mount.Error();
+  dos::DriveTable t;
+  t.drives[2] = {dos::Drive::Kind::Folder, c.Path(), "TARMELON"};
+  t.drives[4] = {dos::Drive::Kind::Folder, disk.Path(), "LLENO"};
+  BootWith(t);
+  const std::string file = Protected("x", Pattern(50000));
+  WriteHost(c / "prot.dat", file);
+  RunUntilDry([&] { Decode("prot.dat", "E:\\claro.bin", "x"); });
+  EXPECT_TRUE(BoxSays("Error De Escritura En El Disco"));
+  user().Key(13).Keys("N");
+  EXPECT_EQ(Decode("prot.dat", "E:\\claro.bin", "x"), 0);
+  EXPECT_EQ(ReadHost(c / "prot.dat"), file);
+  EXPECT_LT(ReadHost(disk / "claro.bin").size(), 50000u);
+}
+
+TEST_F(DecoderTest, NoRoomIsRefusedBeforeTheDestinationIsCreated) {
+  TempFolder disk;
+  TestMount mount(disk.Path(), "tmpfs", "size=64k");
+  if (!mount.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << mount.Error();
+  dos::DriveTable t;
+  t.drives[2] = {dos::Drive::Kind::Folder, disk.Path(), "CHICO"};
+  t.drives[3] = {dos::Drive::Kind::Folder, d.Path(), "DATOS"};
+  BootWith(t);
+  const std::string file = Protected("x", Pattern(70000));
+  WriteHost(d / "prot.dat", file);
+  WriteHost(disk / "viejo.txt", "lo de antes");
+  user().Key(13);
+  EXPECT_EQ(Decode("D:\\prot.dat", "C:\\viejo.txt", "x"), 0);
+  EXPECT_TRUE(user().ScriptDone());
+  EXPECT_EQ(ReadHost(disk / "viejo.txt"), "lo de antes");
+  EXPECT_EQ(ReadHost(d / "prot.dat"), file);
+}
+
+class DecodeDialogTest : public DecoderTest {
+ protected:
+  void Run() {
+    PasswordDecodeDialog dialog;
+    dialog.InitDecoder();
+    dialog.Run();
+    EXPECT_TRUE(dialog.password.empty());
+  }
+};
+
+TEST_F(DecodeDialogTest, TheWindowAndItsFields) {
+  RunUntilDry([&] { Run(); });
+  EXPECT_NE(Shown(1, 10, 80).find(" Desencriptar Archivo "), std::string::npos);
+  EXPECT_EQ(Shown(12, 13, 21), "Arch. a Desencriptar:");
+  EXPECT_EQ(Shown(12, 14, 16), "Archivo Destino:");
+  EXPECT_EQ(Shown(12, 15, 9), "Password:");
+  EXPECT_EQ(Shown(32, 12, 4), "C:\\>");
+  EXPECT_EQ(Shown(12, 21, 5), "[Esc]");
+  EXPECT_EQ(backend->LastFrame().cursor.column + 1, 35);
+  EXPECT_EQ(backend->LastFrame().cursor.row + 1, 13);
+}
+
+// The password is typed into a masked field: the page never holds it.
+TEST_F(DecodeDialogTest, ThePasswordNeverReachesTheScreen) {
+  WriteHost(c / "prot.dat", Protected("Zorro9", "texto"));
+  Type("prot.dat");
+  Type("claro.txt");
+  user().Keys("Zorro9");
+  RunUntilDry([&] { Run(); });
+  EXPECT_EQ(Shown(25, 15, 10), "******    ");
+  EXPECT_EQ(ShownAttr(25, 15), 0x1E);
+
+  BootFiles();
+  Toolkit().soundEnabled = false;
+  Type("prot.dat");
+  Type("claro.txt");
+  Type("Zorro9");
+  user().Key(27);
+  const PageBytes before = Page();
+  Run();
+  EXPECT_EQ(ReadHost(c / "claro.txt"), "texto");
+  EXPECT_FALSE(HostExists(c / "prot.dat"));
+  EXPECT_EQ(Page(), before);
+}
+
+TEST_F(DecodeDialogTest, SuccessIsShownForTwoSecondsAndTheFormStartsAgain) {
+  WriteHost(c / "prot.dat", Protected("x", "texto"));
+  Type("prot.dat");
+  Type("claro.txt");
+  Type("x");
+  const std::int64_t start = backend->NowMs();
+  RunUntilDry([&] { Run(); });
+  // The cover over the password, two blocks, the wipe's notice, the success message (and
+  // at most a frame's wait before the fresh form is shown).
+  const std::int64_t success = backend->NowMs() - start;
+  EXPECT_GE(success, 300 + 2 * 50 + 500 + 2000);
+  EXPECT_LE(success, 300 + 2 * 50 + 500 + 2000 + EventPump::kFrameMs);
+  EXPECT_EQ(Shown(35, 13, 30), std::string(30, ' '));  // a fresh form
+  EXPECT_EQ(backend->LastFrame().cursor.row + 1, 13);
+  EXPECT_EQ(ReadHost(c / "claro.txt"), "texto");
+
+  // A wrong password: the notice, no message, no pause of its own.
+  WriteHost(c / "prot.dat", Protected("x", "texto"));
+  Type("prot.dat");
+  Type("otro.txt");
+  Type("y");
+  user().Key(13);  // the notice
+  const std::int64_t again = backend->NowMs();
+  RunUntilDry([&] { Run(); });
+  const std::int64_t refused = backend->NowMs() - again;
+  EXPECT_GE(refused, 300);
+  EXPECT_LE(refused, 300 + EventPump::kFrameMs);
+  EXPECT_FALSE(HostExists(c / "otro.txt"));
+}
+
+TEST_F(DecodeDialogTest, NamesOfOneFileAreRefusedBeforeThePasswordIsAsked) {
+  WriteHost(c / "prot.dat", Protected("x", "texto"));
+  Type("prot.dat");
+  Type("PROT.DAT");
+  RunUntilDry([&] { Run(); });
+  EXPECT_TRUE(BoxSays("\"No se puede DESENCRIPTAR un archivo sobre si mismo\""));
+  Type("prot.dat");
+  Type("C:\\PROT.DAT");
+  user().Key(13);  // the box
+  RunUntilDry([&] { Run(); });
+  EXPECT_EQ(backend->LastFrame().cursor.row + 1, 13) << "back at the first field";
+  EXPECT_EQ(ReadHost(c / "prot.dat"), Protected("x", "texto"));
+}
+
+}  // namespace
+}  // namespace tarmelon
