@@ -129,7 +129,7 @@ bool ShowResults(AttributeContext& c) {
   SaveScreen(snapshot);
   DrawWindow(4, 4, 78, 20, 0, 7, true, 0, ' ', 2, " Resultados ");
   WriteAt(6, 20, 0, 7, "[Esc]");
-  WriteAt(7, 6, 0, 7, " " + c.fileName + " ");
+  WriteTypedName(c.fileName);
   WriteAt(7, 7, 0, 7, " HA QUEDADO CON ESTOS ATRIBUTOS: ");
   for (const ResultLine& line : kResults) {
     WriteAt(7, line.row, 0, 7,

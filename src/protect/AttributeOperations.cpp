@@ -61,6 +61,13 @@ Mark WaitForEnterOrClose() {
 
 }  // namespace
 
+void WriteTypedName(std::string_view name) {
+  std::string line(1, ' ');
+  line += name;
+  line += ' ';
+  WriteAt(7, 6, 0, 7, line);
+}
+
 void ShowFileAttributes(std::string_view name, std::uint8_t& shown) {
   HideCursor();
   shown = 1;
@@ -74,7 +81,7 @@ void ShowFileAttributes(std::string_view name, std::uint8_t& shown) {
   SaveScreen(snapshot);
   DrawWindow(4, 4, 78, 18, 0, 7, true, 0, ' ', 2, " Archivo Encontrado ");
   WriteAt(74, 4, 0, 2, "[X]");
-  WriteAt(7, 6, 0, 7, " " + std::string(name) + " ");
+  WriteTypedName(name);
   WriteAt(7, 7, 0, 7, " TIENE ESTOS ATRIBUTOS: ");
   for (const AttributeLine& line : kShownLines) {
     const std::string_view value = (entry.attributes & line.bit) ? line.set : line.clear;

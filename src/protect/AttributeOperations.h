@@ -6,6 +6,9 @@
 
 namespace tarmelon {
 
+// The name as typed, between blanks, on row 6 of the tool's windows.
+void WriteTypedName(std::string_view name);
+
 // Lists read-only, hidden, system, volume label and directory, and waits for Enter, Esc or a
 // click. `shown` ends as 1 when they were displayed, 0 after the error box.
 void ShowFileAttributes(std::string_view name, std::uint8_t& shown);

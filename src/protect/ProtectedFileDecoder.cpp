@@ -1,5 +1,6 @@
 #include "ProtectedFileDecoder.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -170,8 +171,9 @@ class DecodeRun {
 
 int DecodePercentage(std::int64_t decoded, std::int64_t total) {
   if (total <= 0) return 0;
-  return static_cast<int>(
-      std::floor(static_cast<double>(decoded) * 100.0 / static_cast<double>(total)));
+  // A file that grew while it was read never draws the bar past its strip.
+  return static_cast<int>(std::min(
+      100.0, std::floor(static_cast<double>(decoded) * 100.0 / static_cast<double>(total))));
 }
 
 void DecodeProtectedFile(std::string_view source, std::string_view destination,

@@ -130,6 +130,19 @@ TEST_F(CharKeyCipherTest, TheWindowShowsEachDirectionsTexts) {
   }
 }
 
+// A size past 32 bits, sparse: cut to 32 bits it would be 1000 bytes, and the few hundred
+// converted before Esc would show tens of percent.
+TEST_F(CharKeyCipherTest, ASourceOver4GiBShowsItsTruePercentage) {
+  const std::string path = c / "enorme.bin";
+  WriteHost(path, "");
+  std::filesystem::resize_file(path, static_cast<std::uintmax_t>(4 * kGiB + 1000));
+  user().Idle(2000).Key(27);
+  EXPECT_EQ(Convert("enorme.bin", "salida.bin", 'A'), 1);
+  EXPECT_EQ(Text(48, 15, 3), "0% ");
+  EXPECT_EQ(Text(37, 14, 25), std::string(25, '\xB0'));
+  EXPECT_TRUE(user().ScriptDone());
+}
+
 TEST_F(CharKeyCipherTest, OtherKeysDuringTheConversionAreReadAndDropped) {
   WriteHost(c / "datos.bin", Pattern(300));
   user().Idle(100).Keys("xS").Extended(59).Idle(200);

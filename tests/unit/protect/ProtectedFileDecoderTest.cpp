@@ -51,6 +51,7 @@ TEST(DecodePercentageTest, TruncatedOverSixtyFourBitsAndNeverAHundred) {
       {39, 1000, 3},
       {4 * kGiB, 5 * kGiB, 80},
       {5 * kGiB - 18, 5 * kGiB, 99},
+      {7000, 5000, 100},  // a file that grew meanwhile
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DecodePercentage(c.decoded, c.total), c.percent) << c.decoded << "/" << c.total;
@@ -184,6 +185,27 @@ TEST_F(DecoderTest, AFullDiskLeavesTheProtectedFileWhole) {
   EXPECT_EQ(Decode("prot.dat", "E:\\claro.bin", "x"), 0);
   EXPECT_EQ(ReadHost(c / "prot.dat"), file);
   EXPECT_LT(ReadHost(disk / "claro.bin").size(), 50000u);
+}
+
+// A protected file past 32 bits, sparse, onto a disk that fills after its first blocks: the
+// retry question leaves the progress window's percentage in view. Cut to 32 bits the total
+// would be 20018 bytes, and what was decoded would show far more than it is.
+TEST_F(DecoderTest, AFileOver4GiBShowsItsTruePercentage) {
+  TempFolder disk;
+  TestMount mount(disk.Path(), "tmpfs", "size=16k");
+  if (!mount.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << mount.Error();
+  dos::DriveTable t;
+  t.drives[2] = {dos::Drive::Kind::Folder, c.Path(), "TARMELON"};
+  t.drives[4] = {dos::Drive::Kind::Folder, disk.Path(), "LLENO"};
+  BootWith(t);
+  const std::string path = c / "enorme.dat";
+  WriteHost(path, Protected("x", ""));
+  std::filesystem::resize_file(path, static_cast<std::uintmax_t>(4 * kGiB + 20018));
+  user().Key(13);  // the error box; then the question waits
+  RunUntilDry([&] { Decode("enorme.dat", "E:\\claro.bin", "x"); });
+  EXPECT_NE(Shown(1, 12, 80).find("Intentar De Nuevo"), std::string::npos);
+  EXPECT_EQ(Shown(48, 15, 3), "0% ");
+  EXPECT_EQ(Shown(37, 14, 24), std::string(24, '\xB0'));
 }
 
 TEST_F(DecoderTest, NoRoomIsRefusedBeforeTheDestinationIsCreated) {

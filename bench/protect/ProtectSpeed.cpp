@@ -1,0 +1,79 @@
+// One conversion through an engine of the protection commands, with the program's settings
+// from the environment (the script sets TARMELON_DELAY_SCALE=0), names on drive C: mapped to
+// the folder:
+//   protect_speed cipher <folder> <source> <destination> <key character> [instant]
+//   protect_speed decode <folder> <source> <destination> <password>
+// Prints the seconds, the rate, whether it completed and the frames the presenter let out.
+// "instant" makes every wait of the machine return at once, so that the cipher's key test per
+// byte costs only the test itself, as a test that makes no system call would.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <variant>
+
+#include "BenchBackend.h"
+#include "CharKeyCipher.h"
+#include "Machine.h"
+#include "ProtectedFileDecoder.h"
+#include "Settings.h"
+#include "Toolkit.h"
+
+namespace {
+
+using namespace tarmelon;
+
+[[noreturn]] void Unexpected(std::string_view message) {
+  std::fprintf(stderr, "the conversion failed: %.*s\n", static_cast<int>(message.size()),
+               message.data());
+  std::exit(1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool cipher = argc >= 6 && std::strcmp(argv[1], "cipher") == 0;
+  const bool decode = argc == 6 && std::strcmp(argv[1], "decode") == 0;
+  if (!cipher && !decode) {
+    std::fprintf(stderr,
+                 "usage: protect_speed cipher <folder> <source> <destination> <key> [instant]\n"
+                 "       protect_speed decode <folder> <source> <destination> <password>\n");
+    return 2;
+  }
+  auto parsed = ParseSettings([](const char* name) { return std::getenv(name); });
+  if (auto* message = std::get_if<std::string>(&parsed)) {
+    std::fprintf(stderr, "%s\n", message->c_str());
+    return 2;
+  }
+  Settings settings = std::get<Settings>(parsed);
+  settings.heapBytes = 1 << 20;
+  const bool instant = argc == 7 && std::strcmp(argv[6], "instant") == 0;
+  bench::BenchBackend backend(instant);
+  dos::DriveTable drives;
+  drives.drives[2] = {dos::Drive::Kind::Folder, argv[2], "BANCO"};
+  Machine machine(backend, settings, {}, drives);
+  Toolkit() = ToolkitState{};
+  const auto bytes = std::filesystem::file_size(std::filesystem::path(argv[2]) / argv[3]);
+
+  const auto start = std::chrono::steady_clock::now();
+  bool ok = false;
+  if (cipher) {
+    CipherContext context;
+    context.stop = [](std::string_view m) { Unexpected(m); };
+    RunCharKeyCipher(context, CipherDirection::Encrypt, argv[3], argv[4],
+                     static_cast<std::uint8_t>(argv[5][0]));
+    ok = context.continueFlag == 1;
+  } else {
+    std::uint8_t result = 0;
+    DecodeProtectedFile(argv[3], argv[4], argv[5], result);
+    ok = result == 1;
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("%s %.3f s, %.0f bytes/s (%.1f MB/s), %s, %ld frames\n", argv[1], seconds,
+              static_cast<double>(bytes) / seconds, static_cast<double>(bytes) / seconds / 1e6,
+              ok ? "complete" : "NOT complete", backend.frames);
+  return ok ? 0 : 1;
+}

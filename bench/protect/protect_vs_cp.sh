@@ -1,0 +1,58 @@
+#!/bin/sh
+# The protection engines without their delays (TARMELON_DELAY_SCALE=0):
+# - the cipher on a file of CIPHER_BYTES (256 MiB unless set), a byte at a time with its key
+#   test, once as the program runs it and once with waits that return at once (what the
+#   engine costs when the key test makes no system call);
+# - the decoder on a protected file of 1 GiB against cp of the same file, best of three, and
+#   the peak memory of each engine.
+# Usage: bench/protect/protect_vs_cp.sh [build folder] [scratch folder]
+set -eu
+export TARMELON_DELAY_SCALE=0
+BUILD=${1:-build}
+DIR=$(mktemp -d "${2:-/var/tmp}/tarmelon-protect-XXXXXX")
+trap 'rm -rf "$DIR"' EXIT
+PROGRAM="$BUILD/protect_speed"
+CIPHER_BYTES=${CIPHER_BYTES:-268435456}
+
+measure() {  # prints "<seconds> <peak KiB>" of a command; its output goes to out.txt
+  /usr/bin/time -f "%e %M" -o "$DIR/time.txt" "$@" > "$DIR/out.txt"
+  cat "$DIR/time.txt"
+}
+complement() {  # the bytes of $1 after the header, complemented, into $2
+  python3 -c 'import sys
+t = bytes(255 - b for b in range(256))
+with open(sys.argv[1], "rb") as i, open(sys.argv[2], "wb") as o:
+    i.seek(18)
+    while (block := i.read(1 << 20)):
+        o.write(block.translate(t))' "$1" "$2"
+}
+
+head -c "$CIPHER_BYTES" /dev/urandom > "$DIR/CLARO.BIN"
+for waits in "" instant; do
+  rm -f "$DIR/CIFRADO.BIN"
+  set -- $(measure "$PROGRAM" cipher "$DIR" CLARO.BIN CIFRADO.BIN K $waits)
+  echo "cipher ${waits:-as the program runs}, $CIPHER_BYTES bytes: $(cat "$DIR/out.txt"), peak $2 KiB"
+done
+rm -f "$DIR/CLARO.BIN" "$DIR/CIFRADO.BIN"
+
+# The header: the signature and "clave" extended with "#", complemented; then 1 GiB.
+printf '88536029' > "$DIR/MAESTRO.DAT"
+printf 'clave#####' | python3 -c 'import sys; sys.stdout.buffer.write(bytes(255 - b for b in sys.stdin.buffer.read()))' >> "$DIR/MAESTRO.DAT"
+head -c 1073741824 /dev/urandom >> "$DIR/MAESTRO.DAT"
+
+best_cp=; best_decode=
+for run in 1 2 3; do
+  cp "$DIR/MAESTRO.DAT" "$DIR/PROT.DAT"; rm -f "$DIR/CLARO.BIN" "$DIR/cp.bin"; sync
+  cat "$DIR/PROT.DAT" > /dev/null
+  set -- $(measure cp "$DIR/PROT.DAT" "$DIR/cp.bin"); cp_s=$1
+  rm -f "$DIR/cp.bin"; sync
+  set -- $(measure "$PROGRAM" decode "$DIR" PROT.DAT CLARO.BIN clave)
+  decode_s=$1; decode_kib=$2
+  [ ! -e "$DIR/PROT.DAT" ] || { echo "the protected file was not erased"; exit 1; }
+  echo "run $run: cp ${cp_s} s, decode ${decode_s} s ($(cat "$DIR/out.txt")), peak ${decode_kib} KiB"
+  best_cp=$(echo "${best_cp:-$cp_s} $cp_s" | awk '{print ($1<$2)?$1:$2}')
+  best_decode=$(echo "${best_decode:-$decode_s} $decode_s" | awk '{print ($1<$2)?$1:$2}')
+done
+complement "$DIR/MAESTRO.DAT" "$DIR/esperado.bin"
+cmp -s "$DIR/esperado.bin" "$DIR/CLARO.BIN" || { echo "the decoded file differs"; exit 1; }
+echo "best: cp ${best_cp} s, decode ${best_decode} s, ratio $(echo "$best_decode $best_cp" | awk '{printf "%.2f", $1/$2}')"
