@@ -131,7 +131,7 @@ class CipherRun {
     dos::ByteReader reader(Dos(), sourceHandle_, kStreamBufferBytes);
     dos::ByteWriter writer(Dos(), destHandle_, kStreamBufferBytes);
     Keyboard& keyboard = TheMachine().keyboard;
-    std::int64_t counter = 0;
+    CipherProgress progress(size_);
     int shown = -1;
     for (;;) {
       std::uint8_t byte = 0;
@@ -142,9 +142,8 @@ class CipherRun {
       if (keyboard.KeyPressed() && UpCase(static_cast<char>(keyboard.ReadKey())) == 27) {
         return Outcome::Aborted;  // the byte in hand is not written
       }
-      ++counter;
       // The bar and the percentage follow every byte; what is already shown is not drawn again.
-      const int percentage = CipherPercentage(counter, size_);
+      const int percentage = progress.Advance();
       if (percentage != shown) {
         ShowProgress(percentage);
         shown = percentage;

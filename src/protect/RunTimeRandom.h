@@ -1,9 +1,17 @@
 // The run-time's pseudo-random numbers, for the engines' tones.
 #pragma once
 
+#include <cstdint>
+
 namespace tarmelon {
 
-// A uniform integer from 0 to n - 1 (n > 0).
-int RandomBelow(int n);
+// A uniform integer from 0 to n - 1 (n > 0): the run-time's linear congruential generator,
+// from a fixed seed, since the tones need only sound random. Inline, for the cipher's two
+// draws per byte.
+inline int RandomBelow(int n) {
+  static std::uint32_t seed = 0;
+  seed = seed * 134775813u + 1u;
+  return static_cast<int>((static_cast<std::uint64_t>(seed) * static_cast<std::uint32_t>(n)) >> 32);
+}
 
 }  // namespace tarmelon

@@ -59,6 +59,16 @@ TEST(CipherPercentageTest, RoundedHalfToEvenOverSixtyFourBits) {
   }
 }
 
+// The engine's way of following the percentage gives, byte after byte, what the formula does.
+TEST(CipherPercentageTest, FollowedByteByByteItIsTheSame) {
+  for (std::int64_t size : {1, 2, 3, 7, 8, 99, 100, 101, 199, 200, 201, 1000, 4096, 12345}) {
+    CipherProgress progress(size);
+    for (std::int64_t counter = 1; counter <= size + 3; ++counter) {
+      ASSERT_EQ(progress.Advance(), CipherPercentage(counter, size)) << counter << "/" << size;
+    }
+  }
+}
+
 TEST_F(CharKeyCipherTest, TwiceWithTheSameKeyGivesTheFileBackAndAnotherKeyOtherBytes) {
   const std::string plain = Pattern(777);
   WriteHost(c / "claro.bin", plain);
