@@ -204,7 +204,7 @@ TEST_F(AttributeToolTest, AMissingNameIsFileNotFoundAndOffersAnother) {
   }
   // After the box, the repeat question; S asks for another name, which a wildcard finds.
   BootFiles();
-  user().Keys("1");
+  user().Keys("1").Key(13);  // an empty name is asked again
   Type("nada.txt");
   user().Key(13).Keys("s");
   Type("*.txt");

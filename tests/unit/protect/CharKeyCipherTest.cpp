@@ -176,6 +176,7 @@ TEST_F(CharKeyCipherTest, SourcesAndDestinationsThatCannotBeUsedAreRefusedWithTh
       {"nada.txt", "salida.txt", "Archivo No Encontrado"},
       {"carpeta", "salida.txt", "Acceso Al Archivo Denegado"},
       {"tubo", "salida.txt", "Acceso Al Archivo Denegado"},  // never blocks on it
+      {"CON", "salida.txt", "Acceso Al Archivo Denegado"},   // a DOS device
       {"bueno.txt", "falta\\salida.txt", "Encaminamiento No Encontrado"},
       {"bueno.txt", "fijo.txt", "Acceso Al Archivo Denegado"},
       {"bueno.txt", "carpeta", "Acceso Al Archivo Denegado"},

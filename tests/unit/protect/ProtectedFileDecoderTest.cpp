@@ -155,6 +155,7 @@ TEST_F(DecoderTest, AFileThatCannotBeOpenedIsReportedAndOfferedAgain) {
       {"nada.dat", "Archivo No Encontrado"},
       {"fijo.dat", "Acceso Al Archivo Denegado"},
       {"carpeta", "Acceso Al Archivo Denegado"},
+      {"CON", "Acceso Al Archivo Denegado"},
   };
   for (const auto& k : cases) {
     RunUntilDry([&] { Decode(k.source, "claro.txt", "x"); });
@@ -237,6 +238,7 @@ class DecodeDialogTest : public DecoderTest {
 };
 
 TEST_F(DecodeDialogTest, TheWindowAndItsFields) {
+  user().Key(13);  // an empty name is asked again
   RunUntilDry([&] { Run(); });
   EXPECT_NE(Shown(1, 10, 80).find(" Desencriptar Archivo "), std::string::npos);
   EXPECT_EQ(Shown(12, 13, 21), "Arch. a Desencriptar:");
