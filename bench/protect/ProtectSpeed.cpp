@@ -1,11 +1,9 @@
 // One conversion through an engine of the protection commands, with the program's settings
 // from the environment (the script sets TARMELON_DELAY_SCALE=0), names on drive C: mapped to
 // the folder:
-//   protect_speed cipher <folder> <source> <destination> <key character> [instant]
+//   protect_speed cipher <folder> <source> <destination> <key character>
 //   protect_speed decode <folder> <source> <destination> <password>
 // Prints the seconds, the rate, whether it completed and the frames the presenter let out.
-// "instant" makes every wait of the machine return at once, so that the cipher's key test per
-// byte costs only the test itself, as a test that makes no system call would.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +12,10 @@
 #include <string>
 #include <variant>
 
-#include "BenchBackend.h"
 #include "CharKeyCipher.h"
 #include "Machine.h"
 #include "ProtectedFileDecoder.h"
+#include "RealTimeBackend.h"
 #include "Settings.h"
 #include "Toolkit.h"
 
@@ -34,11 +32,11 @@ using namespace tarmelon;
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool cipher = argc >= 6 && std::strcmp(argv[1], "cipher") == 0;
+  const bool cipher = argc == 6 && std::strcmp(argv[1], "cipher") == 0;
   const bool decode = argc == 6 && std::strcmp(argv[1], "decode") == 0;
   if (!cipher && !decode) {
     std::fprintf(stderr,
-                 "usage: protect_speed cipher <folder> <source> <destination> <key> [instant]\n"
+                 "usage: protect_speed cipher <folder> <source> <destination> <key>\n"
                  "       protect_speed decode <folder> <source> <destination> <password>\n");
     return 2;
   }
@@ -49,8 +47,7 @@ int main(int argc, char** argv) {
   }
   Settings settings = std::get<Settings>(parsed);
   settings.heapBytes = 1 << 20;
-  const bool instant = argc == 7 && std::strcmp(argv[6], "instant") == 0;
-  bench::BenchBackend backend(instant);
+  bench::RealTimeBackend backend;
   dos::DriveTable drives;
   drives.drives[2] = {dos::Drive::Kind::Folder, argv[2], "BANCO"};
   Machine machine(backend, settings, {}, drives);

@@ -1,10 +1,10 @@
 #!/bin/sh
 # The protection engines without their delays (TARMELON_DELAY_SCALE=0):
 # - the cipher on a file of CIPHER_BYTES (256 MiB unless set), a byte at a time with its key
-#   test, once as the program runs it and once with waits that return at once (what the
-#   engine costs when the key test makes no system call);
+#   test, best of three;
 # - the decoder on a protected file of 1 GiB against cp of the same file, best of three, and
-#   the peak memory of each engine.
+#   the peak memory of each engine. For scale, dd with blocks of 1 MiB: a read and a write of
+#   the file, as the decoder does before its wipe writes the file's length once more.
 # Usage: bench/protect/protect_vs_cp.sh [build folder] [scratch folder]
 set -eu
 export TARMELON_DELAY_SCALE=0
@@ -28,10 +28,10 @@ with open(sys.argv[1], "rb") as i, open(sys.argv[2], "wb") as o:
 }
 
 head -c "$CIPHER_BYTES" /dev/urandom > "$DIR/CLARO.BIN"
-for waits in "" instant; do
-  rm -f "$DIR/CIFRADO.BIN"
-  set -- $(measure "$PROGRAM" cipher "$DIR" CLARO.BIN CIFRADO.BIN K $waits)
-  echo "cipher ${waits:-as the program runs}, $CIPHER_BYTES bytes: $(cat "$DIR/out.txt"), peak $2 KiB"
+for run in 1 2 3; do
+  rm -f "$DIR/CIFRADO.BIN"; sync
+  set -- $(measure "$PROGRAM" cipher "$DIR" CLARO.BIN CIFRADO.BIN K)
+  echo "cipher run $run, $CIPHER_BYTES bytes: $(cat "$DIR/out.txt"), peak $2 KiB"
 done
 rm -f "$DIR/CLARO.BIN" "$DIR/CIFRADO.BIN"
 
@@ -46,10 +46,12 @@ for run in 1 2 3; do
   cat "$DIR/PROT.DAT" > /dev/null
   set -- $(measure cp "$DIR/PROT.DAT" "$DIR/cp.bin"); cp_s=$1
   rm -f "$DIR/cp.bin"; sync
+  set -- $(measure dd if="$DIR/PROT.DAT" of="$DIR/cp.bin" bs=1M status=none); dd_s=$1
+  rm -f "$DIR/cp.bin"; sync
   set -- $(measure "$PROGRAM" decode "$DIR" PROT.DAT CLARO.BIN clave)
   decode_s=$1; decode_kib=$2
   [ ! -e "$DIR/PROT.DAT" ] || { echo "the protected file was not erased"; exit 1; }
-  echo "run $run: cp ${cp_s} s, decode ${decode_s} s ($(cat "$DIR/out.txt")), peak ${decode_kib} KiB"
+  echo "run $run: cp ${cp_s} s, dd bs=1M ${dd_s} s, decode ${decode_s} s ($(cat "$DIR/out.txt")), peak ${decode_kib} KiB"
   best_cp=$(echo "${best_cp:-$cp_s} $cp_s" | awk '{print ($1<$2)?$1:$2}')
   best_decode=$(echo "${best_decode:-$decode_s} $decode_s" | awk '{print ($1<$2)?$1:$2}')
 done

@@ -128,8 +128,8 @@ class CipherRun {
   }
 
   Outcome Convert() {
-    dos::ByteReader reader(Dos(), sourceHandle_, kStreamBufferBytes);
-    dos::ByteWriter writer(Dos(), destHandle_, kStreamBufferBytes);
+    dos::ByteReader reader(Dos(), sourceHandle_, kCipherBufferBytes);
+    dos::ByteWriter writer(Dos(), destHandle_, kCipherBufferBytes);
     Keyboard& keyboard = TheMachine().keyboard;
     CipherProgress progress(size_);
     int shown = -1;

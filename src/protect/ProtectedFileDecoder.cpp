@@ -70,7 +70,7 @@ class DecodeRun {
   }
 
   void Decode() {
-    dos::ByteReader reader(Dos(), sourceHandle_, kStreamBufferBytes);
+    dos::ByteReader reader(Dos(), sourceHandle_, kDecoderBufferBytes);
     std::size_t got = 0;
     if (!Retry([&] { return reader.Read(header_.data(), header_.size(), got); })) return;
     if (got < header_.size() || !SignatureMatches()) {
@@ -111,7 +111,7 @@ class DecodeRun {
   }
 
   bool DecodeBlocks(dos::ByteReader& reader) {
-    dos::ByteWriter writer(Dos(), destHandle_, kStreamBufferBytes);
+    dos::ByteWriter writer(Dos(), destHandle_, kDecoderBufferBytes);
     OpenProgressWindow(" Operación en Proceso "_cp, "Desencriptando Archivo De:", 42, 24, source_,
                        destination_);
     std::int64_t decoded = 0;
@@ -140,7 +140,7 @@ class DecodeRun {
     MessageBox(" Eliminando Archivo " + source_, " Espere Por Favor... ");
     Pause(500);
     block_.fill(0);
-    dos::ByteWriter writer(Dos(), sourceHandle_, kStreamBufferBytes);
+    dos::ByteWriter writer(Dos(), sourceHandle_, kDecoderBufferBytes);
     for (std::int64_t remaining = total_; remaining > 0;
          remaining -= static_cast<std::int64_t>(block_.size())) {
       if (!Retry([&] { return writer.Write(block_.data(), block_.size()); })) return;

@@ -117,7 +117,7 @@ TEST_F(CharKeyCipherTest, TheWindowShowsEachDirectionsTexts) {
     Toolkit().soundEnabled = false;
     WriteHost(c / "datos.bin", Pattern(400));
     // Esc after some bytes: the window stays, showing how far it came.
-    user().Idle(500).Key(27);
+    user().Idle(100).Key(27);
     EXPECT_EQ(Convert("datos.bin", "salida.bin", 'x', k.direction), 1);
     EXPECT_NE(Row(10).find(Utf8ToCp437(k.title)), std::string::npos) << Row(10);
     EXPECT_EQ(Text(13, 12, static_cast<int>(std::string(k.label).size())), k.label);
@@ -146,7 +146,7 @@ TEST_F(CharKeyCipherTest, ASourceOver4GiBShowsItsTruePercentage) {
   const std::string path = c / "enorme.bin";
   WriteHost(path, "");
   std::filesystem::resize_file(path, static_cast<std::uintmax_t>(4 * kGiB + 1000));
-  user().Idle(2000).Key(27);
+  user().Idle(20000).Key(27);
   EXPECT_EQ(Convert("enorme.bin", "salida.bin", 'A'), 1);
   EXPECT_EQ(Text(48, 15, 3), "0% ");
   EXPECT_EQ(Text(37, 14, 25), std::string(25, '\xB0'));

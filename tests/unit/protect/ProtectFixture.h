@@ -39,9 +39,12 @@ class ProtectTest : public FilesTest {
     dos = &machine->dos;
   }
 
-  // Every byte of a conversion tests for a key, and an empty test lets 5 ms pass: the time
-  // a conversion of `bytes` takes, so that the keys scripted after it are not read by it.
-  void LetConvert(std::size_t bytes) { user().Idle(static_cast<std::int64_t>(bytes) * 5 + 100); }
+  // Every byte of a conversion tests for a key. An empty test lets fake time pass: a
+  // millisecond, or up to a tick once the machine has seen no work for a while. The longest
+  // a conversion of `bytes` can take, so that the keys scripted after it are not read by it.
+  void LetConvert(std::size_t bytes) {
+    user().Idle(static_cast<std::int64_t>(bytes) * (EventPump::kIdleWaitMs + 1) + 100);
+  }
 
   void Type(std::string_view text) { user().Keys(text).Key(13); }
 
