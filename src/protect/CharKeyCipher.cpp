@@ -1,7 +1,6 @@
 #include "CharKeyCipher.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "CipherCriticalBox.h"
@@ -194,14 +193,6 @@ class CipherRun {
 };
 
 }  // namespace
-
-int CipherPercentage(std::int64_t counter, std::int64_t size) {
-  if (size <= 0) return 100;
-  // The current rounding mode is the default one: to nearest, a half to the even neighbour.
-  const double rounded =
-      std::nearbyint(static_cast<double>(counter) * 100.0 / static_cast<double>(size));
-  return static_cast<int>(std::clamp(rounded, 0.0, 100.0));
-}
 
 void RunCharKeyCipher(CipherContext& context, CipherDirection direction, std::string_view source,
                       std::string_view destination, std::uint8_t key) {

@@ -9,11 +9,9 @@
 
 namespace tarmelon {
 
-// counter x 100 / size, rounded to the nearest integer, a half to the even one; 0..100.
-int CipherPercentage(std::int64_t counter, std::int64_t size);
-
-// The same percentage followed a byte at a time with integers only, so that a conversion
-// pays no division per byte.
+// The percentage of a conversion, counter x 100 / size rounded to the nearest integer (a half
+// to the even one), 0..100: followed a byte at a time with integers only, so that a
+// conversion pays no division per byte.
 class CipherProgress {
  public:
   explicit CipherProgress(std::int64_t size) : size_(size) {}
