@@ -7,7 +7,10 @@
 namespace tarmelon {
 
 EventPump::EventPump(Backend& backend, VideoPage& video, double delayScale)
-    : backend_(backend), video_(video), delayScale_(delayScale) {}
+    : backend_(backend),
+      video_(video),
+      delayScale_(delayScale),
+      lookIntervalMs_(backend.LookIntervalMs()) {}
 
 bool EventPump::Dirty() const {
   return video_.Generation() != presentedGeneration_ || !(pointer_ == presentedPointer_);
@@ -65,11 +68,14 @@ void EventPump::Sleep(int ms) {
 }
 
 void EventPump::Poll() {
+  // A working loop looks at most once an interval, and reads the clock only every so many
+  // tests, as that read is most of what an empty test costs; an idle loop looks at every
+  // test, as each of its looks waits: it never spins.
+  const bool throttled = !idle_ && lookIntervalMs_ > 0;
+  if (throttled && ++testsSinceClock_ < kTestsPerClockRead) return;
+  testsSinceClock_ = 0;
   const std::int64_t now = backend_.NowMs();
-  // A working loop looks at most once an interval; an idle one at every test, as each of
-  // its looks waits: it never spins.
-  const std::int64_t interval = backend_.LookIntervalMs();
-  if (!idle_ && interval > 0 && lastLookMs_ >= 0 && now - lastLookMs_ < interval) return;
+  if (throttled && lastLookMs_ >= 0 && now - lastLookMs_ < lookIntervalMs_) return;
   lastLookMs_ = now;
   // Input the program took since the last look: this look never waits, as the program has
   // yet to act on it, and what it draws in answer is no work of its own that keeps it awake.

@@ -41,6 +41,7 @@ class EventPump {
   // input, which ends the wait at once. The look after the program took input never waits.
   void Poll();
   static constexpr std::int64_t kIdleAfterMs = 20;
+  static constexpr int kTestsPerClockRead = 64;
   static constexpr std::int64_t kIdleWaitMs = 55;
   // What counts as the program's work between two polls: a number that grows with it (the
   // machine counts file operations and the foreground's changes to the page).
@@ -61,6 +62,8 @@ class EventPump {
   Backend& backend_;
   VideoPage& video_;
   double delayScale_;
+  const std::int64_t lookIntervalMs_;
+  int testsSinceClock_ = 0;
   std::deque<std::uint8_t> keys_;
   std::deque<InputEvent> mouseEvents_;
   PointerOverlay pointer_, presentedPointer_;
