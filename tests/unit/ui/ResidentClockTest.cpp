@@ -314,7 +314,8 @@ TEST_F(ResidentClockTest, TicksFromAnotherThreadNeverLeaveDigitsBehind) {
     }
   });
   int mismatches = 0;
-  for (int i = 0; i < 2000; ++i) {
+  // However the threads are scheduled, the foreground runs until ticks have fallen among it.
+  for (int i = 0; i < 2000 || ticks.load() < 100; ++i) {
     ClockShow(true);
     WriteAt(1, 24, 14, 4, "EL PRIMER PLANO ESCRIBE AQUI");
     ClockMove(i % 2 ? 10 : 60, i % 2 ? 3 : 20, 14, 4);
