@@ -34,6 +34,11 @@ Machine::Machine(Backend& backend_, const Settings& settings_, std::vector<std::
   current = this;
 }
 
+std::uint16_t Machine::EquipmentWord() const {
+  if (settings.equipmentWord) return *settings.equipmentWord;
+  return ProfileEquipmentWord(video.ModeByte(), CountHostPorts());
+}
+
 Machine::~Machine() {
   backend.StopTicks();
   current = nullptr;

@@ -12,6 +12,7 @@
 #include "EventPump.h"
 #include "Heap.h"
 #include "Keyboard.h"
+#include "MachineProfile.h"
 #include "MouseDriver.h"
 #include "Settings.h"
 #include "Speaker.h"
@@ -48,6 +49,11 @@ class Machine {
 
   // DOS break checking (service 33h); this program keeps it off.
   bool breakChecking = false;
+
+  // The BIOS's equipment word (int 11h): TARMELON_EQUIPMENT, else our profile of the host.
+  std::uint16_t EquipmentWord() const;
+  // The BIOS's count of conventional memory in kilobytes (int 12h).
+  std::uint16_t MemorySizeKb() const { return kConventionalMemoryKb; }
 
   int DosMajor() const { return settings.dosMajor; }
   int DosMinor() const { return settings.dosMinor; }

@@ -38,6 +38,18 @@ bool ParseVersion(std::string_view s, int& major, int& minor) {
          major >= 0 && major <= 255 && minor >= 0 && minor <= 255;
 }
 
+// Decimal, or hexadecimal after 0x, as the BIOS word is usually written.
+bool ParseWord(std::string_view s, std::uint16_t& out) {
+  unsigned value = 0;
+  const bool hex = s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X');
+  if (hex) s.remove_prefix(2);
+  if (s.empty()) return false;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), value, hex ? 16 : 10);
+  if (ec != std::errc() || p != s.data() + s.size() || value > 0xFFFF) return false;
+  out = static_cast<std::uint16_t>(value);
+  return true;
+}
+
 bool ParseScale(const char* s, double& out) {
   char* end = nullptr;
   out = std::strtod(s, &end);
@@ -71,6 +83,13 @@ std::variant<Settings, std::string> ParseSettings(const Getenv& getenv) {
     if (!ParseScale(v, s.delayScale)) {
       return bad("TARMELON_DELAY_SCALE", "un factor entre 0 y 1000, por ejemplo 0.5");
     }
+  }
+  if (const char* v = getenv("TARMELON_EQUIPMENT")) {
+    std::uint16_t word = 0;
+    if (!ParseWord(v, word)) {
+      return bad("TARMELON_EQUIPMENT", "una palabra de 0 a 65535, decimal o 0x hexadecimal");
+    }
+    s.equipmentWord = word;
   }
   if (const char* v = getenv("TARMELON_CREDIT")) s.credit = v;
   if (const char* v = getenv("TARMELON_CREDIT2")) s.credit2 = v;

@@ -21,6 +21,7 @@ struct Settings {
   std::string credit = "OSTRELIA";                       // TARMELON_CREDIT (UTF-8)
   std::string credit2 = "Escritorio en modo texto";      // TARMELON_CREDIT2 (UTF-8)
   std::string contact = "   tarmelon@ostrelia.example";  // TARMELON_CONTACT (UTF-8)
+  std::optional<std::uint16_t> equipmentWord;            // TARMELON_EQUIPMENT=<word>
 };
 
 using Getenv = std::function<const char*(const char*)>;

@@ -51,7 +51,14 @@ TEST(Settings, EachVariableAcceptsItsFormAndNamesItselfOtherwise) {
                         {"TARMELON_DELAY_SCALE", "0.5", true},
                         {"TARMELON_DELAY_SCALE", "-1", false},
                         {"TARMELON_DELAY_SCALE", "nan", false},
-                        {"TARMELON_DELAY_SCALE", "rápido", false}}) {
+                        {"TARMELON_DELAY_SCALE", "rápido", false},
+                        {"TARMELON_EQUIPMENT", "65535", true},
+                        {"TARMELON_EQUIPMENT", "0x4426", true},
+                        {"TARMELON_EQUIPMENT", "65536", false},
+                        {"TARMELON_EQUIPMENT", "0x10000", false},
+                        {"TARMELON_EQUIPMENT", "0x", false},
+                        {"TARMELON_EQUIPMENT", "-1", false},
+                        {"TARMELON_EQUIPMENT", "4426h", false}}) {
     const auto parsed = Parse({{c.name, c.value}});
     EXPECT_EQ(std::holds_alternative<Settings>(parsed), c.accepted) << c.name << "=" << c.value;
     if (const auto* message = std::get_if<std::string>(&parsed)) {
@@ -74,6 +81,16 @@ TEST(Settings, ValuesAreTaken) {
   EXPECT_EQ(s.dosMinor, 22);
   EXPECT_EQ(s.heapBytes, 5000);
   EXPECT_EQ(s.credit2, "otra");
+  EXPECT_FALSE(s.equipmentWord.has_value());
+}
+
+TEST(Settings, EquipmentWordInDecimalOrHexadecimal) {
+  for (const auto& [text, word] :
+       {std::pair{"17446", 0x4426}, {"0x4426", 0x4426}, {"0XffFF", 0xFFFF}, {"0", 0}}) {
+    const auto parsed = Parse({{"TARMELON_EQUIPMENT", text}});
+    ASSERT_TRUE(std::holds_alternative<Settings>(parsed)) << text;
+    EXPECT_EQ(std::get<Settings>(parsed).equipmentWord, word) << text;
+  }
 }
 
 }  // namespace
