@@ -32,7 +32,7 @@ class RealTimeBackend final : public Backend {
   void Speaker(int) override {}
   bool SpeakerAudible() const override { return false; }
   void Bell() override {}
-  void Suspend() override {}
+  void Suspend(std::string_view) override {}
   void Resume() override {}
 
   long frames = 0;

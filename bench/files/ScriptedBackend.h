@@ -49,7 +49,7 @@ class ScriptedBackend final : public Backend {
   void Speaker(int) override {}
   bool SpeakerAudible() const override { return false; }
   void Bell() override {}
-  void Suspend() override {}
+  void Suspend(std::string_view) override {}
   void Resume() override {}
 
   long frames = 0;

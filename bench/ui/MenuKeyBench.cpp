@@ -59,7 +59,7 @@ class RenderingBackend final : public Backend {
   void Speaker(int hz) override { inner_.Speaker(hz); }
   bool SpeakerAudible() const override { return false; }
   void Bell() override {}
-  void Suspend() override {}
+  void Suspend(std::string_view) override {}
   void Resume() override {}
 
  private:

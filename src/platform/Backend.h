@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "VideoPage.h"
@@ -72,8 +73,9 @@ class Backend {
   virtual bool SpeakerAudible() const = 0;
   virtual void Bell() = 0;
 
-  // Gives the terminal to a child process and takes it back, exactly as it was.
-  virtual void Suspend() = 0;
+  // Gives the terminal to a child process and takes it back, exactly as it was. `leftText`
+  // (UTF-8 lines) stays on the normal screen for the child, above what it writes.
+  virtual void Suspend(std::string_view leftText) = 0;
   virtual void Resume() = 0;
 };
 

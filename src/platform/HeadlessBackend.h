@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,7 @@ class HeadlessBackend final : public Backend {
   int Bells() const { return bells_; }
   const std::vector<int>& Tones() const { return tones_; }
   int Suspends() const { return suspends_; }
+  const std::string& SuspendText() const { return suspendText_; }
 
   std::int64_t NowMs() override { return nowMs_; }
   std::int64_t WallMs() override { return wallStartMs_ + nowMs_; }
@@ -56,7 +58,10 @@ class HeadlessBackend final : public Backend {
   void Speaker(int hz) override;
   bool SpeakerAudible() const override { return false; }
   void Bell() override { ++bells_; }
-  void Suspend() override { ++suspends_; }
+  void Suspend(std::string_view leftText) override {
+    ++suspends_;
+    suspendText_ = leftText;
+  }
   void Resume() override {}
 
   // How much fake time may pass with an empty script before the test is failed.
@@ -82,6 +87,7 @@ class HeadlessBackend final : public Backend {
   int bells_ = 0;
   std::vector<int> tones_;
   int suspends_ = 0;
+  std::string suspendText_;
 };
 
 }  // namespace tarmelon

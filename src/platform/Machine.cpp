@@ -39,6 +39,12 @@ std::uint16_t Machine::EquipmentWord() const {
   return ProfileEquipmentWord(video.ModeByte(), CountHostPorts());
 }
 
+int Machine::RunInterpreter() {
+  const int code = dos.RunInterpreter(environment, LeftText(video));
+  pump.Invalidate();
+  return code;
+}
+
 Machine::~Machine() {
   backend.StopTicks();
   current = nullptr;

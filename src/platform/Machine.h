@@ -3,6 +3,7 @@
 // through TheMachine().
 #pragma once
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,10 +51,18 @@ class Machine {
   // DOS break checking (service 33h); this program keeps it off.
   bool breakChecking = false;
 
+  // The program's environment (COMSPEC, SHELL); tests put their own in its place.
+  Getenv environment = [](const char* name) { return std::getenv(name); };
+
   // The BIOS's equipment word (int 11h): TARMELON_EQUIPMENT, else our profile of the host.
   std::uint16_t EquipmentWord() const;
   // The BIOS's count of conventional memory in kilobytes (int 12h).
   std::uint16_t MemorySizeKb() const { return kConventionalMemoryKb; }
+
+  // The command interpreter with the terminal given back, the page's text (to the cursor)
+  // left on the normal screen for it; the next frame goes out whole. A DOS code, as
+  // DosServices::RunInterpreter gives it.
+  int RunInterpreter();
 
   int DosMajor() const { return settings.dosMajor; }
   int DosMinor() const { return settings.dosMinor; }

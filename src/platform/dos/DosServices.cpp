@@ -114,8 +114,8 @@ std::int64_t DosServices::DiskSize(int drive) const {
   return dos::DiskSize(drives_, drive);
 }
 
-int DosServices::RunInterpreter(const Getenv& getenv) {
-  return dos::RunInterpreter(drives_, getenv, backend_);
+int DosServices::RunInterpreter(const Getenv& getenv, std::string_view leftText) {
+  return dos::RunInterpreter(drives_, getenv, backend_, leftText);
 }
 
 }  // namespace tarmelon::dos

@@ -72,7 +72,7 @@ class DosServices {
   std::int64_t DiskSize(int drive) const;
 
   // The command interpreter (4Bh); see ProgramRunner.h.
-  int RunInterpreter(const Getenv& getenv);
+  int RunInterpreter(const Getenv& getenv, std::string_view leftText = {});
 
  private:
   DriveState drives_;

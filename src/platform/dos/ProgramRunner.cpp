@@ -104,12 +104,13 @@ int FindInterpreter(const DriveState& drives, const Getenv& getenv, std::string&
   return kOk;
 }
 
-int RunInterpreter(const DriveState& drives, const Getenv& getenv, Backend& backend) {
+int RunInterpreter(const DriveState& drives, const Getenv& getenv, Backend& backend,
+                   std::string_view leftText) {
   std::string program;
   if (const int code = FindInterpreter(drives, getenv, program)) return code;
   std::string cwd;
   if (drives.CurrentHostDir(drives.CurrentDrive(), cwd) != kOk) return kDriveNotReady;
-  backend.Suspend();
+  backend.Suspend(leftText);
   int code = kOk;
   {
     IgnoreInterrupts quiet;

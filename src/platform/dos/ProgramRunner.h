@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Backend.h"
 #include "DriveState.h"
@@ -15,7 +16,9 @@ namespace tarmelon::dos {
 int FindInterpreter(const DriveState& drives, const Getenv& getenv, std::string& hostPath);
 
 // 0 once the interpreter ran (whatever it returned); else 2 (not found), 3, 5 (not
-// allowed), 8 (no memory), or 152 when the current directory's folder is gone.
-int RunInterpreter(const DriveState& drives, const Getenv& getenv, Backend& backend);
+// allowed), 8 (no memory), or 152 when the current directory's folder is gone. `leftText`
+// stays on the terminal's normal screen above the interpreter (Backend::Suspend).
+int RunInterpreter(const DriveState& drives, const Getenv& getenv, Backend& backend,
+                   std::string_view leftText = {});
 
 }  // namespace tarmelon::dos

@@ -2,6 +2,7 @@
 
 #include <langinfo.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -270,16 +271,36 @@ void TerminalBackend::Bell() {
   }
 }
 
-void TerminalBackend::Suspend() {
+void TerminalBackend::Suspend(std::string_view leftText) {
   if (suspended_ || closed_) return;
   suspended_ = true;
   resumeFullScreen_ = fullScreen_;
+  wasForeground_ = tcgetpgrp(kIn) == getpgrp();
   Leave();
+  // What the terminal sent us and we have not read yet was meant for us: the release of a
+  // quick click on the menu would otherwise reach the child as text. Once the terminal has
+  // the end of mouse reporting, it sends no more reports.
+  tcdrain(kOut);
+  tcflush(kIn, TCIFLUSH);
+  // As at the end: without an alternate screen the desktop would still be showing.
+  if (resumeFullScreen_ && caps_.leaveScreen.empty()) Write(caps_.clearScreen);
+  Write(leftText);
 }
 
 void TerminalBackend::Resume() {
   if (!suspended_) return;
   suspended_ = false;
+  // A child with job control of its own (an interactive shell) makes its group the
+  // terminal's foreground; one that dies without handing it back would leave us stopped by
+  // SIGTTOU at the first change of modes.
+  if (wasForeground_ && tcgetpgrp(kIn) != getpgrp()) {
+    sigset_t ttou, old;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    pthread_sigmask(SIG_BLOCK, &ttou, &old);
+    tcsetpgrp(kIn, getpgrp());
+    pthread_sigmask(SIG_SETMASK, &old, nullptr);
+  }
   if (resumeFullScreen_) Enter();
 }
 

@@ -45,7 +45,7 @@ class TerminalBackend final : public Backend {
   void Speaker(int hz) override { speaker_.Tone(hz); }
   bool SpeakerAudible() const override { return speaker_.Audible(); }
   void Bell() override;
-  void Suspend() override;
+  void Suspend(std::string_view leftText) override;
   void Resume() override;
 
  private:
@@ -73,6 +73,7 @@ class TerminalBackend final : public Backend {
   bool fullScreen_ = false;
   bool suspended_ = false;
   bool resumeFullScreen_ = false;
+  bool wasForeground_ = false;
   bool closed_ = false;
   bool bellPending_ = false;
 };
