@@ -1,5 +1,6 @@
 #include "ElapsedTime.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "Machine.h"
@@ -26,6 +27,11 @@ std::string TwoDigits(long long n) {
 void RecordStartTime() {
   startSeconds = TimeOfDay();
   startRecorded = true;
+}
+
+void ShiftStartTime(double seconds) {
+  startSeconds = std::fmod(startSeconds + seconds, 86400.0);
+  if (startSeconds < 0) startSeconds += 86400.0;
 }
 
 std::string ElapsedText(double seconds) {

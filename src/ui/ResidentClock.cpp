@@ -146,6 +146,19 @@ void ClockStop() {
   clockInstalled = false;
 }
 
+ClockPlace CurrentClockPlace() {
+  auto cli = TheMachine().video.InterruptsOff();
+  return {clockColumn, clockRow, clockAttribute & 0x0F, clockAttribute >> 4};
+}
+
+void SetClockPlace(const ClockPlace& place) {
+  if (!clockInstalled) return;
+  auto cli = TheMachine().video.InterruptsOff();
+  clockColumn = place.column;
+  clockRow = place.row;
+  clockAttribute = Attribute(place.foreground, place.background);
+}
+
 bool ClockInstalled() {
   return clockInstalled;
 }

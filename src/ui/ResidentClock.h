@@ -24,6 +24,15 @@ void ClockStop();
 bool ClockInstalled();
 bool ClockShown();
 
+// Where the clock stands and in which colours.
+struct ClockPlace {
+  int column, row, foreground, background;
+};
+ClockPlace CurrentClockPlace();
+// Takes a position and colours without moving any cells: the buffer still holds what it
+// saved at the old position, for a caller that puts the clock back where it was.
+void SetClockPlace(const ClockPlace& place);
+
 // The timer-interrupt handler: draws the clock, then passes the tick on.
 void ClockTick();
 
