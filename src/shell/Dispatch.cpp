@@ -7,6 +7,7 @@
 #include "InformationWindows.h"
 #include "ProtectCommands.h"
 #include "StatisticsCommands.h"
+#include "SystemCommands.h"
 #include "Terminate.h"
 
 namespace tarmelon {
@@ -47,6 +48,11 @@ constexpr Command kCommands[] = {
        RunDialogObject<PasswordDecodeDialog>([](PasswordDecodeDialog& d) { d.InitDecoder(); },
                                              [](PasswordDecodeDialog& d) { d.Run(); });
      }},
+    {103, [](std::uint8_t) { DosShell("Salida Temporal al DOS", "QUINVARA [QLV]"); }},
+    {123, [](std::uint8_t) { ScreenSaver(); }},
+    {125, [](std::uint8_t) { SetTimeModule(); }},
+    {126, [](std::uint8_t) { SetDateModule(); }},
+    {127, [](std::uint8_t) { HardwareReport(); }},
     {108, Statistics},
     {110, Statistics},
     {129, Statistics},
@@ -64,13 +70,6 @@ constexpr Command kCommands[] = {
     {156, Statistics},
     {157, Statistics},
     {159, Statistics},
-
-    // The commands still to come return at once.
-    {103, nullptr},  // SALIDA AL "DOS"
-    {123, nullptr},  // PROTECTOR DE MONITOR
-    {125, nullptr},  // CAMBIAR LA HORA
-    {126, nullptr},  // CAMBIAR LA FECHA
-    {127, nullptr},  // HARDWARE DE TU PC
 };
 
 const Command* Find(std::uint8_t code) {

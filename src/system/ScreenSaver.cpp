@@ -1,0 +1,62 @@
+#include <string>
+#include <string_view>
+
+#include "Machine.h"
+#include "Mouse.h"
+#include "ResidentClock.h"
+#include "RunTimeRandom.h"
+#include "SaverNotice.h"
+#include "Screen.h"
+#include "SystemCommands.h"
+#include "Windows.h"
+
+namespace tarmelon {
+namespace {
+
+constexpr std::string_view kSaverCaption = "Protector De Monitor Activo";
+
+void Blank() {
+  const std::string blanks(80, ' ');
+  for (int row = 1; row <= 25; ++row) WriteAt(1, row, 15, 0, blanks);
+}
+
+// The DOS driver keeps no clicks: one made on the blank screen is gone when the saver ends,
+// and so a press waiting here must not reach the menu, nor a button still held.
+void ForgetPresses() {
+  Machine& m = TheMachine();
+  while (!m.pump.MouseEvents().empty()) m.mouse.Status();
+  m.mouse.IgnoreHeld();
+}
+
+}  // namespace
+
+void DrawSaverNotice(int column, int row) {
+  TwoLineBox(column, row, 15, 1, true, 0, 2, " " + std::string(kSaverCaption) + " ",
+             "Pulse Una Tecla");
+}
+
+void ScreenSaver() {
+  Machine& m = TheMachine();
+  BreakOff();
+  ClockPauseEnter();
+  const int cursorColumn = m.crt.WhereX(), cursorRow = m.crt.WhereY();
+  ScreenSnapshot snapshot;
+  SaveScreen(snapshot);
+  MouseHide();
+  Blank();
+  Randomize();
+  while (!m.keyboard.KeyPressed()) {
+    const int column = kNoticeFirstColumn + Random(kNoticeColumns);
+    const int row = kNoticeFirstRow + Random(kNoticeRows);
+    DrawSaverNotice(column, row);
+    Pause(1000);
+    Blank();
+  }
+  RestoreScreen(snapshot);
+  MoveCursor(cursorColumn, cursorRow);
+  ForgetPresses();
+  MouseShow();
+  ClockPauseLeave();
+}
+
+}  // namespace tarmelon

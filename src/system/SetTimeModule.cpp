@@ -1,0 +1,86 @@
+#include "Cp437.h"
+#include "DigitField.h"
+#include "ElapsedTime.h"
+#include "Machine.h"
+#include "ResidentClock.h"
+#include "Screen.h"
+#include "SystemCommands.h"
+#include "Windows.h"
+
+namespace tarmelon {
+namespace {
+
+constexpr DigitBox kHours{"HORA", 13, 10, 23, 12, 17, 11, 2, true};
+constexpr DigitBox kMinutes{"MINUTOS", 13, 14, 23, 16, 17, 15, 2, true};
+
+// The resident clock runs in the " HORA ACTUAL " box while the screen is open. One that was
+// already installed goes back to its place afterwards, its covered cells still kept for it;
+// one started here is removed again.
+class ClockInTheBox {
+ public:
+  ClockInTheBox() : wasInstalled_(ClockInstalled()) {
+    if (wasInstalled_) {
+      place_ = CurrentClockPlace();
+      wasShown_ = ClockShown();
+      ClockMove(39, 14, 14, 4);
+      if (!wasShown_) ClockShow(true);
+    } else {
+      ClockStart(39, 14, 14, 4);
+      ClockShow(true);
+    }
+  }
+  ~ClockInTheBox() {
+    if (wasInstalled_) {
+      SetClockPlace(place_);
+      if (!wasShown_) ClockShow(false);
+    } else {
+      ClockShow(false);
+      ClockStop();
+    }
+  }
+  ClockInTheBox(const ClockInTheBox&) = delete;
+  ClockInTheBox& operator=(const ClockInTheBox&) = delete;
+
+ private:
+  bool wasInstalled_;
+  bool wasShown_ = false;
+  ClockPlace place_{};
+};
+
+double SecondsOfDay(const DosTime& t) {
+  return t.hour * 3600.0 + t.minute * 60.0 + t.second + t.hundredths / 100.0;
+}
+
+// The program's clock, to the minute; the elapsed time of the run is not changed by it.
+void SetClockTo(int hours, int minutes) {
+  Machine& m = TheMachine();
+  const double before = SecondsOfDay(m.clock.Time());
+  if (m.dos.SetTime(hours, minutes, 0, 0)) ShiftStartTime(hours * 3600.0 + minutes * 60.0 - before);
+}
+
+}  // namespace
+
+void SetTimeModule() {
+  TheMachine().crt.Window(1, 1, 80, 25);
+  ScreenSnapshot snapshot;
+  SaveScreen(snapshot);
+  BreakOff();
+  HideCursor();
+  DrawWindow(8, 9, 77, 19, 0, 3, true, 0, ' ', 2, " Módulo De Ajustar Hora "_cp);
+  DrawDigitBox(kHours, false);
+  DrawDigitBox(kMinutes, false);
+  DrawFieldButtons();
+  TwoLineBox(37, 13, 14, 4, true, 0, 2, " HORA ACTUAL ", "");
+  {
+    const ClockInTheBox clock;
+    const FieldScreen screen{28, 12, nullptr, nullptr};
+    int hours = 0, minutes = 0;
+    while (EnterDigits(kHours, 0, 23, screen, hours) &&
+           EnterDigits(kMinutes, 0, 59, screen, minutes)) {
+      SetClockTo(hours, minutes);
+    }
+  }
+  RestoreScreen(snapshot);
+}
+
+}  // namespace tarmelon
