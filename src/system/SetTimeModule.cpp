@@ -14,27 +14,24 @@ constexpr DigitBox kHours{"HORA", 13, 10, 23, 12, 17, 11, 2, true};
 constexpr DigitBox kMinutes{"MINUTOS", 13, 14, 23, 16, 17, 15, 2, true};
 
 // The resident clock runs in the " HORA ACTUAL " box while the screen is open. One that was
-// already installed goes back to its place afterwards, its covered cells still kept for it;
+// installed already (and hidden by the pause protocol meanwhile) goes back to its place;
 // one started here is removed again.
 class ClockInTheBox {
  public:
   ClockInTheBox() : wasInstalled_(ClockInstalled()) {
     if (wasInstalled_) {
       place_ = CurrentClockPlace();
-      wasShown_ = ClockShown();
-      ClockMove(39, 14, 14, 4);
-      if (!wasShown_) ClockShow(true);
+      SetClockPlace({39, 14, 14, 4});
     } else {
       ClockStart(39, 14, 14, 4);
-      ClockShow(true);
     }
+    ClockShow(true);
   }
   ~ClockInTheBox() {
+    ClockShow(false);
     if (wasInstalled_) {
       SetClockPlace(place_);
-      if (!wasShown_) ClockShow(false);
     } else {
-      ClockShow(false);
       ClockStop();
     }
   }
@@ -43,7 +40,6 @@ class ClockInTheBox {
 
  private:
   bool wasInstalled_;
-  bool wasShown_ = false;
   ClockPlace place_{};
 };
 
@@ -62,6 +58,7 @@ void SetClockTo(int hours, int minutes) {
 
 void SetTimeModule() {
   TheMachine().crt.Window(1, 1, 80, 25);
+  ClockPauseEnter();
   ScreenSnapshot snapshot;
   SaveScreen(snapshot);
   BreakOff();
@@ -81,6 +78,7 @@ void SetTimeModule() {
     }
   }
   RestoreScreen(snapshot);
+  ClockPauseLeave();
 }
 
 }  // namespace tarmelon

@@ -29,8 +29,8 @@ struct ClockPlace {
   int column, row, foreground, background;
 };
 ClockPlace CurrentClockPlace();
-// Takes a position and colours without moving any cells: the buffer still holds what it
-// saved at the old position, for a caller that puts the clock back where it was.
+// Takes a position and colours without moving any cells; for a hidden clock, which covers
+// none.
 void SetClockPlace(const ClockPlace& place);
 
 // The timer-interrupt handler: draws the clock, then passes the tick on.
