@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,14 @@ void ForgetPresses() {
   m.mouse.IgnoreHeld();
 }
 
+// The notice moves once a second whatever TARMELON_DELAY_SCALE says: that is the saver's
+// rhythm, not a delay to shorten, and a notice jumping at every frame would only flicker.
+void WaitASecond() {
+  EventPump& pump = TheMachine().pump;
+  const std::int64_t end = pump.NowMs() + 1000;
+  while (pump.NowMs() < end) pump.WaitUntil(end);
+}
+
 }  // namespace
 
 void DrawSaverNotice(int column, int row) {
@@ -49,7 +58,7 @@ void ScreenSaver() {
     const int column = kNoticeFirstColumn + Random(kNoticeColumns);
     const int row = kNoticeFirstRow + Random(kNoticeRows);
     DrawSaverNotice(column, row);
-    Pause(1000);
+    WaitASecond();
     Blank();
   }
   RestoreScreen(snapshot);

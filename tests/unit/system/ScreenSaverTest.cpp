@@ -75,6 +75,19 @@ TEST_F(ScreenSaverTest, BlanksWithANoticeUntilAKeyAndGivesEverythingBack) {
   }
 }
 
+TEST_F(ScreenSaverTest, TheNoticeMovesOnceASecondEvenWithoutDelays) {
+  Settings noDelays;
+  noDelays.delayScale = 0;
+  BootSystem(noDelays);
+  user().Idle(5500).Key('x');
+  ScreenSaver();
+  EXPECT_GE(backend->NowMs(), 6000) << "the second under way when the key came is waited out";
+  const auto seen = NoticesSeen();
+  const std::set<std::pair<int, int>> places(seen.begin(), seen.end());
+  EXPECT_GE(places.size(), 4u);
+  EXPECT_LE(places.size(), 6u) << "no more than one place a second";
+}
+
 TEST_F(ScreenSaverTest, AKeyAlreadyWaitingEndsItAtOnce) {
   Desktop();
   const PageBytes before = Page();
