@@ -1,3 +1,5 @@
+#include <string_view>
+
 #include "Dispatch.h"
 #include "MachineFixture.h"
 #include "Screen.h"
@@ -34,6 +36,30 @@ TEST_F(DispatchTest, WiredCommandsOpenTheirWindowsAndGiveTheScreenBack) {
     EXPECT_NE(*backend->LastFrame().page, before) << code << ": its window was shown";
     EXPECT_EQ(Page(), before) << code;
   }
+}
+
+TEST_F(DispatchTest, SystemToolsOpenFromTheirCodesAndGiveTheScreenBack) {
+  struct Case {
+    int code;
+    const char* keys;  // what leaves each of them
+  };
+  // Without drives the shell cannot start the interpreter in a current directory: it says so.
+  for (const Case& k :
+       {Case{127, "\x1b"}, {123, "x"}, {125, "\x1bS"}, {126, "\x1bS"}, {103, "\r"}}) {
+    Boot();
+    const PageBytes before = Page();
+    user().Idle(1500).Keys(k.keys);
+    Dispatch(static_cast<std::uint8_t>(k.code));
+    EXPECT_TRUE(user().ScriptDone()) << k.code;
+    EXPECT_NE(*backend->LastFrame().page, before) << k.code << ": its screen was shown";
+    EXPECT_EQ(Page(), before) << k.code;
+  }
+  const PageBytes& shell = *backend->LastFrame().page;
+  std::string heading;
+  for (int col = 2; col <= 23; ++col) {
+    heading.push_back(static_cast<char>(shell[static_cast<std::size_t>(CellOffset(col, 2))]));
+  }
+  EXPECT_EQ(heading, "Salida Temporal al DOS");
 }
 
 struct ProbeDialog {

@@ -1,0 +1,303 @@
+// The system tools from the menu on a real terminal: the hardware report, the time and date
+// screens, the screen saver and the temporary exit to the command interpreter.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "Cp437.h"
+#include "PtySession.h"
+
+namespace tarmelon::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where the commands are on the bar: the title's column and the item's row.
+struct Command {
+  int titleColumn;
+  int itemRow;
+};
+constexpr Command kDosShell{5, 7}, kTerminate{5, 8};
+constexpr Command kTimeWindow{37, 3}, kDateWindow{37, 4}, kSetTime{37, 5}, kSetDate{37, 6};
+constexpr Command kHardware{55, 3}, kSaver{55, 4};
+
+struct Cell {
+  std::uint8_t ch;
+  int fg, bg;
+  bool operator==(const Cell&) const = default;
+};
+using Cells = std::vector<Cell>;
+
+class SystemToolsE2e : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tarmelon-e2e-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+  }
+  void TearDown() override {
+    if (session_ && !ended_) {
+      session_->Signal(SIGTERM);
+      session_->WaitForExit();
+    }
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  void Start(std::vector<std::pair<std::string, std::string>> env = {}) {
+    PtyOptions o;
+    o.program = TARMELON_PROGRAM;
+    o.environment = {{"TARMELON_DELAY_SCALE", "0"},
+                     {"TARMELON_CLOCK", "2001-03-02T10:00:00"},
+                     {"TARMELON_EQUIPMENT", "0x4427"},
+                     {"TARMELON_DRIVE_C", folder_},
+                     {"SHELL", "/bin/sh"}};
+    o.environment.insert(o.environment.end(), env.begin(), env.end());
+    session_ = std::make_unique<PtySession>(o);
+    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(30, 10, 9) == "Versión I"_cp; }));
+    session_->Type("k");
+    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(30, 10, 9) != "Versión I"_cp; }));
+    desktop_ = Snapshot();
+  }
+
+  VtScreen& Vt() { return session_->Screen(); }
+  Cells Snapshot() {
+    Cells cells;
+    for (int row = 1; row <= 25; ++row) {
+      for (int col = 1; col <= 80; ++col) {
+        const VtCell c = Vt().At(col, row);
+        cells.push_back({c.ch, c.fg, c.bg});
+      }
+    }
+    return cells;
+  }
+  // Rows 2 to 23, under the bar and above the menu's help and status lines (which follow the
+  // title last used): exactly as before the command.
+  bool DesktopBack() {
+    if (!Vt().AltScreen()) return false;
+    const Cells now = Snapshot();
+    return std::equal(now.begin() + 80, now.begin() + 23 * 80, desktop_.begin() + 80);
+  }
+  // For a failed wait: the screen shown, and the end of what the program wrote.
+  std::string Rows() {
+    std::string out = Vt().AltScreen() ? "(alternate screen)\n" : "(normal screen)\n";
+    for (int row = 1; row <= Vt().Rows(); ++row) out += Vt().Text(row) + "\n";
+    const std::string& bytes = Vt().Received();
+    out += "last bytes: ";
+    for (char c : bytes.substr(bytes.size() > 600 ? bytes.size() - 600 : 0)) {
+      out += c == '\x1b' ? std::string("\\e") : c == '\n' ? std::string("\\n") : std::string(1, c);
+    }
+    return out + "\n";
+  }
+  bool Shows(std::string_view utf8) {
+    for (int row = 1; row <= Vt().Rows(); ++row) {
+      if (Vt().Text(row).find(utf8) != std::string::npos) return true;
+    }
+    return false;
+  }
+  // Opens the command's pull-down with a click and clicks the command.
+  void Open(Command c) {
+    session_->Click(c.titleColumn + 1, 1);
+    ASSERT_TRUE(session_->WaitFor([&] { return Vt().At(c.titleColumn - 3, c.itemRow).ch == 0xBA; }))
+        << Rows();
+    session_->Click(c.titleColumn + 4, c.itemRow);
+  }
+  std::string Script(const std::string& name, const std::string& body) {
+    const std::string path = folder_ + "/" + name;
+    std::ofstream(path) << "#!/bin/sh\n" << body;
+    chmod(path.c_str(), 0755);
+    return path;
+  }
+  void EndProgram() {
+    Open(kTerminate);
+    const auto status = session_->WaitForExit();
+    ASSERT_TRUE(status.has_value());
+    ended_ = true;
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  }
+
+  std::string folder_;
+  std::unique_ptr<PtySession> session_;
+  Cells desktop_;
+  bool ended_ = false;
+};
+
+TEST_F(SystemToolsE2e, TheHardwareReportClosesOnlyOnEsc) {
+  Start();
+  Open(kHardware);
+  ASSERT_TRUE(session_->WaitForText(22, "Total de memoria convencional:   655360 Bytes."))
+      << Rows();
+  EXPECT_EQ(Vt().Cells(28, 6, 29), " Equipo de Hardware de tu PC ");
+  EXPECT_NE(Vt().Text(9).find("NUMERO DE IMPRESORAS:            1"), std::string::npos);
+  EXPECT_NE(Vt().Text(10).find("NUMERO DE PUERTOS RS232:         2"), std::string::npos);
+  EXPECT_NE(Vt().Text(17).find("DISCO EN UNIDAD  A:\\> NO INSTALADO ó DISCO DEFECTUOSO"),
+            std::string::npos)
+      << Rows();
+  EXPECT_NE(Vt().Text(18).find("UNIDAD  C:\\> DE DISCO DURO INSTALADO"), std::string::npos);
+  const VtCell value = Vt().At(43, 8);
+  EXPECT_EQ(value.fg, 14);
+  EXPECT_EQ(value.bg, 1);
+  session_->Type("\r");
+  session_->Type("x");
+  session_->Type("\x1b[A");
+  EXPECT_FALSE(
+      session_->WaitFor([&] { return Vt().Text(22).find("655360") == std::string::npos; }, 700ms))
+      << "Enter, a letter and an arrow leave it open";
+  session_->Type("\x1b");
+  EXPECT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+}
+
+TEST_F(SystemToolsE2e, TheTimeScreenRunsTheClockInItsBoxAndLeavesNone) {
+  Start();
+  Open(kSetTime);
+  const auto clock = [&] { return Vt().Cells(39, 14, 8); };
+  const auto isClock = [](const std::string& s) {
+    return std::regex_match(s, std::regex("10:0[0-9]\\.[0-5][0-9]"));
+  };
+  ASSERT_TRUE(session_->WaitFor([&] { return isClock(clock()); })) << Rows();
+  EXPECT_EQ(Vt().Cells(31, 9, 24), " Módulo De Ajustar Hora "_cp);
+  EXPECT_EQ(Vt().Cells(37, 13, 13), " HORA ACTUAL ");
+  EXPECT_EQ(Vt().At(39, 14).fg, 14);
+  EXPECT_EQ(Vt().At(39, 14).bg, 4);
+  const std::string first = clock();
+  ASSERT_TRUE(session_->WaitFor([&] { return clock() != first; }, 3s)) << "it runs";
+  session_->Type("\x1b");
+  ASSERT_TRUE(session_->WaitForText(12, "¿DEVERAS DESEAS SALIR?  [S/N]")) << Rows();
+  session_->Type("s");
+  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+  EXPECT_FALSE(session_->WaitFor([&] { return !DesktopBack(); }, 1500ms))
+      << "no clock draws on the desktop: " << Rows();
+}
+
+TEST_F(SystemToolsE2e, SettingTheDateAndTimeMovesOnlyTheProgramsClock) {
+  const auto wallBefore = std::chrono::system_clock::now();
+  const auto steadyBefore = std::chrono::steady_clock::now();
+  Start();
+  Open(kSetDate);
+  ASSERT_TRUE(session_->WaitForText(16, "VIERNES 2 DE MARZO DE 2001")) << Rows();
+  session_->Type("20000229");
+  ASSERT_TRUE(session_->WaitForText(16, "MARTES 29 DE FEBRERO DE 2000")) << Rows();
+  session_->Type("\x1b");
+  ASSERT_TRUE(session_->WaitForText(15, "¿DEVERAS DESEAS SALIR?")) << Rows();
+  session_->Type("S");
+  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+
+  Open(kSetTime);
+  ASSERT_TRUE(session_->WaitForText(14, "10:0")) << Rows();
+  session_->Type("0307");
+  ASSERT_TRUE(session_->WaitForText(14, "03:07.0")) << Rows();
+  session_->Type("\x1b");
+  ASSERT_TRUE(session_->WaitForText(12, "¿DEVERAS DESEAS SALIR?")) << Rows();
+  session_->Type("S");
+  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+
+  Open(kDateWindow);
+  ASSERT_TRUE(session_->WaitForText(15, "MARTES 29 DE FEBRERO DE 2000")) << Rows();
+  session_->Type("\r");
+  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+  Open(kTimeWindow);
+  ASSERT_TRUE(session_->WaitForText(15, "03:07.")) << Rows();
+  session_->Type("\r");
+  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+
+  // The host's clock went on as a steady clock did, and is not in the year 2000.
+  const auto wallSpent = std::chrono::system_clock::now() - wallBefore;
+  const auto steadySpent = std::chrono::steady_clock::now() - steadyBefore;
+  EXPECT_LT(std::chrono::abs(wallSpent - steadySpent), 2s);
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  EXPECT_GT(local.tm_year + 1900, 2020);
+}
+
+TEST_F(SystemToolsE2e, TheSaverEndsOnAKeyAndTheMenuActsOnIt) {
+  Start();
+  Open(kSaver);
+  ASSERT_TRUE(session_->WaitFor([&] { return Shows("Protector De Monitor Activo"); })) << Rows();
+  EXPECT_TRUE(Shows("Pulse Una Tecla"));
+  EXPECT_EQ(Vt().Text(1), "") << "the bar is blanked too";
+  session_->Type("\r");
+  // Enter opens the pull-down of the title the bar is on: the saver's own.
+  ASSERT_TRUE(session_->WaitFor([&] {
+    return Vt().Text(3).find("HARDWARE DE TU PC") != std::string::npos &&
+           !Shows("Protector De Monitor Activo");
+  })) << Rows();
+  const Cells now = Snapshot();
+  for (int row = 7; row <= 23; ++row) {  // below the pull-down and its shadow
+    for (int col = 1; col <= 80; ++col) {
+      const std::size_t i = static_cast<std::size_t>((row - 1) * 80 + col - 1);
+      ASSERT_EQ(now[i], desktop_[i]) << "cell " << col << "," << row;
+    }
+  }
+}
+
+TEST_F(SystemToolsE2e, TheShellWithoutComspecRunsTheUsersShellAndComesBackExactly) {
+  Start();
+  Open(kDosShell);
+  ASSERT_TRUE(session_->WaitFor([&] {
+    return !Vt().AltScreen() && Shows(" Salida Temporal al DOS") &&
+           Shows("Teclea <exit> Para Regresar a QUINVARA [QLV]...");
+  })) << Rows();
+  EXPECT_FALSE(Vt().MouseReporting());
+  EXPECT_TRUE(Vt().CursorVisible());
+  session_->Type("echo hola$((40+2))\r");
+  ASSERT_TRUE(session_->WaitFor([&] { return Shows("hola42"); })) << Rows();
+  session_->Resize(100, 30);
+  session_->Type("exit\r");
+  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+  EXPECT_TRUE(Vt().MouseAnyMotion());
+  EXPECT_EQ(Vt().Text(26), "");
+  session_->Resize(80, 25);
+  EndProgram();
+  EXPECT_TRUE(Shows("GRACIAS POR USAR ESTE PROGRAMA DE: OSTRELIA")) << Rows();
+  EXPECT_FALSE(Shows("Tiempo Transcurrido")) << Rows();
+}
+
+TEST_F(SystemToolsE2e, AComspecScriptGetsTheTerminal) {
+  Start({{"COMSPEC", Script("interprete", "printf 'HIJO\\n'\nread linea\nexit 7\n")}});
+  Open(kDosShell);
+  ASSERT_TRUE(session_->WaitFor([&] {
+    return !Vt().AltScreen() && Shows("HIJO") && Shows(" Salida Temporal al DOS");
+  })) << Rows();
+  session_->Type("\r");  // the script reads a line: the terminal's modes are the user's again
+  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+  EXPECT_FALSE(Shows("MENSAJE DE ERROR")) << "its own status is no failure to start it";
+  session_->Type("\x1b[C");
+  EXPECT_TRUE(session_->WaitFor([&] { return Vt().At(16, 1).bg == 2; })) << "the menu reads keys";
+}
+
+TEST_F(SystemToolsE2e, AMissingComspecIsReportedAndTheDesktopStays) {
+  Start({{"COMSPEC", "C:\\NOHAY\\COMMAND.COM"}});
+  Open(kDosShell);
+  ASSERT_TRUE(session_->WaitForText(10, "MENSAJE DE ERROR")) << Rows();
+  EXPECT_TRUE(Shows("Salida Temporal al DOS"));
+  session_->Type("\r");
+  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+}
+
+TEST_F(SystemToolsE2e, AnInterpreterKilledWhileItHeldTheTerminalLeavesAWorkingDesktop) {
+  // With job control of its own the shell takes the terminal's foreground and dies with it.
+  Start({{"COMSPEC", Script("muere", "set -m\nprintf 'MUERO\\n'\nkill -9 $$\n")}});
+  Open(kDosShell);
+  ASSERT_TRUE(session_->WaitFor([&] {
+    return Vt().Received().find("MUERO") != std::string::npos && DesktopBack();
+  })) << Rows();
+  session_->Type("\x1b[C");
+  EXPECT_TRUE(session_->WaitFor([&] { return Vt().At(16, 1).bg == 2; }))
+      << "the menu reads keys: " << Rows();
+  EndProgram();
+}
+
+}  // namespace
+}  // namespace tarmelon::e2e
