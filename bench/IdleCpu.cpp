@@ -130,6 +130,14 @@ int main(int argc, char** argv) {
           {about, "k\r\r\\NO\\EXISTE\\AQUI\r", "MENSAJE DE ERROR"});
   Measure("tarmelon, time window, clock running", program, seconds,
           {about, "k\x1b[C\x1b[C\x1b[C\x1b[B\r", "Pulse [ENTER]"});
+  // UTILERIAS, its second item.
+  const char* saver = "k\x1b[C\x1b[C\x1b[C\x1b[C\x1b[B\x1b[B\r";
+  const char* notice = "Protector De Monitor Activo";
+  Measure("tarmelon, screen saver", program, seconds, {about, saver, notice});
+  Measure("tarmelon, screen saver, pointer moving 20/s", program, seconds,
+          {about, saver, notice, 20});
+  program.environment = {{"TARMELON_DELAY_SCALE", "0"}};
+  Measure("tarmelon, screen saver, no delays", program, seconds, {about, saver, notice});
 #endif
   return 0;
 }
