@@ -15,7 +15,7 @@ namespace {
 
 struct Command {
   std::uint8_t code;
-  void (*action)(std::uint8_t code);  // null: not built yet, returns at once
+  void (*action)(std::uint8_t code);
 };
 
 void Statistics(std::uint8_t code) {
@@ -82,7 +82,7 @@ const Command* Find(std::uint8_t code) {
 
 void Dispatch(std::uint8_t code) {
   const Command* c = Find(code);
-  if (c != nullptr && c->action != nullptr) c->action(code);
+  if (c != nullptr) c->action(code);
 }
 
 bool DispatchKnows(std::uint8_t code) {

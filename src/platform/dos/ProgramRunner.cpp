@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -100,7 +101,8 @@ int FindInterpreter(const DriveState& drives, const Getenv& getenv, std::string&
   }
   struct stat st {};
   if (stat(hostPath.c_str(), &st) != 0) return errno == ENOENT ? kFileNotFound : SpawnCode(errno);
-  if (!S_ISREG(st.st_mode)) return kAccessDenied;
+  // Refused before the terminal is given away, so that the screen does not flicker.
+  if (!S_ISREG(st.st_mode) || access(hostPath.c_str(), X_OK) != 0) return kAccessDenied;
   return kOk;
 }
 

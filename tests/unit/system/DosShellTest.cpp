@@ -64,12 +64,11 @@ TEST_F(DosShellTest, AnInterpreterThatCannotStartIsReportedOverTheHeading) {
   struct Case {
     std::string comspec;
     std::string title;  // row 12 of the error box
-    int suspends;       // a file that is there but will not run was tried
   };
-  for (const Case& k : {Case{"C:\\NOHAY.EXE", "\" Archivo No Encontrado \"", 0},
-                        {folderC / "nohay", "\" Archivo No Encontrado \"", 0},
-                        {"C:\\NOEJEC.SH", "\" Acceso Al Archivo Denegado \"", 1},
-                        {"C:\\", "\" Acceso Al Archivo Denegado \"", 0}}) {
+  for (const Case& k : {Case{"C:\\NOHAY.EXE", "\" Archivo No Encontrado \""},
+                        {folderC / "nohay", "\" Archivo No Encontrado \""},
+                        {"C:\\NOEJEC.SH", "\" Acceso Al Archivo Denegado \""},
+                        {"C:\\", "\" Acceso Al Archivo Denegado \""}}) {
     BootSystem();
     Environment({{"COMSPEC", k.comspec}});
     Desktop();
@@ -77,7 +76,8 @@ TEST_F(DosShellTest, AnInterpreterThatCannotStartIsReportedOverTheHeading) {
     user().Idle(300).Key(13);
     Shell();
     EXPECT_TRUE(backend->ScriptDone()) << k.comspec;
-    EXPECT_EQ(backend->Suspends(), k.suspends) << k.comspec;
+    // Each is refused before the terminal is given away.
+    EXPECT_EQ(backend->Suspends(), 0) << k.comspec;
     EXPECT_TRUE(AnyPage([&](const PageBytes& p) {
       return TextOf(p, 2, 2, 22) == "Salida Temporal al DOS" &&
              TextOf(p, 1, 3, 47) == "Teclea <exit> Para Regresar a QUINVARA [QLV]..." &&

@@ -64,7 +64,7 @@ TEST_F(RunnerTest, FailuresAreDosCodesAndTheTerminalComesBack) {
   for (const Case& k : cases) {
     EXPECT_EQ(dos->RunInterpreter(Env({{"COMSPEC", k.comspec}})), k.code) << k.comspec;
   }
-  EXPECT_EQ(backend.Suspends(), 1);  // only the program that got as far as starting
+  EXPECT_EQ(backend.Suspends(), 0);  // each is refused before the terminal is given away
 }
 
 TEST_F(RunnerTest, ACurrentDirectoryWithoutMediumIsNotReady) {
