@@ -2,8 +2,11 @@
 // cell go out in a few bytes; the screen the terminal shows is the same as without them.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -104,6 +107,62 @@ TEST(RunsOfOneCell, TheScreenIsTheSameWithAndWithoutRepAndEch) {
   EXPECT_LT(runs[0].bytes * 2, cells[0].bytes);
   RecordProperty("first_screen_bytes", static_cast<int>(runs[0].bytes));
   RecordProperty("first_screen_bytes_without_rep", static_cast<int>(cells[0].bytes));
+}
+
+// tmux before 3.5 repeats only ASCII characters and drops other repeats; many users run it
+// with TERM=xterm-256color, whose description promises repeats. The program asks the
+// terminal, and under such a tmux the desktop's fill still stands whole.
+class TmuxServer {
+ public:
+  TmuxServer() : socket_("tarmelon-" + std::to_string(getpid())) {}
+  ~TmuxServer() { Run("kill-server 2>/dev/null"); }
+  TmuxServer(const TmuxServer&) = delete;
+  TmuxServer& operator=(const TmuxServer&) = delete;
+  int Run(const std::string& arguments) const {
+    return std::system(("tmux -L " + socket_ + " -f /dev/null " + arguments).c_str());
+  }
+  std::string Capture() const {
+    const std::string command = "tmux -L " + socket_ + " capture-pane -p -t t";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[4096];
+      for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+      pclose(pipe);
+    }
+    return out;
+  }
+
+ private:
+  std::string socket_;
+};
+
+TEST(RunsOfOneCell, UnderATmuxThatRepeatsOnlyAsciiTheScreenStandsWhole) {
+  TmuxServer tmux;
+  const std::string program =
+      std::string("env TERM=xterm-256color TARMELON_DELAY_SCALE=0 ") + TARMELON_PROGRAM;
+  ASSERT_EQ(tmux.Run("new-session -d -s t -x 80 -y 25 '" + program + "'"), 0);
+  std::string screen;
+  const auto end = std::chrono::steady_clock::now() + 10s;
+  while (screen.find("OK") == std::string::npos && std::chrono::steady_clock::now() < end) {
+    screen = tmux.Capture();
+  }
+  ASSERT_NE(screen.find("OK"), std::string::npos) << screen;
+  std::vector<std::string> rows;
+  for (std::size_t start = 0; start < screen.size();) {
+    const std::size_t stop = screen.find('\n', start);
+    rows.push_back(screen.substr(start, stop - start));
+    if (stop == std::string::npos) break;
+    start = stop + 1;
+  }
+  ASSERT_GE(rows.size(), 3u);
+  std::string bar, fill;
+  for (int i = 0; i < 80; ++i) {
+    bar += "█";
+    fill += "░";
+  }
+  EXPECT_EQ(rows[0], bar);
+  EXPECT_EQ(rows[1], fill);
+  EXPECT_EQ(rows[2], fill);
 }
 
 }  // namespace

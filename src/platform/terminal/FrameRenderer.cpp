@@ -163,7 +163,7 @@ void FrameRenderer::PutRun(const Cell& cell, int count, std::string& out) {
     return;
   }
   const std::string rest = std::to_string(count - 1);
-  if (caps_.repeat && !g.lineSet && count > 1 &&
+  if (caps_.repeat && (g.length == 1 || caps_.repeatAny) && !g.lineSet && count > 1 &&
       static_cast<std::size_t>(count - 1) * g.length > rest.size() + 3) {
     Put(cell.ch, out);
     out.append("\x1b[").append(rest).push_back('b');

@@ -26,6 +26,7 @@ struct RenderCaps {
   // CSI n X blanks n cells in the current colours without moving (ech, where erasing takes
   // the background colour: bce).
   bool repeat = false;
+  bool repeatAny = false;  // beyond ASCII: not every terminal that repeats does (TerminalProbe)
   bool eraseBlanks = false;
 };
 
@@ -37,6 +38,8 @@ class FrameRenderer {
   void SetSize(int columns, int rows);
   // The terminal's screen, attributes and cursor are unknown (a child process had it).
   void Invalidate();
+  // What the terminal was found to repeat.
+  void SetRepeatsAny(bool any) { caps_.repeatAny = any; }
 
   // Appends what takes the terminal from what it shows to `frame`.
   void Render(const Frame& frame, std::string& out);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "TerminalProbe.h"
 #include "TerminalRestore.h"
 #include "TerminalSignals.h"
 
@@ -148,6 +149,17 @@ void TerminalBackend::Enter() {
   Write(enter);
   terminal_restore::Arm(kOut, kIn, original_, restoreBytes_);
   fullScreen_ = true;
+  if (!probed_) {
+    probed_ = true;
+    // Where the description promises repeats, whether they hold beyond ASCII; the answer
+    // comes within a round trip, and no answer in a quarter of a second counts as no.
+    const Glyph& shade = caps_.render.glyphs[0xB0];
+    if (caps_.render.repeat && shade.length > 1) {
+      std::string typed;
+      renderer_.SetRepeatsAny(RepeatsAnyCharacter(kIn, kOut, shade.Text(), typed, 250));
+      decoder_.Feed(typed, NowMs(), typedDuringProbe_);
+    }
+  }
   UpdateSize();
   renderer_.Invalidate();
 }
@@ -216,6 +228,11 @@ void TerminalBackend::Wait(std::int64_t deadlineMs, std::vector<InputEvent>& out
     // No frame followed the bell: it rings now, before the program waits.
     Write(caps_.ringBell);
     bellPending_ = false;
+  }
+  if (!typedDuringProbe_.empty()) {
+    out.insert(out.end(), typedDuringProbe_.begin(), typedDuringProbe_.end());
+    typedDuringProbe_.clear();
+    return;
   }
   std::int64_t tickDue = -1;
   for (bool first = true;; first = false) {

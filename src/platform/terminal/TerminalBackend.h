@@ -76,6 +76,8 @@ class TerminalBackend final : public Backend {
   bool wasForeground_ = false;
   bool closed_ = false;
   bool bellPending_ = false;
+  bool probed_ = false;
+  std::vector<InputEvent> typedDuringProbe_;
 };
 
 }  // namespace tarmelon

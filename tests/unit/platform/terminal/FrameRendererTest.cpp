@@ -110,7 +110,7 @@ TEST_P(FrameRendererDepthTest, EveryFrameShowsExactlyAfterItsDifference) {
     SCOPED_TRACE(runs ? "with rep and ech" : "cell by cell");
     const auto [depth, monoPage] = GetParam();
     RenderCaps caps = XtermCaps(depth);
-    caps.repeat = caps.eraseBlanks = runs;
+    caps.repeat = caps.repeatAny = caps.eraseBlanks = runs;
     FrameRenderer r(caps);
     VtScreen vt(kColumns, kRows);
     std::mt19937 random(1234);
