@@ -15,24 +15,19 @@ bool NamesAFile(const std::string& path) {
          (attributes & (dos::kDirectory | dos::kVolumeLabel)) == 0;
 }
 
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 }  // namespace
 
 std::string FindInDirs(std::string_view name, std::string_view dirList) {
   if (std::string typed(name); NamesAFile(typed)) return typed;
   while (!dirList.empty()) {
     const std::size_t semicolon = dirList.find(';');
-    const std::string_view dir = Trimmed(dirList.substr(0, semicolon));
+    std::string candidate(dirList.substr(0, semicolon));
     dirList =
         semicolon == std::string_view::npos ? std::string_view() : dirList.substr(semicolon + 1);
-    if (dir.empty()) continue;
-    std::string candidate(dir);
-    if (candidate.back() != ':' && candidate.back() != '\\') candidate += '\\';
+    // An empty entry is the current drive's root, as "\\name".
+    if (candidate.empty() || (candidate.back() != ':' && candidate.back() != '\\')) {
+      candidate += '\\';
+    }
     candidate += name;
     if (NamesAFile(candidate)) return candidate;
   }

@@ -26,8 +26,14 @@ constexpr AttributeLine kLines[] = {
     {dos::kArchive, " EL ARCHIVO ES UN DOCUMENTO ", " EL ARCHIVO NO ES UN DOCUMENTO "},
 };
 
-// The path and its blank end at the right frame (column 75).
+// The path starts at column 18 and its blank ends at the window's last inner column, 74.
 constexpr std::size_t kPathCells = 74 - 18;
+
+// A path too long for its place keeps its end, where the file's own name stands.
+std::string Fitted(std::string_view path) {
+  if (path.size() <= kPathCells) return std::string(path);
+  return "..." + std::string(path.substr(path.size() - (kPathCells - 3)));
+}
 
 bool OnEnter(std::int32_t x, std::int32_t y) {
   return x >= PixelX(32) && x <= PixelX(38) && y == PixelY(19);
@@ -50,7 +56,7 @@ void FoundFileWindow(std::string_view path, std::uint8_t attributes) {
   DrawWindow(3, 6, 75, 20, 0, 7, true, 0, ' ', 2, " Archivo Encontrado ");
   WriteAt(72, 6, 0, 2, "[X]");
   SetTextColours(0, 7);
-  Write(5, 8, " El Archivo: " + std::string(path.substr(0, kPathCells - 1)) + " ");
+  Write(5, 8, " El Archivo: " + Fitted(path) + " ");
   Write(5, 9, " Tiene los siguientes Atributos: ");
   int row = 11;
   for (const AttributeLine& line : kLines) {

@@ -39,8 +39,8 @@ TEST_F(FindInDirsTest, TheCurrentDirectoryThenEachDirectoryInOrder) {
       // A directory that ends in a backslash or a colon gets none added.
       {"b.txt", "D:\\DOS\\", "D:\\DOS\\b.txt"},
       {"a.txt", "D:\\NADA;D:", "D:a.txt"},  // in D:'s own current directory
-      // Blanks around a directory and empty ones are passed over.
-      {"b.txt", " D:\\UNO ;; D:\\DOS ", "D:\\DOS\\b.txt"},
+      // An empty entry is the current drive's root.
+      {"b.txt", "D:\\UNO;;D:\\DOS", "D:\\DOS\\b.txt"},
       // No subdirectory is searched, and a missing one or drive is no match.
       {"c.txt", "D:\\DOS;Q:\\;D:\\NADA", ""},
       {"nada.txt", "D:\\UNO;D:\\DOS", ""},
@@ -49,6 +49,12 @@ TEST_F(FindInDirsTest, TheCurrentDirectoryThenEachDirectoryInOrder) {
   for (const auto& k : cases) {
     EXPECT_EQ(FindInDirs(k.name, k.dirs), k.found) << k.name << " in " << k.dirs;
   }
+}
+
+TEST_F(FindInDirsTest, AnEmptyEntryIsTheCurrentDrivesRoot) {
+  WriteHost(d / "raiz.txt", "");
+  ASSERT_EQ(dos->SetCurrentDrive(3), 0);  // D:, standing in D:\UNO
+  EXPECT_EQ(FindInDirs("raiz.txt", ";D:\\DOS"), "\\raiz.txt");
 }
 
 TEST_F(FindInDirsTest, ADirectoryOfThatNameIsNoMatch) {

@@ -153,6 +153,22 @@ TEST_F(ListFilesDialogTest, SearchShowsTheFileFoundWithItsAttributes) {
   EXPECT_EQ(ShownAttr(32, 19), 0x1F);
 }
 
+TEST_F(ListFilesDialogTest, AFoundPathTooLongForItsPlaceKeepsItsEnd) {
+  mkdir((d / "uno").c_str(), 0755);
+  WriteHost(d / "uno/nombre_largo_del_archivo.txt", "");
+  // 34 characters of directory and 28 of name: 63 with the backslash, room for 56.
+  const std::string dir = "D:\\UNO\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.\\.";
+  user().Key('2');
+  Type("nombre_largo_del_archivo.txt");
+  Type(dir);
+  RunUntilDry([] { ListFilesDialog(); });
+  EXPECT_EQ(Shown(30, 6, 20), " Archivo Encontrado ");
+  const std::string path = dir + "\\nombre_largo_del_archivo.txt";
+  ASSERT_GT(path.size(), 56u);
+  EXPECT_EQ(Shown(5, 8, 70), " El Archivo: ..." + path.substr(path.size() - 53) + " ");
+  EXPECT_EQ(Shown(75, 8, 1), "\xBA") << "the right frame stands";
+}
+
 TEST_F(ListFilesDialogTest, TheFoundWindowClosesByKeyOrClickAndTheChooserIsBack) {
   WriteHost(c / "a.txt", "");
   const struct {
