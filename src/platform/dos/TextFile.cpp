@@ -81,16 +81,17 @@ int TextFile::SkipLineEnd() {
 }
 
 int TextFile::ReadLine(std::string& line, std::size_t maxChars) {
-  line.clear();
   for (;;) {
     int b = -1;
     if (const int code = Peek(b)) return code;
     if (b < 0 || b == kCr) break;
     const char* from = buffer_.get() + at_;
     const std::size_t run = LineRun(from, size_ - at_);
-    line.append(from, std::min(run, maxChars - line.size()));
+    partial_.append(from, std::min(run, maxChars - std::min(maxChars, partial_.size())));
     at_ += run;
   }
+  line.swap(partial_);
+  partial_.clear();
   return SkipLineEnd();
 }
 

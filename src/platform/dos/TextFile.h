@@ -25,7 +25,8 @@ class TextFile {
 
   // ReadLn into a string: up to `maxChars` characters of the line; the rest of the line
   // and its end are skipped a buffer at a time, so a file without line ends goes by at the
-  // disk's speed.
+  // disk's speed. After a failed read, the same call made again goes on with the line where
+  // it stopped, so a retry loses nothing of it.
   int ReadLine(std::string& line, std::size_t maxChars = 255);
   // ReadLn without a variable: skips to the start of the next line.
   int SkipLine();
@@ -45,6 +46,7 @@ class TextFile {
   std::size_t size_ = 0;  // bytes held
   std::size_t at_ = 0;    // the next of them
   bool ended_ = false;    // Ctrl-Z or the physical end was reached
+  std::string partial_;   // the line so far, kept when a read fails part-way through it
 };
 
 }  // namespace tarmelon::dos
