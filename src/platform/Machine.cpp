@@ -42,6 +42,7 @@ std::uint16_t Machine::EquipmentWord() const {
 int Machine::RunInterpreter() {
   const int code = dos.RunInterpreter(environment, LeftText(video));
   pump.Invalidate();
+  mouse.ForgetButtons();
   return code;
 }
 

@@ -60,6 +60,20 @@ TEST_F(DosShellTest, TheInterpreterRunsBelowTheHeadingAndTheScreenComesBack) {
   }
 }
 
+TEST_F(DosShellTest, TheClickThatOpenedTheShellIsNotHeldAfterIt) {
+  // The press of a click is taken before the shell, its release went to the interpreter with
+  // the terminal: after it, the next press is a press.
+  BootSystem();
+  Environment({{"COMSPEC", "C:\\INTERPRETE.SH"}});
+  Desktop();
+  user().Mouse(20, 5, 1);
+  ASSERT_EQ(machine->mouse.Status().buttons, 1);
+  Shell();
+  machine->mouse.IgnoreHeld();  // as the menu does when it comes back
+  user().Mouse(6, 1, 1);
+  EXPECT_EQ(machine->mouse.Status().buttons, 1);
+}
+
 TEST_F(DosShellTest, AnInterpreterThatCannotStartIsReportedOverTheHeading) {
   struct Case {
     std::string comspec;
