@@ -74,7 +74,9 @@ class Backend {
   virtual void Bell() = 0;
 
   // Gives the terminal to a child process and takes it back, exactly as it was. `leftText`
-  // (UTF-8 lines) stays on the normal screen for the child, above what it writes.
+  // (UTF-8 lines) stays on the normal screen for the child, above what it writes. Meanwhile
+  // the terminal's interrupt and quit keys are the child's, and its suspend key stops the
+  // child and the program together, as one job.
   virtual void Suspend(std::string_view leftText) = 0;
   virtual void Resume() = 0;
 };

@@ -55,9 +55,10 @@ class SystemToolsE2e : public ::testing::Test {
     fs::remove_all(folder_, ignored);
   }
 
-  void Start(std::vector<std::pair<std::string, std::string>> env = {}) {
+  void Start(std::vector<std::pair<std::string, std::string>> env = {}, bool asJob = false) {
     PtyOptions o;
     o.program = TARMELON_PROGRAM;
+    o.asJob = asJob;
     o.environment = {{"TARMELON_DELAY_SCALE", "0"},
                      {"TARMELON_CLOCK", "2001-03-02T10:00:00"},
                      {"TARMELON_EQUIPMENT", "0x4427"},
@@ -275,6 +276,49 @@ TEST_F(SystemToolsE2e, AComspecScriptGetsTheTerminal) {
   EXPECT_FALSE(Shows("MENSAJE DE ERROR")) << "its own status is no failure to start it";
   session_->Type("\x1b[C");
   EXPECT_TRUE(session_->WaitFor([&] { return Vt().At(16, 1).bg == 2; })) << "the menu reads keys";
+}
+
+// An interpreter without job control of its own shares the program's process group: the
+// terminal's Ctrl-C is its, and Ctrl-Z stops it with the program, as one job.
+TEST_F(SystemToolsE2e, CtrlCInTheInterpreterIsTheInterpretersOwn) {
+  Start({{"COMSPEC", Script("interprete",
+                            "trap 'echo INTERRUMPIDO' INT\nprintf 'HIJO\\n'\n"
+                            "while ! read linea; do :; done\n")}});
+  Open(kDosShell);
+  ASSERT_TRUE(session_->WaitFor([&] { return !Vt().AltScreen() && Shows("HIJO"); })) << Rows();
+  session_->Type("\x03");
+  ASSERT_TRUE(session_->WaitFor([&] { return Shows("INTERRUMPIDO"); })) << Rows();
+  session_->Type("\r");
+  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+  session_->Type("\x1b[C");
+  EXPECT_TRUE(session_->WaitFor([&] { return Vt().At(16, 1).bg == 2; })) << "the menu reads keys";
+}
+
+TEST_F(SystemToolsE2e, CtrlZInTheInterpreterStopsTheWholeJob) {
+  Start({{"COMSPEC", Script("interprete", "printf 'HIJO\\n'\nread linea\nexit 0\n")}}, true);
+  Open(kDosShell);
+  ASSERT_TRUE(session_->WaitFor([&] { return !Vt().AltScreen() && Shows("HIJO"); })) << Rows();
+  session_->Type("\x1a");
+  ASSERT_TRUE(session_->WaitForStop()) << "the program stops with its interpreter";
+  kill(-session_->Pid(), SIGCONT);  // fg: the whole group goes on
+  ASSERT_TRUE(session_->WaitForRunning());
+  session_->Type("\r");
+  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+  session_->Type("\x1b[C");
+  EXPECT_TRUE(session_->WaitFor([&] { return Vt().At(16, 1).bg == 2; })) << "the menu reads keys";
+}
+
+// A shell that dies in the middle of its own screen setting leaves the terminal scrolling a
+// part of the screen and positioning from its margin: the desktop comes back whole anyway.
+TEST_F(SystemToolsE2e, TheDesktopComesBackWholeAfterAnInterpreterLeftItsModes) {
+  Start({{"COMSPEC", Script("interprete",
+                            "printf 'HIJO\\n\\033[5;10r\\033[?6h\\033[4h'\n"
+                            "read linea\nexit 0\n")}});
+  Open(kDosShell);
+  ASSERT_TRUE(session_->WaitFor([&] { return !Vt().AltScreen() && Shows("HIJO"); })) << Rows();
+  session_->Type("\r");
+  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+  EXPECT_EQ(Vt().Text(1).rfind("████DIRECTORIO", 0), 0u) << Rows();
 }
 
 TEST_F(SystemToolsE2e, AMissingComspecIsReportedAndTheDesktopStays) {

@@ -30,28 +30,6 @@ int SpawnCode(int err) {
   }
 }
 
-// While the child has the terminal, its Ctrl-C and Ctrl-\ are its own, as system() does.
-class IgnoreInterrupts {
- public:
-  IgnoreInterrupts() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGINT, &ignore, &oldInt_);
-    sigaction(SIGQUIT, &ignore, &oldQuit_);
-  }
-  ~IgnoreInterrupts() {
-    sigaction(SIGINT, &oldInt_, nullptr);
-    sigaction(SIGQUIT, &oldQuit_, nullptr);
-  }
-  IgnoreInterrupts(const IgnoreInterrupts&) = delete;
-  IgnoreInterrupts& operator=(const IgnoreInterrupts&) = delete;
-
- private:
-  struct sigaction oldInt_ {};
-  struct sigaction oldQuit_ {};
-};
-
 int Spawn(const std::string& program, const std::string& cwd) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -88,12 +66,13 @@ int FindInterpreter(const DriveState& drives, const Getenv& getenv, std::string&
   if (comspec == nullptr || *comspec == '\0') {
     const char* shell = getenv("SHELL");
     hostPath = shell != nullptr && *shell == '/' ? shell : "/bin/sh";
-    return kOk;
-  }
-  const std::string value = comspec;
-  if (value.front() == '/') {
+  } else if (const std::string value = comspec; value.front() == '/') {
     hostPath = value;
   } else {
+    // A whole DOS path: what runs never depends on the folder the user went to.
+    const bool whole =
+        value.size() >= 3 && value[1] == ':' && (value[2] == '\\' || value[2] == '/');
+    if (!whole) return kFileNotFound;
     Resolved target;
     if (const int code = drives.Resolve(value, DriveState::Want::Existing, target)) return code;
     if (target.device != Device::None) return kAccessDenied;
@@ -113,11 +92,7 @@ int RunInterpreter(const DriveState& drives, const Getenv& getenv, Backend& back
   std::string cwd;
   if (drives.CurrentHostDir(drives.CurrentDrive(), cwd) != kOk) return kDriveNotReady;
   backend.Suspend(leftText);
-  int code = kOk;
-  {
-    IgnoreInterrupts quiet;
-    code = Spawn(program, cwd);
-  }
+  const int code = Spawn(program, cwd);
   backend.Resume();
   return code;
 }

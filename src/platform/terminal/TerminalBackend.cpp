@@ -37,6 +37,9 @@ std::string PrivateModes(const int (&modes)[N], char final, bool reverse = false
   return out;
 }
 
+// The modes a frame counts on, whatever another program left set.
+constexpr std::string_view kModesReset = "\x1b[r\x1b[?6l\x1b[?7h\x1b[4l\x1b(B";
+
 // Cancels a sequence that a signal may have cut short, so the restore starts clean.
 constexpr std::string_view kCancel = "\x18";
 
@@ -141,8 +144,11 @@ std::int64_t TerminalBackend::WallMs() {
 void TerminalBackend::Enter() {
   const termios raw = RawMode(original_);
   tcsetattr(kIn, TCSADRAIN, &raw);
+  // Whatever another program left set: the whole screen to scroll, positions from its corner,
+  // automatic margins, no insertion, the ordinary character set.
   std::string enter = caps_.enterScreen;
-  enter.append(caps_.keypadOn)
+  enter.append(kModesReset)
+      .append(caps_.keypadOn)
       .append(caps_.lineSetEnable)
       .append(PrivateModes(kSavedModes, 's'))
       .append(PrivateModes(kOurModes, 'h'));
@@ -299,6 +305,7 @@ void TerminalBackend::Suspend(std::string_view leftText) {
   // the end of mouse reporting, it sends no more reports.
   tcdrain(kOut);
   tcflush(kIn, TCIFLUSH);
+  terminal_signals::ChildHasTerminal(true);
   // As at the end: without an alternate screen the desktop would still be showing.
   if (resumeFullScreen_ && caps_.leaveScreen.empty()) Write(caps_.clearScreen);
   Write(leftText);
@@ -307,6 +314,7 @@ void TerminalBackend::Suspend(std::string_view leftText) {
 void TerminalBackend::Resume() {
   if (!suspended_) return;
   suspended_ = false;
+  terminal_signals::ChildHasTerminal(false);
   // A child with job control of its own (an interactive shell) makes its group the
   // terminal's foreground; one that dies without handing it back would leave us stopped by
   // SIGTTOU at the first change of modes.

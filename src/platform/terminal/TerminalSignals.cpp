@@ -25,6 +25,7 @@ constexpr int kQuit = SIGWINCH;
 
 std::atomic<int> wakeFd{-1};
 std::atomic<bool> resized{false}, continued{false}, stopRequested{false}, quitting{false};
+std::atomic<bool> childHasTerminal{false};
 struct sigaction previousCrash[sizeof kCrashes / sizeof kCrashes[0]];
 sigset_t waited, previousMask;
 pthread_t waiter;
@@ -67,6 +68,14 @@ void* Wait(void*) {
     const int sig = sigwaitinfo(&waited, &info);
     if (sig < 0) continue;
     if (quitting.load()) return nullptr;
+    if (childHasTerminal.load()) {
+      // The child's job: Ctrl-C and Ctrl-\ went to it as well, Ctrl-Z stopped it.
+      if (sig == SIGINT || sig == SIGQUIT) continue;
+      if (sig == SIGTSTP) {
+        kill(getpid(), SIGSTOP);
+        continue;
+      }
+    }
     for (int t : kTerminations) {
       if (sig == t) {
         terminal_restore::RestoreFromAnotherThread();
@@ -113,6 +122,10 @@ void Uninstall() {
   // Whatever arrived meanwhile is still pending and now takes its former course.
   pthread_sigmask(SIG_SETMASK, &previousMask, nullptr);
   installed = false;
+}
+
+void ChildHasTerminal(bool has) {
+  childHasTerminal.store(has);
 }
 
 bool TakeResized() {

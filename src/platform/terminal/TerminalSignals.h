@@ -10,6 +10,10 @@ namespace tarmelon::terminal_signals {
 void Install(int wakeFd);
 void Uninstall();
 
+// While a child has the terminal, the keys that interrupt and quit are its own, and a stop
+// from the terminal stops the program along with it.
+void ChildHasTerminal(bool has);
+
 bool TakeResized();
 bool TakeContinued();
 bool TakeStopRequest();

@@ -57,13 +57,22 @@ TEST_F(RunnerTest, FailuresAreDosCodesAndTheTerminalComesBack) {
     int code;
   };
   const Case cases[] = {
-      {"C:\\NADA.EXE", kFileNotFound},        {c / "nada", kFileNotFound},
-      {"C:\\NO\\COMMAND.COM", kPathNotFound}, {"C:\\NOEJEC", kAccessDenied},
-      {"C:\\TRABAJO", kAccessDenied},         {"CON", kAccessDenied},
+      {"C:\\NADA.EXE", kFileNotFound},
+      {c / "nada", kFileNotFound},
+      {"C:\\NO\\COMMAND.COM", kPathNotFound},
+      {"C:\\NOEJEC", kAccessDenied},
+      {"C:\\TRABAJO", kAccessDenied},
+      {"C:\\CON", kAccessDenied},
+      // Only a whole path: a name found in the folder the user went to never runs.
+      {"INTERPRETE.SH", kFileNotFound},
+      {"CON", kFileNotFound},
+      {"\\INTERPRETE.SH", kFileNotFound},
   };
   for (const Case& k : cases) {
     EXPECT_EQ(dos->RunInterpreter(Env({{"COMSPEC", k.comspec}})), k.code) << k.comspec;
   }
+  // Without COMSPEC, the user's SHELL is checked the same way.
+  EXPECT_EQ(dos->RunInterpreter(Env({{"SHELL", "/no/hay/sh"}})), kFileNotFound);
   EXPECT_EQ(backend.Suspends(), 0);  // each is refused before the terminal is given away
 }
 
