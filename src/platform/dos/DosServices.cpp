@@ -7,6 +7,7 @@
 #include "Directories.h"
 #include "DiskSpace.h"
 #include "DosErrors.h"
+#include "DosTimeStamp.h"
 #include "FileAttributes.h"
 #include "FileNames.h"
 #include "ProgramRunner.h"
@@ -67,7 +68,11 @@ int DosServices::Rename(std::string_view from, std::string_view to) {
 
 int DosServices::FindFirst(std::string_view spec, std::uint8_t mask, FindState& state,
                            FoundEntry& entry) {
-  return dos::FindFirst(drives_, spec, mask, state, entry);
+  const DosDate d = clock_.Date();
+  const DosTime t = clock_.Time();
+  const std::uint32_t now =
+      PackDosTime(DateTime{d.year, d.month, d.day, t.hour, t.minute, t.second});
+  return dos::FindFirst(drives_, spec, mask, now, state, entry);
 }
 int DosServices::FindNext(FindState& state, FoundEntry& entry) {
   return dos::FindNext(state, entry);

@@ -4,17 +4,22 @@
 
 namespace tarmelon::dos {
 
+std::uint32_t PackDosTime(const DateTime& local) {
+  if (local.year < 1980) return (1u << 5 | 1u) << 16;
+  if (local.year > 2107) return (127u << 9 | 12u << 5 | 31u) << 16 | (23u << 11 | 59u << 5 | 29u);
+  const auto date =
+      static_cast<std::uint32_t>((local.year - 1980) << 9 | local.month << 5 | local.day);
+  const auto time =
+      static_cast<std::uint32_t>(local.hour << 11 | local.minute << 5 | local.second / 2);
+  return date << 16 | time;
+}
+
 std::uint32_t PackDosTime(std::int64_t unixSeconds) {
   std::tm tm{};
   const auto t = static_cast<std::time_t>(unixSeconds);
   if (localtime_r(&t, &tm) == nullptr) tm.tm_year = unixSeconds < 0 ? 0 : 300;
-  const int year = tm.tm_year + 1900;
-  if (year < 1980) return (1u << 5 | 1u) << 16;
-  if (year > 2107) return (127u << 9 | 12u << 5 | 31u) << 16 | (23u << 11 | 59u << 5 | 29u);
-  const auto date =
-      static_cast<std::uint32_t>((year - 1980) << 9 | (tm.tm_mon + 1) << 5 | tm.tm_mday);
-  const auto time = static_cast<std::uint32_t>(tm.tm_hour << 11 | tm.tm_min << 5 | tm.tm_sec / 2);
-  return date << 16 | time;
+  return PackDosTime(
+      DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec});
 }
 
 DateTime UnpackDosTime(std::uint32_t packed) {

@@ -9,8 +9,9 @@ struct DateTime {
   int year, month, day, hour, minute, second;
 };
 
-// Host time (seconds since the epoch) in local time, clamped to 1980-01-01 00:00:00 ..
-// 2107-12-31 23:59:58, seconds in steps of two.
+// Clamped to 1980-01-01 00:00:00 .. 2107-12-31 23:59:58, seconds in steps of two.
+std::uint32_t PackDosTime(const DateTime& local);
+// Host time (seconds since the epoch), in local time.
 std::uint32_t PackDosTime(std::int64_t unixSeconds);
 DateTime UnpackDosTime(std::uint32_t packed);
 

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
 
 #include "DosErrors.h"
 #include "DosTimeStamp.h"
@@ -26,8 +25,8 @@ bool Wanted(std::uint8_t attributes, std::uint8_t mask) {
 
 }  // namespace
 
-int FindFirst(const DriveState& drives, std::string_view spec, std::uint8_t mask, FindState& state,
-              FoundEntry& entry) {
+int FindFirst(const DriveState& drives, std::string_view spec, std::uint8_t mask,
+              std::uint32_t labelTime, FindState& state, FoundEntry& entry) {
   state = FindState{};
   DosPath dos;
   if (const int code = ParseDosPath(spec, drives.CurrentDrive(), drives.Dirs(), dos)) return code;
@@ -58,8 +57,7 @@ int FindFirst(const DriveState& drives, std::string_view spec, std::uint8_t mask
     state.next_ = state.atRoot_ ? 2 : 0;
   }
   if (labelFirst) {
-    entry = FoundEntry{kVolumeLabel, PackDosTime(std::time(nullptr)), 0, LabelAsName(label),
-                       LabelAsName(label)};
+    entry = FoundEntry{kVolumeLabel, labelTime, 0, LabelAsName(label), LabelAsName(label)};
     return kOk;
   }
   const int code = FindNext(state, entry);

@@ -27,7 +27,8 @@ class FindState {
   FindState() = default;
 
  private:
-  friend int FindFirst(const DriveState&, std::string_view, std::uint8_t, FindState&, FoundEntry&);
+  friend int FindFirst(const DriveState&, std::string_view, std::uint8_t, std::uint32_t, FindState&,
+                       FoundEntry&);
   friend int FindNext(FindState&, FoundEntry&);
 
   std::string hostDir_;
@@ -41,10 +42,11 @@ class FindState {
 
 // Hidden, system and directory entries only when the mask asks for them; "." and ".." only
 // in subdirectories; the drive's volume label first when the mask has bit 8 and the search
-// is in its root (mask 8 alone: only the label). A name matches by its long name or alias.
+// is in its root (mask 8 alone: only the label), stamped `labelTime` (packed DOS date and
+// time). A name matches by its long name or alias.
 // 18 when nothing matches a wildcard, 2 when nothing has a plain name, 3 for a bad path.
-int FindFirst(const DriveState& drives, std::string_view spec, std::uint8_t mask, FindState& state,
-              FoundEntry& entry);
+int FindFirst(const DriveState& drives, std::string_view spec, std::uint8_t mask,
+              std::uint32_t labelTime, FindState& state, FoundEntry& entry);
 // 18 after the last entry.
 int FindNext(FindState& state, FoundEntry& entry);
 

@@ -8,6 +8,7 @@
 
 #include "DosTestSupport.h"
 #include "dos/DosErrors.h"
+#include "dos/DosTimeStamp.h"
 #include "dos/FileAttributes.h"
 
 namespace tarmelon::dos::testing {
@@ -75,6 +76,18 @@ TEST_F(FindTest, EntriesCarryAttributesSizeAndTime) {
   ASSERT_EQ(dos->FindFirst("carpeta", kDirectory, s, e), 0);
   EXPECT_EQ(e.attributes, kDirectory);
   EXPECT_EQ(Sorted(Names("carpeta\\*.*", kDirectory)), (std::vector<std::string>{".", "..", "x"}));
+}
+
+TEST_F(FindTest, TheLabelCarriesTheProgramsDateAndTime) {
+  ASSERT_TRUE(dos->SetDate(2004, 2, 29));
+  ASSERT_TRUE(dos->SetTime(9, 30, 0, 0));
+  FindState s;
+  FoundEntry e;
+  ASSERT_EQ(dos->FindFirst("*.*", kVolumeLabel, s, e), 0);
+  ASSERT_EQ(e.attributes, kVolumeLabel);
+  const DateTime t = UnpackDosTime(e.time);
+  EXPECT_EQ(std::vector<int>({t.year, t.month, t.day, t.hour, t.minute, t.second}),
+            std::vector<int>({2004, 2, 29, 9, 30, 0}));
 }
 
 TEST_F(FindTest, MissingNamesAndPaths) {
