@@ -53,7 +53,7 @@ bool EnterDigits(const DigitBox& box, int min, int max, const FieldScreen& scree
     while (!complete) {
       if (screen.beforeKey != nullptr) screen.beforeKey();
       // One byte at a time: of an extended key the 0 is dropped and its scan code counts
-      // like a character, so Alt+B (48) types a 0.
+      // like a character, so Alt+B (48) types a 0 and Alt+1 (120) nothing.
       const std::uint8_t key = m.keyboard.ReadKey();
       if (key >= '0' && key <= '9') {
         WriteAt(column++, box.inputRow, 14, 1, std::string(1, static_cast<char>(key)));

@@ -24,6 +24,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What a terminal sends for Alt with a key.
+std::string Alt(char key) {
+  return {'\x1b', key};
+}
+
 // Where the commands are on the bar: the title's column and the item's row.
 struct Command {
   int titleColumn;
@@ -152,9 +157,10 @@ TEST_F(SystemToolsE2e, TheHardwareReportClosesOnlyOnEsc) {
   session_->Type("\r");
   session_->Type("x");
   session_->Type("\x1b[A");
+  session_->Type(Alt('1'));
   EXPECT_FALSE(
       session_->WaitFor([&] { return Vt().Text(22).find("655360") == std::string::npos; }, 700ms))
-      << "Enter, a letter and an arrow leave it open";
+      << "Enter, a letter, an arrow and Alt+1 leave it open";
   session_->Type("\x1b");
   EXPECT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
 }
@@ -179,6 +185,27 @@ TEST_F(SystemToolsE2e, TheTimeScreenRunsTheClockInItsBoxAndLeavesNone) {
   ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
   EXPECT_FALSE(session_->WaitFor([&] { return !DesktopBack(); }, 1500ms))
       << "no clock draws on the desktop: " << Rows();
+}
+
+TEST_F(SystemToolsE2e, AltDigitsTypeNothingInTheTimeScreenAndAltBNMTypeDigits) {
+  Start();
+  Open(kSetTime);
+  const auto hours = [&] { return Vt().Cells(17, 11, 2); };
+  ASSERT_TRUE(session_->WaitFor([&] { return hours() == "\xB1\xB1"; })) << Rows();
+  session_->Type(Alt('1'));
+  session_->Type(Alt('0'));
+  EXPECT_FALSE(session_->WaitFor(
+      [&] { return Shows("¿DEVERAS DESEAS SALIR?") || hours() != "\xB1\xB1"; }, 700ms))
+      << "Alt+1 and Alt+0 are keys of their own, neither Esc nor a digit: " << Rows();
+  session_->Type(Alt('n'));  // 0, 49: a 1
+  ASSERT_TRUE(session_->WaitFor([&] { return hours() == "1\xB1"; })) << Rows();
+  session_->Type(Alt('b'));  // 0, 48: a 0
+  ASSERT_TRUE(session_->WaitFor([&] { return hours() == "10" && Vt().At(13, 14).bg == 1; }))
+      << "10 taken, the minutes asked: " << Rows();
+  session_->Type("\x1b");
+  ASSERT_TRUE(session_->WaitForText(12, "¿DEVERAS DESEAS SALIR?")) << Rows();
+  session_->Type("s");
+  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
 }
 
 TEST_F(SystemToolsE2e, SettingTheDateAndTimeMovesOnlyTheProgramsClock) {

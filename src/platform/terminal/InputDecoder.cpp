@@ -231,6 +231,10 @@ std::size_t InputDecoder::DecodeEscape(std::vector<InputEvent>& out) {
     out.push_back(AltLetter(c));
     return 2;
   }
+  if (const auto key = AltTopRow(c)) {
+    out.push_back(*key);
+    return 2;
+  }
   // Alt with anything but a letter has no key of its own: Esc, then the key.
   out.push_back(InputEvent::Char(27));
   return 1;

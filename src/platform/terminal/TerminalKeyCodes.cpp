@@ -47,6 +47,13 @@ InputEvent AltLetter(char letter) {
   return InputEvent::Extended(kLetterScan[static_cast<std::size_t>(index)]);
 }
 
+std::optional<InputEvent> AltTopRow(char c) {
+  static constexpr std::string_view kTopRow = "1234567890-=";
+  const auto at = kTopRow.find(c);
+  if (at == std::string_view::npos) return std::nullopt;
+  return InputEvent::Extended(static_cast<std::uint8_t>(120 + at));
+}
+
 std::optional<InputEvent> CsiKey(const std::vector<int>& numbers, bool bare, char final) {
   // "~" ends the VT220 form; rxvt ends it with "^", "$" or "@" for its modifiers.
   if (final == '~' || final == '^' || final == '$' || final == '@') {

@@ -12,6 +12,9 @@ namespace tarmelon {
 
 // Alt+letter: 0, then the letter's scan code.
 InputEvent AltLetter(char letter);
+// Alt with a key of the top row: 0, then 120 to 129 for 1 .. 9, 0, and 130, 131 for "-", "=";
+// nothing for any other character.
+std::optional<InputEvent> AltTopRow(char c);
 
 // The key of a complete "CSI numbers final" sequence; `bare` when it had no numbers.
 std::optional<InputEvent> CsiKey(const std::vector<int>& numbers, bool bare, char final);

@@ -28,7 +28,7 @@ constexpr std::uint16_t kOneFloppy = 0x4427, kTwoFloppies = 0x4467, kThreeFloppi
 
 TEST_F(HardwareReportTest, TheWindowAndTheEquipmentLines) {
   Boot(kOneFloppy);
-  user().Key(13).Key('a').Extended(27).Extended(59);
+  user().Key(13).Key('a').Extended(27).Extended(59).Extended(120);
   RunUntilWaiting();
   const PageBytes& p = Shown();
   EXPECT_EQ(TextOf(p, 7, 6, 70).substr(0, 21), "╔════════════════════"_cp);

@@ -40,6 +40,8 @@ TEST_F(SetTimeModuleTest, TheHoursField) {
       {"one digit waits", [](HeadlessBackend& u) { u.Keys("2"); }, false, "2\xB1"},
       {"letters and function keys do nothing",
        [](HeadlessBackend& u) { u.Keys("aZ ").Extended(59).Extended(72).Key(8); }, false, empty},
+      {"Alt+1 and Alt+0 (120, 129) type nothing",
+       [](HeadlessBackend& u) { u.Extended(120).Extended(129); }, false, empty},
       {"Alt+B types 0", [](HeadlessBackend& u) { u.Extended(48); }, false, "0\xB1"},
       {"Alt+N and Alt+M type 1 and 2", [](HeadlessBackend& u) { u.Extended(49).Extended(50); },
        true, "12"},

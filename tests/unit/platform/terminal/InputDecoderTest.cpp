@@ -78,10 +78,18 @@ TEST(InputDecoderTest, AltLetterIsTheLettersScanCode) {
     EXPECT_EQ(Decode(lower), Events{Ext(scans[i])}) << letters[i];
     EXPECT_EQ(Decode(upper), Events{Ext(scans[i])}) << letters[i];
   }
+}
+
+TEST(InputDecoderTest, AltDigitsMinusAndEqualsAreTheirDosKeys) {
+  // 0 and then 120 to 129 for Alt+1 .. Alt+9, Alt+0; 130 and 131 for Alt+- and Alt+=.
+  const std::string keys = "1234567890-=";
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const char alt[] = {'\x1b', keys[i], 0};
+    EXPECT_EQ(Decode(alt), Events{Ext(static_cast<std::uint8_t>(120 + i))}) << keys[i];
+  }
   // Alt with a key that has no Alt code of its own: Esc, then the key.
-  EXPECT_EQ(Decode("\x1b"
-                   "1"),
-            (Events{Key(27), Key('1')}));
+  EXPECT_EQ(Decode("\x1b,"), (Events{Key(27), Key(',')}));
+  EXPECT_EQ(Decode("\x1b "), (Events{Key(27), Key(' ')}));
 }
 
 TEST(InputDecoderTest, LoneEscWaitsForTheEscapeDelay) {
