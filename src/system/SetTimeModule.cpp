@@ -43,15 +43,11 @@ class ClockInTheBox {
   ClockPlace place_{};
 };
 
-double SecondsOfDay(const DosTime& t) {
-  return t.hour * 3600.0 + t.minute * 60.0 + t.second + t.hundredths / 100.0;
-}
-
 // The program's clock, to the minute; the elapsed time of the run is not changed by it.
 void SetClockTo(int hours, int minutes) {
   Machine& m = TheMachine();
-  const double before = SecondsOfDay(m.clock.Time());
-  if (m.dos.SetTime(hours, minutes, 0, 0)) ShiftStartTime(hours * 3600.0 + minutes * 60.0 - before);
+  const DosTime before = m.clock.Time();
+  if (m.dos.SetTime(hours, minutes, 0, 0)) ClockWasSet(before);
 }
 
 }  // namespace

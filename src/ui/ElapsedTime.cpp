@@ -11,9 +11,12 @@ namespace {
 double startSeconds = 0;
 bool startRecorded = false;
 
-double TimeOfDay() {
-  const DosTime t = TheMachine().clock.Time();
+double SecondsOf(const DosTime& t) {
   return t.hour * 3600.0 + t.minute * 60.0 + t.second + t.hundredths / 100.0;
+}
+
+double TimeOfDay() {
+  return SecondsOf(TheMachine().clock.Time());
 }
 
 std::string TwoDigits(long long n) {
@@ -29,8 +32,8 @@ void RecordStartTime() {
   startRecorded = true;
 }
 
-void ShiftStartTime(double seconds) {
-  startSeconds = std::fmod(startSeconds + seconds, 86400.0);
+void ClockWasSet(const DosTime& before) {
+  startSeconds = std::fmod(startSeconds + TimeOfDay() - SecondsOf(before), 86400.0);
   if (startSeconds < 0) startSeconds += 86400.0;
 }
 

@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "DosClock.h"
+
 namespace tarmelon {
 
 void RecordStartTime();
-// The time of day was set `seconds` ahead (or back): the start moves with it, so that the
-// time shown at the end is the time the program really ran.
-void ShiftStartTime(double seconds);
+// The program's clock was just set, from the time of day `before`: the start moves as far
+// as the clock did, so that the time shown at the end is the time the program really ran.
+void ClockWasSet(const DosTime& before);
 // Writes "Tiempo Transcurrido: hh:mm:ss.cc" at the cursor, without a line end.
 void PrintElapsedTime();
 // The hh:mm:ss.cc text for a number of seconds, rounded to the hundredth.
