@@ -9,8 +9,9 @@ std::uint8_t Bits(std::uint16_t word, int first, int count) {
   return static_cast<std::uint8_t>((static_cast<unsigned>(word) >> first) & ((1u << count) - 1u));
 }
 
-// The first PC counted the board's memory in banks of 16 KB; DOS programs showed 64 for
-// the second value, and that is kept.
+// The field counts banks of memory on the system board. 0 and 1 show 16 and 64, as the
+// report always did; for 2 and 3 we chose the first PC's banks of 16 KB, 48 and 64, over
+// the field value itself, which would read as a size of 2 or 3 KB.
 constexpr std::uint8_t kBoardRamKb[] = {16, 64, 48, 64};
 
 std::string Count(int n) {
@@ -38,8 +39,12 @@ EquipmentInfo DecodeEquipment(std::uint16_t word) {
   return e;
 }
 
+bool Is286ByFlags(std::uint16_t flags) {
+  return (flags & 0xF000) != 0xF000;
+}
+
 bool Is286OrLater() {
-  return (FlagsAfterClearingTopBits() & 0xF000) != 0xF000;
+  return Is286ByFlags(FlagsAfterClearingTopBits());
 }
 
 std::vector<ReportLine> EquipmentLines(std::uint16_t word, bool is286, bool dos710) {

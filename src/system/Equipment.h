@@ -27,6 +27,8 @@ inline int VideoModeBits(std::uint16_t word) {
 
 // The flags test: an 8086 keeps bits 12 to 15 of its flags set, later processors do not.
 bool Is286OrLater();
+// Its answer for the flags as read back after clearing bits 12 to 15.
+bool Is286ByFlags(std::uint16_t flags);
 
 // One line of the report: a 33-character label in 0 on 7, its value in 14 on 1.
 struct ReportLine {

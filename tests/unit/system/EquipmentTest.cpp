@@ -94,8 +94,19 @@ TEST(Equipment, ValuesThatDependOnTheWordOrTheMachine) {
   }
 }
 
-TEST(Equipment, TheProcessorRunningTheTestsIsNoEightySixClass) {
-  EXPECT_TRUE(Is286OrLater());
+TEST(Equipment, OnlyFlagsWithBits12To15StillSetAreAnEightySix) {
+  struct Case {
+    std::uint16_t flags;
+    bool is286;
+  };
+  for (const Case& k : {Case{0xF002, false},
+                        {0xF246, false},
+                        {0x0002, true},
+                        {0x7002, true},
+                        {0x3202, true},
+                        {0xB046, true}}) {
+    EXPECT_EQ(Is286ByFlags(k.flags), k.is286) << std::hex << k.flags;
+  }
 }
 
 }  // namespace
