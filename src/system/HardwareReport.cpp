@@ -91,9 +91,9 @@ bool TestAdditionalDrives() {
 void WaitForEsc() {
   Keyboard& keyboard = TheMachine().keyboard;
   for (;;) {
-    const char c = UpCase(static_cast<char>(keyboard.ReadKey()));
-    if (c == 27) return;
-    if (c == '\0') keyboard.ReadKey();  // an extended key is one key, never Esc
+    const std::uint8_t key = keyboard.ReadKey();
+    if (key == 27) return;
+    if (key == 0) keyboard.ReadKey();  // an extended key is one key, never Esc
   }
 }
 
