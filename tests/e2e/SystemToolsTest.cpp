@@ -348,6 +348,32 @@ TEST_F(SystemToolsE2e, TheDesktopComesBackWholeAfterAnInterpreterLeftItsModes) {
   EXPECT_EQ(Vt().Text(1).rfind("████DIRECTORIO", 0), 0u) << Rows();
 }
 
+// Started below the user's own lines, the shell still begins on a screen of its own: the
+// heading on rows 2 and 3, the user's lines kept in the terminal's history.
+TEST(SystemToolsShellE2e, TheHeadingStandsOnRowsTwoAndThreeOfACleanScreen) {
+  PtyOptions o;
+  o.program = "/bin/sh";
+  o.arguments = {"-c", std::string("seq 1 30; exec ") + TARMELON_PROGRAM};
+  o.environment = {{"TARMELON_DELAY_SCALE", "0"}, {"SHELL", "/bin/sh"}};
+  PtySession s(o);
+  VtScreen& vt = s.Screen();
+  ASSERT_TRUE(s.WaitFor([&] { return vt.Cells(34, 19, 2) == "OK"; }));
+  s.Type("k");
+  ASSERT_TRUE(s.WaitForText(1, "DIRECTORIO"));
+  s.Type("\r\x1b[A\x1b[A\r");  // DIRECTORIO, up past TERMINAR PROGRAMA to SALIDA AL "DOS"
+  ASSERT_TRUE(s.WaitFor([&] { return !vt.AltScreen() && vt.Text(2) == " Salida Temporal al DOS"; }))
+      << vt.Text(1) << "\n"
+      << vt.Text(2) << "\n"
+      << vt.Text(24);
+  EXPECT_EQ(vt.Text(3), "Teclea <exit> Para Regresar a QUINVARA [QLV]...");
+  EXPECT_EQ(vt.Text(1), "");
+  s.Type("exit\r");
+  ASSERT_TRUE(s.WaitFor(
+      [&] { return vt.AltScreen() && vt.Text(1).find("DIRECTORIO") != std::string::npos; }));
+  s.Signal(SIGTERM);
+  s.WaitForExit();
+}
+
 TEST_F(SystemToolsE2e, AMissingComspecIsReportedAndTheDesktopStays) {
   Start({{"COMSPEC", "C:\\NOHAY\\COMMAND.COM"}});
   Open(kDosShell);

@@ -306,8 +306,17 @@ void TerminalBackend::Suspend(std::string_view leftText) {
   tcdrain(kOut);
   tcflush(kIn, TCIFLUSH);
   terminal_signals::ChildHasTerminal(true);
-  // As at the end: without an alternate screen the desktop would still be showing.
-  if (resumeFullScreen_ && caps_.leaveScreen.empty()) Write(caps_.clearScreen);
+  // The child starts on a cleared screen, as after the text mode's reset. Without an
+  // alternate screen the desktop stands there and is cleared; on the normal screen the user's
+  // own lines are scrolled up into the terminal's history instead of wiped.
+  if (resumeFullScreen_ && caps_.leaveScreen.empty()) {
+    Write(caps_.clearScreen);
+  } else if (resumeFullScreen_) {
+    winsize ws{};
+    const int rows = ioctl(kOut, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 ? ws.ws_row : kRows;
+    Write("\x1b[" + std::to_string(rows) + ";1H" +
+          std::string(static_cast<std::size_t>(rows), '\n') + "\x1b[H");
+  }
   Write(leftText);
 }
 
