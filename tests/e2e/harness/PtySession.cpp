@@ -193,15 +193,23 @@ void PtySession::Type(std::string_view bytes) {
   }
 }
 
-void PtySession::MouseSgr(int button, int column, int row, bool press, bool motion) {
+namespace {
+
+std::string Sgr(int button, int column, int row, bool press, bool motion) {
   const int code = button + (motion ? 32 : 0);
-  Type("\x1b[<" + std::to_string(code) + ";" + std::to_string(column) + ";" + std::to_string(row) +
-       (press ? "M" : "m"));
+  return "\x1b[<" + std::to_string(code) + ";" + std::to_string(column) + ";" +
+         std::to_string(row) + (press ? "M" : "m");
+}
+
+}  // namespace
+
+void PtySession::MouseSgr(int button, int column, int row, bool press, bool motion) {
+  Type(Sgr(button, column, row, press, motion));
 }
 
 void PtySession::Click(int column, int row) {
-  MouseSgr(0, column, row, true);
-  MouseSgr(0, column, row, false);
+  // A quick click: both reports in one write, as the terminal sends them together.
+  Type(Sgr(0, column, row, true, false) + Sgr(0, column, row, false, false));
 }
 
 void PtySession::MouseX10(int code, int column, int row) {

@@ -57,7 +57,7 @@ class PtySession {
   // Mouse reports as a terminal sends them; `button` 0 left, 1 middle, 2 right.
   void MouseSgr(int button, int column, int row, bool press, bool motion = false);
   void MouseX10(int code, int column, int row);
-  // A left click: press and release at the cell, as SGR reports.
+  // A quick left click: press and release at the cell in one write, as SGR reports.
   void Click(int column, int row);
   void Resize(int columns, int rows);
   void Signal(int sig);
