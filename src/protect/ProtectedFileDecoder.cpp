@@ -171,9 +171,10 @@ class DecodeRun {
 
 int DecodePercentage(std::int64_t decoded, std::int64_t total) {
   if (total <= 0) return 0;
-  // A file that grew while it was read never draws the bar past its strip.
+  // The total counts the header, so the whole data is still below 100; a file that grew while
+  // it was read never draws the bar past its strip of 24 cells either.
   return static_cast<int>(std::min(
-      100.0, std::floor(static_cast<double>(decoded) * 100.0 / static_cast<double>(total))));
+      99.0, std::floor(static_cast<double>(decoded) * 100.0 / static_cast<double>(total))));
 }
 
 void DecodeProtectedFile(std::string_view source, std::string_view destination,

@@ -2,8 +2,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "CharKeyCipher.h"
 #include "Cp437.h"
 #include "PasswordDecodeDialog.h"
+#include "ProgressWindow.h"
 #include "ProtectFixture.h"
 #include "ProtectedFileDecoder.h"
 #include "ProtectedFileFormat.h"
@@ -51,10 +53,31 @@ TEST(DecodePercentageTest, TruncatedOverSixtyFourBitsAndNeverAHundred) {
       {39, 1000, 3},
       {4 * kGiB, 5 * kGiB, 80},
       {5 * kGiB - 18, 5 * kGiB, 99},
-      {7000, 5000, 100},  // a file that grew meanwhile
+      {7000, 5000, 99},  // a file that grew meanwhile
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DecodePercentage(c.decoded, c.total), c.percent) << c.decoded << "/" << c.total;
+  }
+}
+
+// The decoder's strip has 24 cells, the cipher's 25: each engine's highest percentage fills
+// its own strip and not a cell beyond it.
+TEST_F(DecoderTest, EachEnginesFullestBarFillsItsStripAndNoMore) {
+  CipherProgress oneByte(1);
+  const struct {
+    int strip;
+    int percent;
+  } cases[] = {
+      {24, DecodePercentage(7000, 5000)},
+      {24, DecodePercentage(19, 19)},
+      {25, oneByte.Advance()},  // a one-byte source converted
+  };
+  for (const auto& k : cases) {
+    OpenProgressWindow("T", "L", 40, k.strip, "a", "b");
+    ShowProgress(k.percent);
+    EXPECT_EQ(Text(37, 14, k.strip), std::string(static_cast<std::size_t>(k.strip), '\xDB'));
+    EXPECT_EQ(Text(37 + k.strip, 14, 1), " ") << k.strip;
+    EXPECT_EQ(Attr(37 + k.strip, 14), 0x7F) << k.strip;
   }
 }
 
