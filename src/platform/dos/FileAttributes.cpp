@@ -50,6 +50,28 @@ std::string StoredText(std::uint8_t bits) {
   return text;
 }
 
+// The stored bits, or 5 where the filesystem (or the file's permissions) cannot keep them.
+int Store(const std::string& hostPath, std::uint8_t bits) {
+  const std::string text = StoredText(bits);
+  return setxattr(hostPath.c_str(), kDosAttribXattr, text.data(), text.size(), 0) == 0
+             ? kOk
+             : kAccessDenied;
+}
+
+// Puts back what ReadStored found (-1: no attribute at all).
+void Restore(const std::string& hostPath, int stored) {
+  if (stored >= 0) {
+    Store(hostPath, static_cast<std::uint8_t>(stored));
+  } else {
+    removexattr(hostPath.c_str(), kDosAttribXattr);
+  }
+}
+
+int ChangeMode(const std::string& hostPath, mode_t from, mode_t to) {
+  if (from == to || chmod(hostPath.c_str(), to) == 0) return kOk;
+  return DosCodeFromErrno(errno);
+}
+
 }  // namespace
 
 bool IsSpecial(const struct stat& st) {
@@ -82,29 +104,27 @@ int SetAttributes(const std::string& hostPath, std::string_view name, std::uint8
   const bool dir = S_ISDIR(st.st_mode);
   const std::uint8_t storedBits = dir ? (kStoredBits | kReadOnly) : kStoredBits;
   const std::uint8_t wanted = attributes & storedBits;
-
-  // The extended attribute first: it is the part that may be impossible here.
   const int before = ReadStored(hostPath);
-  if (wanted != Defaults(name) || before >= 0) {
-    const std::string text = StoredText(wanted);
-    if (setxattr(hostPath.c_str(), kDosAttribXattr, text.data(), text.size(), 0) != 0) {
-      return kAccessDenied;
-    }
+  const bool store = wanted != Defaults(name) || before >= 0;
+  if (dir) return store ? Store(hostPath, wanted) : kOk;
+
+  // Read-only is the owner's write bit alone: the group's and the others' stay as they are.
+  const mode_t old = st.st_mode & 07777;
+  const mode_t final =
+      (attributes & kReadOnly) ? (old & ~static_cast<mode_t>(S_IWUSR)) : (old | S_IWUSR);
+  if (!store) return ChangeMode(hostPath, old, final);
+  // A user extended attribute can be set only on a file one may write (root aside): the file
+  // is writable while it is set, and every step taken is undone when a later one fails.
+  const mode_t whileStoring = old | S_IWUSR;
+  if (const int code = ChangeMode(hostPath, old, whileStoring)) return code;
+  if (const int code = Store(hostPath, wanted)) {
+    ChangeMode(hostPath, whileStoring, old);
+    return code;
   }
-  if (!dir) {
-    const mode_t mode = (attributes & kReadOnly)
-                            ? (st.st_mode & ~static_cast<mode_t>(S_IWUSR | S_IWGRP | S_IWOTH))
-                            : (st.st_mode | S_IWUSR);
-    if ((mode & 07777) != (st.st_mode & 07777) && chmod(hostPath.c_str(), mode & 07777) != 0) {
-      const int err = errno;
-      if (before >= 0) {
-        const std::string old = StoredText(static_cast<std::uint8_t>(before));
-        setxattr(hostPath.c_str(), kDosAttribXattr, old.data(), old.size(), 0);
-      } else {
-        removexattr(hostPath.c_str(), kDosAttribXattr);
-      }
-      return DosCodeFromErrno(err);
-    }
+  if (const int code = ChangeMode(hostPath, whileStoring, final)) {
+    Restore(hostPath, before);
+    ChangeMode(hostPath, whileStoring, old);
+    return code;
   }
   return kOk;
 }

@@ -1,5 +1,8 @@
 // Attributes: permission bits and the user.DOSATTRIB extended attribute.
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 
 #include "DosTestSupport.h"
@@ -80,6 +83,72 @@ TEST_F(AttributesTest, SetsEveryCombinationAndReadsItBack) {
   ASSERT_EQ(dos->SetAttributes("f.txt", 0), 0);
   stat((c / "f.txt").c_str(), &st);
   EXPECT_NE(st.st_mode & S_IWUSR, 0u);
+}
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+TEST_F(AttributesTest, ReadOnlyIsTheOwnersWriteBitAlone) {
+  for (const mode_t mode : {0664u, 0646u, 0600u, 0777u, 0640u}) {
+    WriteHost(c / "f.txt", "");
+    chmod((c / "f.txt").c_str(), mode);
+    ASSERT_EQ(dos->SetAttributes("f.txt", kReadOnly), 0);
+    EXPECT_EQ(ModeOf(c / "f.txt"), mode & ~0200u) << std::oct << mode;
+    ASSERT_EQ(dos->SetAttributes("f.txt", kReadOnly | kHidden), 0);
+    EXPECT_EQ(ModeOf(c / "f.txt"), mode & ~0200u) << std::oct << mode;
+    ASSERT_EQ(dos->SetAttributes("f.txt", 0), 0);
+    EXPECT_EQ(ModeOf(c / "f.txt"), mode) << std::oct << mode;
+  }
+}
+
+// Without root's override a user extended attribute needs write permission on the file:
+// the user's own read-only file must still take every change, clearing read-only included.
+// As root the steps run in a child that has become the user nobody; as anyone else, in a
+// child as they are.
+TEST_F(AttributesTest, AnOrdinaryUserChangesTheAttributesOfItsOwnReadOnlyFile) {
+  const passwd* nobody = getpwnam("nobody");
+  if (geteuid() == 0 && nobody == nullptr) GTEST_SKIP() << "no unprivileged user to become";
+  chmod(c.Path().c_str(), 0777);
+  const std::string path = c / "propio.txt";
+  const struct {
+    std::uint8_t set;
+    mode_t mode;
+    const char* stored;
+  } steps[] = {
+      {kReadOnly | kHidden, 0444, "0x2"},  // becomes read-only
+      {kReadOnly | kSystem, 0444, "0x4"},  // stays read-only
+      {kHidden, 0644, "0x2"},              // read-only cleared
+      {kReadOnly, 0444, "0x0"},
+      {kArchive, 0644, "0x20"},
+  };
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody->pw_gid) != 0 ||
+                           setuid(nobody->pw_uid) != 0 || geteuid() == 0)) {
+      _exit(1);
+    }
+    umask(022);
+    WriteHost(path, "datos");
+    if (ModeOf(path) != 0644) _exit(2);
+    int i = 0;
+    for (const auto& step : steps) {
+      ++i;
+      if (dos->SetAttributes("propio.txt", step.set) != 0) _exit(10 + i);
+      if (ModeOf(path) != step.mode) _exit(30 + i);
+      if (Stored(path) != step.stored) _exit(50 + i);
+    }
+    _exit(0);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  // 1: could not become nobody; 11..: the change failed, 31..: wrong mode, 51..: wrong text.
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ReadHost(path), "datos");
 }
 
 TEST_F(AttributesTest, DirectoryAndVolumeLabelCanNeverBeSet) {
