@@ -42,7 +42,7 @@ class DosServices {
   int RemoveDir(std::string_view path);
   int ExpandPath(std::string_view path, std::string& out) const;
 
-  // Files (3Ch..42h, 41h, 56h).
+  // Files (3Ch..42h, 41h, 44h, 56h, 68h).
   int Open(std::string_view path, int accessMode, int& handle);
   int Create(std::string_view path, int& handle);
   int Read(int handle, void* buffer, std::size_t count, std::size_t& done);
@@ -53,6 +53,11 @@ class DosServices {
     return files_.CopyRange(from, to, count, done);
   }
   int FileSize(int handle, std::int64_t& size);
+  // Device information (44h/00h) and commit (68h): see FileHandles.h.
+  int DeviceInformation(int handle, std::uint16_t& info) {
+    return files_.DeviceInformation(handle, info);
+  }
+  int Commit(int handle) { return files_.Commit(handle); }
   int Close(int handle);
   int Erase(std::string_view path);
   int Rename(std::string_view from, std::string_view to);

@@ -18,6 +18,14 @@ std::string LastName(const std::string& hostPath) {
   return hostPath.substr(hostPath.rfind('/') + 1);
 }
 
+std::string Folder(const std::string& hostPath) {
+  const auto slash = hostPath.rfind('/');
+  return slash == 0 ? "/" : hostPath.substr(0, slash);
+}
+
+constexpr std::uint16_t kDeviceBit = 0x80;
+constexpr std::uint16_t kNullDevice = 0x04;
+
 }  // namespace
 
 FileHandles::~FileHandles() {
@@ -63,7 +71,7 @@ int FileHandles::Open(std::string_view path, int accessMode, int& handle) {
   Resolved target;
   if (const int code = drives_.Resolve(path, DriveState::Want::Existing, target)) return code;
   if (target.device == Device::Nul) {
-    handle = Add({-1, accessMode, true, {}});
+    handle = Add({-1, accessMode, true, {}, target.drive, {}});
     return kOk;
   }
   struct stat st {};
@@ -73,7 +81,8 @@ int FileHandles::Open(std::string_view path, int accessMode, int& handle) {
   static constexpr int kFlags[] = {O_RDONLY, O_WRONLY, O_RDWR};
   int fd = -1;
   if (const int code = OpenHost(target, kFlags[accessMode], fd)) return code;
-  handle = Add({fd, accessMode, false, LastName(target.hostPath)});
+  handle = Add(
+      {fd, accessMode, false, LastName(target.hostPath), target.drive, Folder(target.hostPath)});
   return kOk;
 }
 
@@ -81,7 +90,7 @@ int FileHandles::Create(std::string_view path, int& handle) {
   Resolved target;
   if (const int code = drives_.Resolve(path, DriveState::Want::Parent, target)) return code;
   if (target.device == Device::Nul) {
-    handle = Add({-1, kAccessReadWrite, true, {}});
+    handle = Add({-1, kAccessReadWrite, true, {}, target.drive, {}});
     return kOk;
   }
   if (target.exists) {
@@ -97,7 +106,7 @@ int FileHandles::Create(std::string_view path, int& handle) {
   if (const int code = OpenHost(target, O_RDWR | O_CREAT | O_TRUNC, fd)) return code;
   const std::string name = LastName(target.hostPath);
   MarkArchive(fd, name);
-  handle = Add({fd, kAccessReadWrite, true, name});
+  handle = Add({fd, kAccessReadWrite, true, name, target.drive, Folder(target.hostPath)});
   return kOk;
 }
 
@@ -168,6 +177,27 @@ int FileHandles::Size(int handle, std::int64_t& size) {
   if (fstat(f->fd, &st) != 0) return DosCodeFromErrno(errno);
   size = st.st_size;
   return kOk;
+}
+
+int FileHandles::DeviceInformation(int handle, std::uint16_t& info) {
+  OpenFile* f = Find(handle);
+  if (!f) return kInvalidHandle;
+  info = f->fd < 0 ? kDeviceBit | kNullDevice : static_cast<std::uint16_t>(f->drive & 0x3F);
+  return kOk;
+}
+
+int FileHandles::Commit(int handle) {
+  OpenFile* f = Find(handle);
+  if (!f) return kInvalidHandle;
+  if (f->fd < 0) return kOk;
+  if (fsync(f->fd) != 0) return DosCodeFromErrno(errno, DosOp::Write);
+  const int folder = ::open(f->folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return DosCodeFromErrno(errno);
+  // A filesystem that cannot sync a folder (EINVAL) keeps its entries some other way.
+  const int code =
+      fsync(folder) != 0 && errno != EINVAL ? DosCodeFromErrno(errno, DosOp::Write) : kOk;
+  ::close(folder);
+  return code;
 }
 
 int FileHandles::Close(int handle) {

@@ -42,6 +42,15 @@ class FileHandles {
   // Origin 0 start, 1 current, 2 end (else 1); a position before the start gives 1.
   int Seek(int handle, std::int64_t offset, int origin, std::int64_t& position);
   int Size(int handle, std::int64_t& size);
+  // Device information (44h/00h): bit 7 set for a device (the null device: 84h), else the
+  // file's drive (0 = A:) in bits 0 to 5.
+  int DeviceInformation(int handle, std::uint16_t& info);
+  // Commit (68h): what was written is on the disk, and so is the file's entry in its folder.
+  // A failure reported here may be the only report of lost data: the host tells it once, so
+  // a second commit that succeeds proves nothing.
+  int Commit(int handle);
+  // The handle is released even when the close fails (a delayed write error shows up here):
+  // closing it again gives 6.
   int Close(int handle);
 
   // Grows with every read and write: work that tells a busy program from an idle one.
@@ -53,6 +62,8 @@ class FileHandles {
     int access = kAccessRead;
     bool archived = false;
     std::string name;  // host name, for the dot-file rule
+    int drive = 0;
+    std::string folder;  // host path of the folder that holds it
   };
   OpenFile* Find(int handle);
   int Add(OpenFile file);

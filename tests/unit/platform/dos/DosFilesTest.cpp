@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DosTestSupport.h"
+#include "HostFaults.h"
 #include "dos/DosErrors.h"
 
 namespace tarmelon::dos::testing {
@@ -104,6 +105,55 @@ TEST_F(FilesTest, NulSwallowsWritesAndReadsNothing) {
   ASSERT_EQ(dos->Create("C:\\sub\\nul.txt", h), 0);  // a device in any folder
   dos->Close(h);
   EXPECT_FALSE(HostExists(c / "nul.txt"));
+}
+
+TEST_F(FilesTest, DeviceInformationTellsTheNullDeviceFromAFile) {
+  WriteHost(d / "f.txt", "x");
+  const struct {
+    const char* name;
+    bool create;
+    std::uint16_t info;
+  } cases[] = {
+      {"NUL", true, 0x84},       {"nul.txt", true, 0x84}, {"D:\\NUL.DAT", false, 0x84},
+      {"C:\\nuevo.txt", true, 2}, {"D:\\f.txt", false, 3},
+  };
+  for (const auto& k : cases) {
+    int h = -1;
+    ASSERT_EQ(k.create ? dos->Create(k.name, h) : dos->Open(k.name, 0, h), 0) << k.name;
+    std::uint16_t info = 0;
+    EXPECT_EQ(dos->DeviceInformation(h, info), 0);
+    EXPECT_EQ(info, k.info) << k.name;
+    EXPECT_EQ(dos->Close(h), 0);
+    EXPECT_EQ(dos->DeviceInformation(h, info), kInvalidHandle);
+  }
+}
+
+TEST_F(FilesTest, CommitReportsALostWriteOnceAndAClosedHandle) {
+  int h = -1;
+  ASSERT_EQ(dos->Create("datos.txt", h), 0);
+  std::size_t n = 0;
+  ASSERT_EQ(dos->Write(h, "abc", 3, n), 0);
+  EXPECT_EQ(dos->Commit(h), 0);
+  {
+    const HostFault fault(c / "datos.txt", false, 1);
+    EXPECT_EQ(dos->Commit(h), kWriteError);
+    EXPECT_EQ(dos->Commit(h), 0);  // the host has forgotten: only the first report counts
+    EXPECT_EQ(fault.FailedSyncs(), 1);
+  }
+  EXPECT_EQ(dos->Close(h), 0);
+  EXPECT_EQ(dos->Commit(h), kInvalidHandle);
+  ASSERT_EQ(dos->Create("NUL", h), 0);
+  EXPECT_EQ(dos->Commit(h), 0);
+  dos->Close(h);
+}
+
+TEST_F(FilesTest, AFailedCloseLetsTheHandleGo) {
+  int h = -1;
+  ASSERT_EQ(dos->Create("datos.txt", h), 0);
+  const HostFault fault(c / "datos.txt", true, 0);
+  EXPECT_EQ(dos->Close(h), kWriteError);
+  EXPECT_EQ(fault.FailedCloses(), 1);
+  EXPECT_EQ(dos->Close(h), kInvalidHandle);
 }
 
 TEST_F(FilesTest, DevicesFifosAndSocketsAreRefusedWithoutBlocking) {
