@@ -10,6 +10,7 @@
 #include "ErrorBoxReport.h"
 #include "FileServices.h"
 #include "FileTexts.h"
+#include "Machine.h"
 #include "ProgressWindow.h"
 #include "ProtectedFileFormat.h"
 #include "Retry.h"
@@ -20,6 +21,7 @@
 #include "StreamBuffers.h"
 #include "Windows.h"
 #include "dos/ByteStreams.h"
+#include "dos/DosErrors.h"
 
 namespace tarmelon {
 namespace {
@@ -27,6 +29,7 @@ namespace {
 constexpr std::size_t kBlockBytes = 10000;
 constexpr int kSameFileCode = 502;
 constexpr int kDiskFullCode = 501;
+constexpr std::uint16_t kDeviceBit = 0x80;
 
 void MessageBox(std::string_view upper, std::string_view lower) {
   TwoLineBox(23, 15, 14, 4, true, 0, 2, upper, lower);
@@ -70,9 +73,10 @@ class DecodeRun {
   }
 
   void Decode() {
-    dos::ByteReader reader(Dos(), sourceHandle_, kDecoderBufferBytes);
+    // Straight into the header's own buffer, which is wiped: no other copy of the stored
+    // password is left in memory.
     std::size_t got = 0;
-    if (!Retry([&] { return reader.Read(header_.data(), header_.size(), got); })) return;
+    if (!Retry([&] { return ReadHeader(got); })) return;
     if (got < header_.size() || !SignatureMatches()) {
       Refusal(" Archivo No Codificado Por Este Metodo ");
       ok_ = 0;
@@ -91,8 +95,28 @@ class DecodeRun {
     }
     if (!Retry([&] { return Dos().Create(destination_, destHandle_); })) return;
     destOpen_ = true;
-    // The plain file is complete and closed before the protected one is touched.
-    if (DecodeBlocks(reader) && CloseDestination()) Wipe();
+    // A device takes the bytes and keeps none: the protected file would be wiped for nothing.
+    // Creating one made nothing on the disk.
+    if (IsDevice()) return Fail(dos::kAccessDenied);
+    // The plain file is complete and on the disk before the protected one is touched.
+    if (DecodeBlocks() && Secured() && CloseDestination()) Wipe();
+  }
+
+  int ReadHeader(std::size_t& got) {
+    std::int64_t position = 0;
+    if (const int code = Dos().Seek(sourceHandle_, 0, 0, position)) return code;
+    return Dos().Read(sourceHandle_, header_.data(), header_.size(), got);
+  }
+
+  bool IsDevice() const {
+    std::uint16_t info = 0;
+    return Dos().DeviceInformation(destHandle_, info) != 0 || (info & kDeviceBit) != 0;
+  }
+
+  // Reported once and final: no retry can make it a success.
+  void Fail(int code) {
+    ReportError(code);
+    ok_ = 0;
   }
 
   bool SignatureMatches() const {
@@ -110,30 +134,56 @@ class DecodeRun {
     return same;
   }
 
-  bool DecodeBlocks(dos::ByteReader& reader) {
-    dos::ByteWriter writer(Dos(), destHandle_, kDecoderBufferBytes);
+  // Paced, each block goes to the disk as it is shown, so a full disk stops the bar where the
+  // data stopped; unpaced, the blocks are gathered into fewer system calls.
+  bool DecodeBlocks() {
+    const bool paced = TheMachine().settings.delayScale > 0;
+    dos::ByteReader reader(Dos(), sourceHandle_, kDecoderBufferBytes);
+    dos::ByteWriter writer(Dos(), destHandle_, paced ? kBlockBytes : kDecoderBufferBytes);
     OpenProgressWindow(" Operación en Proceso "_cp, "Desencriptando Archivo De:", 42, 24, source_,
                        destination_);
-    std::int64_t decoded = 0;
     std::size_t n = 0;
     do {
       if (!Retry([&] { return reader.Read(block_.data(), block_.size(), n); })) return false;
       for (std::size_t i = 0; i < n; ++i) block_[i] = static_cast<std::uint8_t>(~block_[i]);
       if (!Retry([&] { return writer.Write(block_.data(), n); })) return false;
-      decoded += static_cast<std::int64_t>(n);
-      ShowProgress(DecodePercentage(decoded, total_));
+      if (paced && !Retry([&] { return writer.Flush(); })) return false;
+      decoded_ += static_cast<std::int64_t>(n);
+      ShowProgress(DecodePercentage(decoded_, total_));
       if (SoundEnabled()) Tone(RandomBelow(1000), 50);
       Pause(50);
     } while (n > 0);
     return Retry([&] { return writer.Flush(); });
   }
 
-  bool CloseDestination() {
-    destOpen_ = false;  // a failed close gives the handle back all the same
-    return Retry([&] { return Dos().Close(destHandle_); });
+  // On the disk, and a file that holds exactly what was decoded.
+  bool Secured() {
+    if (const int code = Dos().Commit(destHandle_)) {
+      Fail(code);
+      return false;
+    }
+    std::int64_t size = -1;
+    if (IsDevice() || Dos().FileSize(destHandle_, size) != 0 || size != decoded_) {
+      Fail(dos::kWriteError);
+      return false;
+    }
+    return true;
   }
 
-  // Overwritten from its start with zeros, in whole blocks, to at least its own length.
+  // A failed close has let the handle go all the same: it is reported, not offered again.
+  bool CloseDestination() {
+    destOpen_ = false;
+    return Close(destHandle_);
+  }
+  bool Close(int handle) {
+    const int code = Dos().Close(handle);
+    if (code != 0) Fail(code);
+    return code == 0;
+  }
+
+  // Overwritten from its start with zeros, in whole blocks, to at least its own length, and
+  // the zeros on the disk before the file is erased: the erase would otherwise drop them
+  // unwritten and leave the old data where it was.
   void Wipe() {
     std::int64_t position = 0;
     if (!Retry([&] { return Dos().Seek(sourceHandle_, 0, 0, position); })) return;
@@ -145,12 +195,13 @@ class DecodeRun {
          remaining -= static_cast<std::int64_t>(block_.size())) {
       if (!Retry([&] { return writer.Write(block_.data(), block_.size()); })) return;
     }
-    Retry([&] { return writer.Flush(); });
+    if (!Retry([&] { return writer.Flush(); })) return;
+    if (const int code = Dos().Commit(sourceHandle_)) Fail(code);
   }
 
   void Finish() {
-    if (destOpen_) Retry([&] { return Dos().Close(destHandle_); });
-    if (sourceOpen_) Retry([&] { return Dos().Close(sourceHandle_); });
+    if (destOpen_) CloseDestination();
+    if (sourceOpen_) Close(sourceHandle_);
     if (ok_ == 1) Retry([&] { return Dos().Erase(source_); });
   }
 
@@ -165,6 +216,7 @@ class DecodeRun {
   bool sourceOpen_ = false;
   bool destOpen_ = false;
   std::int64_t total_ = 0;
+  std::int64_t decoded_ = 0;
 };
 
 }  // namespace

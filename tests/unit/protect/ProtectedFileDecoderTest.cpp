@@ -9,11 +9,13 @@
 #include "ProtectFixture.h"
 #include "ProtectedFileDecoder.h"
 #include "ProtectedFileFormat.h"
+#include "platform/dos/HostFaults.h"
 
 namespace tarmelon {
 namespace {
 
 using dos::testing::HostExists;
+using dos::testing::HostFault;
 using dos::testing::ReadHost;
 using dos::testing::TempFolder;
 using dos::testing::TestMount;
@@ -189,6 +191,60 @@ TEST_F(DecoderTest, AFileThatCannotBeOpenedIsReportedAndOfferedAgain) {
   }
   EXPECT_FALSE(HostExists(c / "claro.txt"));
   EXPECT_EQ(ReadHost(c / "fijo.dat"), Protected("x", "datos"));
+}
+
+// A device keeps none of the bytes: the protected file would be wiped for nothing.
+TEST_F(DecoderTest, ADeviceIsRefusedAsTheDestination) {
+  const std::string file = Protected("x", Pattern(3000));
+  WriteHost(c / "prot.dat", file);
+  std::filesystem::create_directory(d / "sub");
+  for (const char* destination : {"NUL", "nul.txt", "D:\\sub\\NUL.DAT"}) {
+    RunUntilDry([&] { Decode("prot.dat", destination, "x"); });
+    EXPECT_TRUE(BoxSays("Acceso Al Archivo Denegado")) << destination;
+    user().Key(13);
+    EXPECT_EQ(Decode("prot.dat", destination, "x"), 0);
+    EXPECT_TRUE(user().ScriptDone()) << "no retry question for " << destination;
+    EXPECT_EQ(ReadHost(c / "prot.dat"), file) << destination;
+  }
+}
+
+// The plain file not surely on the disk: the protected file is kept whole. Each failure is
+// reported once, with no question: the host reports a lost write only once, and a close
+// has let the file go whatever it says.
+TEST_F(DecoderTest, APlainFileNotSurelyStoredKeepsTheProtectedFile) {
+  const std::string file = Protected("x", Pattern(25000));
+  for (const bool closes : {false, true}) {
+    for (const bool shown : {true, false}) {
+      WriteHost(c / "prot.dat", file);
+      WriteHost(c / "claro.bin", "");  // the fault follows this file, which is truncated
+      const HostFault fault(c / "claro.bin", closes, closes ? 0 : 1);
+      if (shown) {
+        RunUntilDry([&] { Decode("prot.dat", "claro.bin", "x"); });
+        EXPECT_TRUE(BoxSays("Error De Escritura En El Disco")) << closes;
+        continue;
+      }
+      user().Key(13);
+      EXPECT_EQ(Decode("prot.dat", "claro.bin", "x"), 0);
+      EXPECT_TRUE(user().ScriptDone()) << "no retry question";
+      EXPECT_EQ(fault.FailedCloses() + fault.FailedSyncs(), 1);
+      EXPECT_TRUE(ReadHost(c / "prot.dat") == file) << closes;
+      EXPECT_TRUE(ReadHost(c / "claro.bin") == Pattern(25000)) << closes;
+    }
+  }
+}
+
+// The zeros not surely written, or the wiped file not closed: it is not erased, and the
+// decoding does not count as done.
+TEST_F(DecoderTest, AWipeNotSurelyStoredIsNotErased) {
+  for (const bool closes : {false, true}) {
+    WriteHost(c / "prot.dat", Protected("x", "datos"));
+    const HostFault fault(c / "prot.dat", closes, closes ? 0 : 1);
+    user().Key(13);
+    EXPECT_EQ(Decode("prot.dat", "claro.txt", "x"), 0);
+    EXPECT_TRUE(user().ScriptDone());
+    EXPECT_EQ(ReadHost(c / "claro.txt"), "datos");
+    EXPECT_TRUE(ReadHost(c / "prot.dat") == std::string(10000, '\0')) << closes;
+  }
 }
 
 // A write that fails in the middle, given up: the partial destination stays and the
