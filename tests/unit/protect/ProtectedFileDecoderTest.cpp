@@ -261,6 +261,11 @@ TEST_F(DecoderTest, AFullDiskLeavesTheProtectedFileWhole) {
   WriteHost(c / "prot.dat", file);
   RunUntilDry([&] { Decode("prot.dat", "E:\\claro.bin", "x"); });
   EXPECT_TRUE(BoxSays("Error De Escritura En El Disco"));
+  // Each block is written as it is shown: the bar stops at the block that did not fit.
+  user().Key(13);
+  RunUntilDry([&] { Decode("prot.dat", "E:\\claro.bin", "x"); });
+  EXPECT_NE(Shown(1, 12, 80).find("Intentar De Nuevo"), std::string::npos);
+  EXPECT_EQ(Shown(48, 15, 3), "19%");
   user().Key(13).Keys("N");
   EXPECT_EQ(Decode("prot.dat", "E:\\claro.bin", "x"), 0);
   EXPECT_EQ(ReadHost(c / "prot.dat"), file);
