@@ -317,7 +317,11 @@ class DecodeDialogTest : public DecoderTest {
     PasswordDecodeDialog dialog;
     dialog.InitDecoder();
     dialog.Run();
-    EXPECT_TRUE(dialog.password.empty());
+    // Emptied, and every byte of its buffer overwritten, not only the length set to 0.
+    const std::string& kept = dialog.password;
+    EXPECT_TRUE(kept.empty());
+    EXPECT_EQ(std::string_view(kept.data(), kept.capacity()).find_first_not_of('\0'),
+              std::string_view::npos);
   }
 };
 
