@@ -76,22 +76,14 @@ class CipherRun {
     SaveScreen(snapshot_);
     OpenProgressWindow(texts_.title, texts_.firstLabel, texts_.sourceColumn, 25, source_,
                        destination_);
-    switch (Convert()) {
-      case Outcome::Done:
-        HideCursor();
-        RestoreScreen(snapshot_);
-        if (CloseOrStop(sourceHandle_)) CloseOrStop(destHandle_);
-        break;
-      case Outcome::Aborted:  // the progress window stays until the chooser restores its screen
-        if (CloseOrStop(sourceHandle_) && CloseOrStop(destHandle_)) EraseOrStop();
-        break;
-      case Outcome::ReadFailed:
-        Fail(texts_.readFailure);
-        break;
-      case Outcome::WriteFailed:
-        Fail(texts_.writeFailure);
-        break;
+    const Outcome outcome = Convert();
+    if (outcome == Outcome::Done) {
+      HideCursor();
+      RestoreScreen(snapshot_);
+    } else if (outcome != Outcome::Aborted) {
+      ReportError(code_);
     }
+    End(outcome);
   }
 
  private:
@@ -156,27 +148,34 @@ class CipherRun {
     return Outcome::Done;
   }
 
-  // The partial destination is erased, the source kept, and the program ends.
-  void Fail(std::string_view message) {
-    ReportError(code_);
-    if (!CloseOrStop(sourceHandle_) || !CloseOrStop(destHandle_) || !EraseOrStop()) return;
+  // Both files closed; after Esc, a failure or a failed close the destination is erased, and
+  // after a failure or a failed close the source is kept and the program ends. A close that
+  // fails has let the file go all the same, so it is reported once and not offered again.
+  void End(Outcome outcome) {
+    const bool sourceClosed = Closed(sourceHandle_);
+    const bool destinationClosed = Closed(destHandle_);
+    const bool writeFailed =
+        outcome == Outcome::WriteFailed || (outcome != Outcome::ReadFailed && !destinationClosed);
+    const bool failed = outcome == Outcome::ReadFailed || outcome == Outcome::WriteFailed ||
+                        !sourceClosed || !destinationClosed;
+    if (outcome == Outcome::Done && !failed) return;
+    if (!EraseOrStop() || !failed) return;
     RestoreScreen(snapshot_);
     ShowCipherCriticalBox(direction_);
-    context_.stop(message);
+    context_.stop(writeFailed ? texts_.writeFailure : texts_.readFailure);
   }
 
-  // A close or an erase that fails is offered again; given up, the program ends.
-  template <class Call>
-  bool RetryOrStop(Call call) {
-    if (WithRetry(call)) return true;
+  static bool Closed(int handle) {
+    const int code = Dos().Close(handle);
+    if (code != 0) ReportError(code);
+    return code == 0;
+  }
+
+  // An erase that fails is offered again; given up, the program ends.
+  bool EraseOrStop() {
+    if (WithRetry([&] { return Dos().Erase(destination_); })) return true;
     context_.stop(kIoFailure);
     return false;
-  }
-  bool CloseOrStop(int handle) {
-    return RetryOrStop([&] { return Dos().Close(handle); });
-  }
-  bool EraseOrStop() {
-    return RetryOrStop([&] { return Dos().Erase(destination_); });
   }
 
   CipherContext& context_;

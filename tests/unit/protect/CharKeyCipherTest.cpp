@@ -9,11 +9,13 @@
 #include "CharKeyCipher.h"
 #include "Cp437.h"
 #include "ProtectFixture.h"
+#include "platform/dos/HostFaults.h"
 
 namespace tarmelon {
 namespace {
 
 using dos::testing::HostExists;
+using dos::testing::HostFault;
 using dos::testing::ReadHost;
 using dos::testing::TempFolder;
 using dos::testing::TestMount;
@@ -293,6 +295,32 @@ TEST_F(CharKeyCipherTest, AFullDiskEndsTheProgramWithoutADestination) {
   EXPECT_EQ(StopMessage(), "Error CRITICO OPERACIONAL EN LA CODIFICACION");
   EXPECT_FALSE(HostExists(disk / "datos.bin"));
   EXPECT_EQ(ReadHost(c / "datos.bin"), data);
+}
+
+// A close that fails has let the file go: reported once, never offered again (trying would
+// only give 6). A destination that may not be whole is erased, and the program ends.
+TEST_F(CharKeyCipherTest, AFailedCloseIsReportedOnceAndEndsTheProgramWithoutADestination) {
+  const std::string data = Pattern(3000);
+  const struct {
+    const char* faulty;
+    const char* message;
+  } cases[] = {
+      {"salida.bin", "Error CRITICO OPERACIONAL EN LA CODIFICACION"},
+      {"datos.bin", "ERROR CRITICO OPERACIONAL EN LA CODIFICACION"},
+  };
+  for (const auto& k : cases) {
+    WriteHost(c / "datos.bin", data);
+    WriteHost(c / "salida.bin", "");  // the fault follows this file, which is truncated
+    const HostFault fault(c / k.faulty, true, 0);
+    LetConvert(data.size());
+    user().Key(13).Key(13);  // the error box, the critical box
+    EXPECT_EQ(ExitStatusOf([&] { Convert("datos.bin", "salida.bin", 'A'); }), 0);
+    EXPECT_TRUE(user().ScriptDone()) << "no retry question";
+    EXPECT_EQ(fault.FailedCloses(), 1);
+    EXPECT_EQ(StopMessage(), k.message);
+    EXPECT_FALSE(HostExists(c / "salida.bin"));
+    EXPECT_TRUE(ReadHost(c / "datos.bin") == data);
+  }
 }
 
 TEST_F(CharKeyCipherTest, SoundClicksAboutOnceInAHundredBytes) {
