@@ -82,9 +82,9 @@ class CopyRun {
       Fail();
     } else {
       CopyBlocks();
-      CloseWithRetry(destHandle_);
+      Close(destHandle_);
     }
-    CloseWithRetry(sourceHandle_);
+    Close(sourceHandle_);
   }
 
  private:
@@ -95,8 +95,13 @@ class CopyRun {
 
   void Fail() { copyOk_ = 0; }
 
-  void CloseWithRetry(int handle) {
-    if (!WithRetry([&] { return Dos().Close(handle); })) Fail();
+  // A failed close has let the file go all the same, so trying again could only give 6: it is
+  // reported once and the copy does not count as done.
+  void Close(int handle) {
+    if (const int code = Dos().Close(handle)) {
+      ReportError(code);
+      Fail();
+    }
   }
 
   // A copy that would fill the drive is refused before it starts, and its empty

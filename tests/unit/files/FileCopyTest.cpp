@@ -6,6 +6,7 @@
 #include "FileCopy.h"
 #include "FilesFixture.h"
 #include "ProgressWindow.h"
+#include "platform/dos/HostFaults.h"
 
 namespace tarmelon {
 namespace {
@@ -271,6 +272,19 @@ TEST_F(FileCopyTest, AReadOnlySourceIsCopiedAndLeftAsItWas) {
         << "the copy does not take the source's read-only attribute";
     std::filesystem::permissions(d / "leer.txt", std::filesystem::perms::owner_all);
     std::filesystem::remove(c / "COPIA.TXT");
+  }
+}
+
+TEST_F(FileCopyTest, AFailedCloseIsReportedOnceAndTheCopyNotDone) {
+  for (const char* faulty : {"copia.dat", "fuente.dat"}) {
+    WriteHost(c / "fuente.dat", "datos");
+    WriteHost(c / "copia.dat", "");  // the fault follows this file, which is truncated
+    const dos::testing::HostFault fault(c / faulty, true, 0);
+    user().Key(13);  // the error box, and no question after it
+    EXPECT_EQ(Copy("fuente.dat", "copia.dat"), 0) << faulty;
+    EXPECT_TRUE(user().ScriptDone()) << faulty;
+    EXPECT_EQ(fault.FailedCloses(), 1);
+    EXPECT_EQ(ReadHost(c / "fuente.dat"), "datos");
   }
 }
 
