@@ -8,6 +8,12 @@
 
 namespace tarmelon {
 
+// The program's own refusals that more than one place gives.
+inline constexpr int kDiskFullCode = 501;           // no room for the destination
+inline constexpr int kDecodeOntoItselfCode = 502;   // "No se puede DESENCRIPTAR ... sobre si mismo"
+inline constexpr int kEncryptOntoItselfCode = 503;  // "No se puede ENCRIPTAR ... sobre si mismo"
+inline constexpr int kCopyOntoItselfCode = 504;     // a copy onto its own source
+
 // One line of a message, drawn as it stands, blanks included, at its own place.
 struct MessageLine {
   std::int16_t code;

@@ -15,14 +15,8 @@
 namespace tarmelon {
 namespace {
 
-constexpr int kSameFileCode = 504;
-
-// Asks until a name is typed; false on Esc.
 bool AskName(int row, std::string& name, std::uint8_t& accepted) {
-  do {
-    LineInput(28, row, 14, 1, name, 37, false, accepted);
-  } while (accepted == 1 && name.empty());
-  return accepted == 1;
+  return AskTyped(28, row, 37, name, accepted);
 }
 
 }  // namespace
@@ -41,7 +35,7 @@ void RunCopyDialog() {
     if (outcome == PanelOutcome::Close) break;
     if (!AskName(13, source, accepted) || !AskName(14, destination, accepted)) break;
     if (UpperText(source) == UpperText(destination)) {
-      ReportError(kSameFileCode);
+      ReportError(kCopyOntoItselfCode);
       continue;
     }
     RunFileCopy(source, destination, accepted);

@@ -6,39 +6,21 @@
 #include <string>
 
 #include "Cp437.h"
+#include "DestinationRoom.h"
 #include "ErrorBoxReport.h"
+#include "ErrorCatalogue.h"
 #include "FileServices.h"
 #include "FileTexts.h"
 #include "Machine.h"
 #include "ProgressWindow.h"
 #include "RetryQuestion.h"
+#include "RunTimeRandom.h"
 #include "SameFile.h"
 #include "Screen.h"
-#include "SplitPath.h"
 #include "dos/DosErrors.h"
 
 namespace tarmelon {
 namespace {
-
-constexpr int kSameFileCode = 504;
-constexpr int kDiskFullCode = 501;
-
-// Makes a DOS call until it succeeds or the user gives up; false when given up.
-template <class Call>
-bool WithRetry(Call call) {
-  for (;;) {
-    const int code = call();
-    if (code == 0) return true;
-    if (!ReportAndAskRetry(code)) return false;
-  }
-}
-
-// The run-time's generator, for the tone after each block.
-int RandomBelow(int n) {
-  static std::uint32_t seed = 0;
-  seed = seed * 134775813u + 1u;
-  return static_cast<int>((static_cast<std::uint64_t>(seed) * static_cast<std::uint32_t>(n)) >> 32);
-}
 
 void BlockTone() {
   if (!SoundEnabled()) return;
@@ -48,20 +30,6 @@ void BlockTone() {
   } else {
     Pause(50);  // too low for the speaker: the time passes in silence
   }
-}
-
-// The drive whose free space decides, for destinations on A, B, C or the current drive.
-bool CheckedDrive(std::string_view destination, int& drive) {
-  PathParts parts;
-  SplitPath(destination, parts);
-  const char letter = parts.driveLetter;
-  if (letter == ' ')
-    drive = 0;
-  else if (letter >= 'A' && letter <= 'C')
-    drive = letter - 'A' + 1;
-  else
-    return false;
-  return true;
 }
 
 class CopyRun {
@@ -74,7 +42,7 @@ class CopyRun {
     // The destination is touched only once the copy can go ahead: a refusal for space never
     // costs the user an existing file of that name.
     if (IsSameFile(source_, destination_)) {
-      ReportError(kSameFileCode);
+      ReportError(kCopyOntoItselfCode);
       Fail();
     } else if (!WithRetry([&] { return Dos().FileSize(sourceHandle_, size_); }) || !RoomForCopy()) {
       Fail();
@@ -107,8 +75,7 @@ class CopyRun {
   // A copy that would fill the drive is refused before it starts, and its empty
   // destination removed.
   bool RoomForCopy() {
-    int drive = 0;
-    if (!CheckedDrive(destination_, drive) || size_ < Dos().DiskFree(drive)) return true;
+    if (RoomForDestination(destination_, size_)) return true;
     ReportError(kDiskFullCode);
     return false;
   }
@@ -181,7 +148,7 @@ void RunFileCopy(std::string_view source, std::string_view destination, std::uin
   SaveScreen(snapshot);
   copyOk = 1;
   if (UpperText(source) == UpperText(destination)) {
-    ReportError(kSameFileCode);
+    ReportError(kCopyOntoItselfCode);
     copyOk = 0;
   } else {
     CopyRun(source, destination, copyOk).Run();

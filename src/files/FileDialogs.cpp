@@ -13,12 +13,8 @@
 namespace tarmelon {
 namespace {
 
-// Asks until a name is typed; false on Esc.
 bool AskName(int row, int width, std::string& name, std::uint8_t& accepted) {
-  do {
-    LineInput(28, row, 14, 1, name, width, false, accepted);
-  } while (accepted == 1 && name.empty());
-  return accepted == 1;
+  return AskTyped(28, row, width, name, accepted);
 }
 
 // The refresh, repeated while the drive check lets the dialog start again; false to close.

@@ -9,7 +9,6 @@
 #include "LineInput.h"
 #include "Machine.h"
 #include "OperationFrame.h"
-#include "ResidentClock.h"
 #include "RetryQuestion.h"
 #include "Screen.h"
 #include "StatusPanel.h"
@@ -22,16 +21,6 @@ namespace {
 constexpr PanelVariant kViewerPanel{33, 37};
 constexpr int kPageLines = 22;
 constexpr std::size_t kLineChars = 255;
-
-// One read of the file, repeated while the user asks for it; false when the user gave up.
-template <class Read>
-bool WithReadRetry(Read read) {
-  for (;;) {
-    const int code = read();
-    if (code == dos::kOk) return true;
-    if (!ReportAndAskRetry(code)) return false;
-  }
-}
 
 // Enter goes on to the next page (true), Esc stops viewing.
 bool ContinuePrompt(Crt& crt) {
@@ -59,15 +48,15 @@ void ShowPages(dos::TextFile& file) {
   std::string line;
   for (;;) {
     bool ended = false;
-    if (!WithReadRetry([&] { return file.Eof(ended); })) return;
+    if (!WithRetry([&] { return file.Eof(ended); })) return;
     if (ended) break;
     bool empty = false;
-    if (!WithReadRetry([&] { return file.Eoln(empty); })) return;
+    if (!WithRetry([&] { return file.Eoln(empty); })) return;
     if (empty) {
-      if (!WithReadRetry([&] { return file.SkipLine(); })) return;
+      if (!WithRetry([&] { return file.SkipLine(); })) return;
       continue;
     }
-    if (!WithReadRetry([&] { return file.ReadLine(line, kLineChars); })) return;
+    if (!WithRetry([&] { return file.ReadLine(line, kLineChars); })) return;
     crt.WriteLn(line);
     if (++pageLines == kPageLines) {
       if (!ContinuePrompt(crt)) return;
@@ -96,33 +85,20 @@ void ViewFile(const std::string& name, FatalStop stop) {
   CloseWithRetry([&] { return file.IsOpen() ? file.Close() : dos::kOk; }, stop);
 }
 
-// Asks until a name is typed; false on Esc.
 bool AskName(std::string& name) {
   std::uint8_t accepted = 0;
-  do {
-    LineInput(39, 13, 14, 1, name, 30, false, accepted);
-  } while (accepted == 1 && name.empty());
-  return accepted == 1;
+  return AskTyped(39, 13, 30, name, accepted);
 }
 
 }  // namespace
 
 void CloseWithRetry(const std::function<int()>& close, FatalStop stop) {
-  for (;;) {
-    const int code = close();
-    if (code == dos::kOk) return;
-    if (!ReportAndAskRetry(code)) {
-      stop("Error: (I/O)->DOS ó WINDOWS 95..98..2000..Millenium"_cp);
-      return;
-    }
-  }
+  if (!WithRetry(close)) stop("Error: (I/O)->DOS ó WINDOWS 95..98..2000..Millenium"_cp);
 }
 
 void FileViewer(FatalStop stop) {
   ScreenSnapshot snapshot;
-  BreakOff();
-  ClockPauseEnter();
-  SaveScreen(snapshot);
+  EnterOperationFrame(snapshot);
   std::string dirText, name;
   std::uint8_t driveValid = 0;
   for (;;) {

@@ -42,11 +42,6 @@ bool OnClose(std::int32_t x, std::int32_t y) {
   return x >= PixelX(72) && x <= 582 && y == PixelY(6);
 }
 
-void Write(int column, int row, std::string_view text) {
-  MoveCursor(column, row);
-  TheMachine().crt.Write(text);
-}
-
 }  // namespace
 
 void FoundFileWindow(std::string_view path, std::uint8_t attributes) {
@@ -56,11 +51,11 @@ void FoundFileWindow(std::string_view path, std::uint8_t attributes) {
   DrawWindow(3, 6, 75, 20, 0, 7, true, 0, ' ', 2, " Archivo Encontrado ");
   WriteAt(72, 6, 0, 2, "[X]");
   SetTextColours(0, 7);
-  Write(5, 8, " El Archivo: " + Fitted(path) + " ");
-  Write(5, 9, " Tiene los siguientes Atributos: ");
+  WriteInTextColours(5, 8, " El Archivo: " + Fitted(path) + " ");
+  WriteInTextColours(5, 9, " Tiene los siguientes Atributos: ");
   int row = 11;
   for (const AttributeLine& line : kLines) {
-    Write(5, row++, (attributes & line.bit) ? line.set : line.clear);
+    WriteInTextColours(5, row++, (attributes & line.bit) ? line.set : line.clear);
   }
   WriteAt(25, 19, 0, 7, "PULSE ");
   WriteAt(32, 19, 15, 1, "<ENTER>");

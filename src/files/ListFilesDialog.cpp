@@ -12,7 +12,7 @@
 #include "ListFiles.h"
 #include "Machine.h"
 #include "Mouse.h"
-#include "ResidentClock.h"
+#include "OperationFrame.h"
 #include "Screen.h"
 #include "StatusPanel.h"
 #include "Windows.h"
@@ -47,11 +47,6 @@ void DrawChooserWindow() {
              " Listar Directorio Con Comodines y Buscar Archivo ");
   WriteAt(68, 10, 0, 2, "[X]");
   DrawStatusLabels({}, {});
-}
-
-void Write(int column, int row, std::string_view text) {
-  MoveCursor(column, row);
-  TheMachine().crt.Write(text);
 }
 
 // The pointer is judged where it was when the wait ended, also when a key ended it.
@@ -89,17 +84,13 @@ void DrawOptionScreen(std::string_view firstLabel, std::string_view secondLabel)
   WriteAt(67, 10, 0, 7, "════"_cp);
   WriteAt(12, 21, 0, 7, "[Esc]");
   SetTextColours(0, 7);
-  Write(12, 13, firstLabel);
-  Write(12, 14, secondLabel);
+  WriteInTextColours(12, 13, firstLabel);
+  WriteInTextColours(12, 14, secondLabel);
 }
 
-// Asks until something is typed; false on Esc.
 bool AskField(int column, int row, int width, std::string& text) {
   std::uint8_t accepted = 0;
-  do {
-    LineInput(column, row, 14, 1, text, width, false, accepted);
-  } while (accepted == 1 && text.empty());
-  return accepted == 1;
+  return AskTyped(column, row, width, text, accepted);
 }
 
 void ListOption() {
@@ -150,10 +141,8 @@ void ShowChooser() {
 }  // namespace
 
 void ListFilesDialog() {
-  BreakOff();
-  ClockPauseEnter();
   ScreenSnapshot dialog;
-  SaveScreen(dialog);
+  EnterOperationFrame(dialog);
   std::string dirText;
   std::uint8_t driveValid = 0;
   for (;;) {
@@ -173,8 +162,7 @@ void ListFilesDialog() {
     }
     break;
   }
-  RestoreScreen(dialog);
-  ClockPauseLeave();
+  CloseOperationFrame(dialog);
 }
 
 }  // namespace tarmelon

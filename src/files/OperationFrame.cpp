@@ -13,11 +13,15 @@ void DrawOperationWindow(std::string_view title, std::string_view firstLabel,
   DrawStatusLabels(firstLabel, secondLabel);
 }
 
-void OpenOperationFrame(ScreenSnapshot& snapshot, std::string_view title,
-                        std::string_view firstLabel, std::string_view secondLabel) {
+void EnterOperationFrame(ScreenSnapshot& snapshot) {
   BreakOff();
   ClockPauseEnter();
   SaveScreen(snapshot);
+}
+
+void OpenOperationFrame(ScreenSnapshot& snapshot, std::string_view title,
+                        std::string_view firstLabel, std::string_view secondLabel) {
+  EnterOperationFrame(snapshot);
   DrawOperationWindow(title, firstLabel, secondLabel);
 }
 

@@ -12,7 +12,11 @@ namespace tarmelon {
 void DrawOperationWindow(std::string_view title, std::string_view firstLabel,
                          std::string_view secondLabel = {});
 
-// Break checking off, the resident clock paused, the screen saved, the window drawn.
+// Break checking off, the resident clock paused, the screen saved: for a dialog that draws
+// its own window.
+void EnterOperationFrame(ScreenSnapshot& snapshot);
+
+// Entered, and the common window drawn.
 void OpenOperationFrame(ScreenSnapshot& snapshot, std::string_view title,
                         std::string_view firstLabel, std::string_view secondLabel = {});
 

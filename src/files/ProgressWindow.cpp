@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Cp437.h"
 #include "FileTexts.h"
 #include "Screen.h"
 #include "Windows.h"
@@ -10,7 +11,6 @@ namespace tarmelon {
 namespace {
 
 constexpr char kFullBlock = static_cast<char>(219);
-constexpr char kLightShade = static_cast<char>(176);
 
 std::string& ProgressBar() {
   static std::string bar;

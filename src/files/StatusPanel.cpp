@@ -15,26 +15,22 @@ constexpr int kValueColumn = 32;
 // The directory and its ">" end at the right frame (column 71).
 constexpr std::size_t kDirCells = 71 - kValueColumn;
 
-void WriteValue(int column, int row, std::string_view text) {
-  MoveCursor(column, row);
-  TheMachine().crt.Write(text);
-}
-
 // Trailing blanks go back to the window's colours: they only cover what a longer earlier
 // value left there.
 void WriteCovering(int column, int row, std::string_view padded) {
   const std::size_t end = padded.find_last_not_of(' ') + 1;
-  WriteValue(column, row, padded.substr(0, end));
+  WriteInTextColours(column, row, padded.substr(0, end));
   if (end < padded.size()) WriteAt(column + static_cast<int>(end), row, 0, 7, padded.substr(end));
 }
 
 void WriteDirectory(PanelVariant variant, std::string& dirText) {
-  WriteValue(kValueColumn, 12, std::string(static_cast<std::size_t>(variant.blankWidth), ' '));
+  WriteInTextColours(kValueColumn, 12,
+                     std::string(static_cast<std::size_t>(variant.blankWidth), ' '));
   std::string dir;
   Dos().GetDir(0, dir);
   dirText = dir.substr(0, variant.dirLimit);
   const std::string shown = dirText.substr(0, kDirCells - 1) + ">";
-  WriteValue(kValueColumn, 12, shown);
+  WriteInTextColours(kValueColumn, 12, shown);
   // The rest of the row up to the frame is cleared too, so that no part of a longer earlier
   // path stays behind a shorter one.
   const std::size_t covered = std::max(shown.size(), static_cast<std::size_t>(variant.blankWidth));
@@ -51,10 +47,10 @@ void WriteClock() {
 
 void WriteSpaceAndMemory(std::int64_t capacity) {
   const std::int64_t free = Dos().DiskFree(0);
-  WriteValue(kValueColumn, 17, PanelNumber(capacity - free));
-  WriteValue(kValueColumn, 18, PanelNumber(free));
-  WriteValue(60, 15, PanelNumber(TheMachine().heap.Free()));
-  WriteValue(60, 16, PanelNumber(kStackSegmentShown));
+  WriteInTextColours(kValueColumn, 17, PanelNumber(capacity - free));
+  WriteInTextColours(kValueColumn, 18, PanelNumber(free));
+  WriteInTextColours(60, 15, PanelNumber(TheMachine().heap.Free()));
+  WriteInTextColours(60, 16, PanelNumber(kStackSegmentShown));
 }
 
 // Steps up to the capacity; returns it.
@@ -63,7 +59,7 @@ std::int64_t WriteFirstValues(PanelVariant variant, std::string& dirText) {
   WriteDirectory(variant, dirText);
   WriteClock();
   const std::int64_t capacity = Dos().DiskSize(0);
-  WriteValue(kValueColumn, 16, PanelNumber(capacity));
+  WriteInTextColours(kValueColumn, 16, PanelNumber(capacity));
   return capacity;
 }
 
@@ -87,7 +83,7 @@ void DrawStatusLabels(std::string_view firstLabel, std::string_view secondLabel)
       {44, 19, "Fecha:"},
   };
   for (const auto& label : labels) {
-    if (!label.text.empty()) WriteValue(label.column, label.row, label.text);
+    if (!label.text.empty()) WriteInTextColours(label.column, label.row, label.text);
   }
 }
 
@@ -106,6 +102,12 @@ void RefreshStatusValues(PanelVariant variant, std::string& dirText, std::uint8_
   const std::int64_t capacity = WriteFirstValues(variant, dirText);
   driveValid = capacity != -1 ? 1 : 0;
   WriteSpaceAndMemory(capacity);
+}
+
+std::string ShortCurrentDir() {
+  std::string dir;
+  Dos().GetDir(0, dir);
+  return dir.substr(0, 33) + ">";
 }
 
 }  // namespace tarmelon

@@ -37,4 +37,8 @@ PanelOutcome RefreshStatusPanel(PanelVariant variant, std::string& dirText,
 // (sets it while the drive answers) and the values go on.
 void RefreshStatusValues(PanelVariant variant, std::string& dirText, std::uint8_t& driveValid);
 
+// The current directory of the current drive as the forms outside the panel show it: cut to
+// 33 characters and followed by ">".
+std::string ShortCurrentDir();
+
 }  // namespace tarmelon

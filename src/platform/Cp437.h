@@ -9,6 +9,9 @@
 
 namespace tarmelon {
 
+// The light shade, the strip under a progress bar and the cover over a typed password.
+inline constexpr char kLightShade = '\xB0';
+
 // Unicode code point of each byte as the IBM adapter draws it (1..31 and 127 included).
 // clang-format off
 inline constexpr std::array<char32_t, 256> kCp437Glyphs = {

@@ -8,6 +8,7 @@
 #include "LineInput.h"
 #include "Machine.h"
 #include "Screen.h"
+#include "StatusPanel.h"
 #include "Windows.h"
 
 namespace tarmelon {
@@ -28,22 +29,16 @@ void DrawFrame(std::string_view title) {
   ClearScreen();
   DrawWindow(2, 2, 79, 23, 15, 0, true, 0, ' ', 2, " NAVRO - QLV - VUQ ");
   LabelBox(25, 6, 15, 0, title, true);
-  std::string dir;
-  Dos().GetDir(0, dir);
   WriteAt(3, 22, 0, 7, " Directorio Actual:   ");
-  WriteAt(24, 22, 0, 7, dir.substr(0, 33) + ">");
+  WriteAt(24, 22, 0, 7, ShortCurrentDir());
   LabelBox(5, 14, 0, 7,
            " INTRODUCE NOMBRE DEL ARCHIVO:                                         ", true);
   EscHint();
 }
 
-// Asks until a name is typed; false on Esc.
 bool AskName(AttributeContext& c) {
   std::uint8_t accepted = 0;
-  do {
-    LineInput(35, 14, 14, 1, c.fileName, 40, false, accepted);
-  } while (accepted == 1 && c.fileName.empty());
-  return accepted == 1;
+  return AskTyped(35, 14, 40, c.fileName, accepted);
 }
 
 // True to try another name.

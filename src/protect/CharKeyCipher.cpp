@@ -7,10 +7,11 @@
 #include "Cp437.h"
 #include "DestinationRoom.h"
 #include "ErrorBoxReport.h"
+#include "ErrorCatalogue.h"
 #include "FileServices.h"
 #include "Machine.h"
 #include "ProgressWindow.h"
-#include "Retry.h"
+#include "RetryQuestion.h"
 #include "RunTimeRandom.h"
 #include "SameFile.h"
 #include "Screen.h"
@@ -21,7 +22,6 @@ namespace tarmelon {
 namespace {
 
 constexpr std::size_t kNameLimit = 80;
-constexpr int kDiskFullCode = 501;
 constexpr auto kIoFailure = "Error: (I/O)->DOS ó WINDOWS 95..98..2000..Millenium"_cp;
 
 struct DirectionTexts {
@@ -38,13 +38,13 @@ constexpr DirectionTexts kEncryptTexts{" Operación En Proceso "_cp,
                                        40,
                                        "ERROR CRITICO OPERACIONAL EN LA CODIFICACION",
                                        "Error CRITICO OPERACIONAL EN LA CODIFICACION",
-                                       503};
+                                       kEncryptOntoItselfCode};
 constexpr DirectionTexts kDecryptTexts{" Operación en Proceso "_cp,
                                        "Desencriptando Archivo De:",
                                        42,
                                        "Error CRITICO OPERACIONAL EN LA DECODIFICACION",
                                        "Error CRITICO OPERACIONAL EN LA DECODIFICACION",
-                                       502};
+                                       kDecodeOntoItselfCode};
 
 // On average one click in a hundred bytes, of a random pitch and length.
 void RandomClick() {

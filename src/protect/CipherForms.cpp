@@ -10,6 +10,7 @@
 #include "Machine.h"
 #include "SameFile.h"
 #include "Screen.h"
+#include "StatusPanel.h"
 #include "Windows.h"
 
 namespace tarmelon {
@@ -63,26 +64,12 @@ ColourPair WarningColours() {
   return c;
 }
 
-std::string CurrentDirShown() {
-  std::string dir;
-  Dos().GetDir(0, dir);
-  return dir.substr(0, 33) + ">";
-}
-
 void DrawForm(const FormTexts& t) {
   DrawWindow(9, 10, t.windowRight, 21, 0, 7, true, 0, ' ', 2, t.title);
   WriteAt(11, 20, 0, 7, "Directorio Actual: ");
-  WriteAt(31, 20, 14, 1, CurrentDirShown());
+  WriteAt(31, 20, 14, 1, ShortCurrentDir());
   WriteAt(12, 21, 0, 7, "[Esc]");
   WriteAt(11, 12, 0, 7, "ARCH. FUENTE: ");
-}
-
-// Asks until a name is typed; false on Esc.
-bool AskName(int column, int row, int width, std::string& name, std::uint8_t& accepted) {
-  do {
-    LineInput(column, row, 14, 1, name, width, false, accepted);
-  } while (accepted == 1 && name.empty());
-  return accepted == 1;
 }
 
 // The same text in any case, or another name of the same file: converting would empty the
@@ -147,10 +134,10 @@ bool AskNames(CipherContext& c, const FormTexts& t) {
   bool askSource = true;
   bool askDestination = true;
   for (;;) {
-    if (askSource && !AskName(25, 12, 45, c.sourceName, c.accepted)) return false;
+    if (askSource && !AskTyped(25, 12, 45, c.sourceName, c.accepted)) return false;
     if (askDestination) {
       WriteAt(11, 14, 0, 7, "ARCH. DE SALIDA: ");
-      if (!AskName(28, 14, 42, c.destinationName, c.accepted)) return false;
+      if (!AskTyped(28, 14, 42, c.destinationName, c.accepted)) return false;
     }
     if (!SameTarget(c)) return true;
     switch (SameFileWarning(t)) {

@@ -1,11 +1,12 @@
 #include "PasswordDecodeDialog.h"
 
+#include "Cp437.h"
 #include "ErrorBoxReport.h"
+#include "ErrorCatalogue.h"
 #include "FileTexts.h"
 #include "LineInput.h"
 #include "OperationFrame.h"
 #include "ProtectedFileDecoder.h"
-#include "ResidentClock.h"
 #include "SameFile.h"
 #include "Screen.h"
 #include "SecretWipe.h"
@@ -14,18 +15,7 @@
 namespace tarmelon {
 namespace {
 
-constexpr int kSameFileCode = 502;
 constexpr char kPasswordMask = '*';
-constexpr char kLightShade = static_cast<char>(176);
-
-// Asks until something is typed; false on Esc.
-bool Ask(int column, int row, int width, std::string& text, std::uint8_t& accepted,
-         char mask = '\0') {
-  do {
-    LineInput(column, row, 14, 1, text, width, false, accepted, mask);
-  } while (accepted == 1 && text.empty());
-  return accepted == 1;
-}
 
 }  // namespace
 
@@ -39,24 +29,23 @@ void PasswordDecodeDialog::InitDecoder() {
 }
 
 void PasswordDecodeDialog::Run() {
-  BreakOff();
-  ClockPauseEnter();
-  SaveScreen(snapshot);
+  EnterOperationFrame(snapshot);
   for (;;) {
     DrawOperationWindow(" Desencriptar Archivo ", "Arch. a Desencriptar:", "Archivo Destino:");
     WriteAt(12, 15, 0, 7, "Password:");
     const PanelOutcome outcome = RefreshStatusPanel(kLongDirPanel, currentDir, driveValid);
     if (outcome == PanelOutcome::Restart) continue;
     if (outcome == PanelOutcome::Close) break;
-    if (!Ask(35, 13, 30, sourceName, accepted) || !Ask(35, 14, 30, destinationName, accepted)) {
+    if (!AskTyped(35, 13, 30, sourceName, accepted) ||
+        !AskTyped(35, 14, 30, destinationName, accepted)) {
       break;
     }
     if (UpperText(sourceName) == UpperText(destinationName) ||
         IsSameFile(sourceName, destinationName)) {
-      ReportError(kSameFileCode);
+      ReportError(kDecodeOntoItselfCode);
       continue;
     }
-    if (!Ask(25, 15, 10, password, accepted, kPasswordMask)) break;
+    if (!AskTyped(25, 15, 10, password, accepted, kPasswordMask)) break;
     WriteAt(25, 15, 1, 7, std::string(10, kLightShade));
     Pause(300);
     DecodeProtectedFile(sourceName, destinationName, password, accepted);

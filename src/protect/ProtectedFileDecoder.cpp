@@ -8,12 +8,13 @@
 #include "Cp437.h"
 #include "DestinationRoom.h"
 #include "ErrorBoxReport.h"
+#include "ErrorCatalogue.h"
 #include "FileServices.h"
 #include "FileTexts.h"
 #include "Machine.h"
 #include "ProgressWindow.h"
 #include "ProtectedFileFormat.h"
-#include "Retry.h"
+#include "RetryQuestion.h"
 #include "RunTimeRandom.h"
 #include "SameFile.h"
 #include "Screen.h"
@@ -27,8 +28,6 @@ namespace tarmelon {
 namespace {
 
 constexpr std::size_t kBlockBytes = 10000;
-constexpr int kSameFileCode = 502;
-constexpr int kDiskFullCode = 501;
 constexpr std::uint16_t kDeviceBit = 0x80;
 
 void MessageBox(std::string_view upper, std::string_view lower) {
@@ -236,7 +235,7 @@ void DecodeProtectedFile(std::string_view source, std::string_view destination,
   SaveScreen(snapshot);
   ok = 1;
   if (UpperText(source) == UpperText(destination) || IsSameFile(source, destination)) {
-    ReportError(kSameFileCode);
+    ReportError(kDecodeOntoItselfCode);
     ok = 0;
   } else {
     DecodeRun(source, destination, password, ok).Run();

@@ -66,6 +66,14 @@ int WordLeft(const Field& f, int p) {
 
 }  // namespace
 
+bool AskTyped(int column, int row, int width, std::string& text, std::uint8_t& accepted,
+              char mask) {
+  do {
+    LineInput(column, row, 14, 1, text, width, false, accepted, mask);
+  } while (accepted == 1 && text.empty());
+  return accepted == 1;
+}
+
 bool WordCharacter(std::uint8_t c) {
   // é É á í ó ú ñ Ñ, and where the code page is 850, Á Í Ó Ú.
   static constexpr std::uint8_t kAccented[] = {130, 144, 160, 161, 162, 163,

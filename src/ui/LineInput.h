@@ -14,6 +14,11 @@ namespace tarmelon {
 void LineInput(int column, int row, int foreground, int background, std::string& text, int width,
                bool keep, std::uint8_t& accepted, char mask = '\0');
 
+// The editor at 14 on 1, starting empty, until something is typed: Enter on an empty field
+// asks again. True on Enter, false on Esc.
+bool AskTyped(int column, int row, int width, std::string& text, std::uint8_t& accepted,
+              char mask = '\0');
+
 // Letters, digits and the accented letters of the code page separate nothing.
 bool WordCharacter(std::uint8_t c);
 

@@ -20,6 +20,8 @@ void BrightText();
 void NormalText();
 void ClearScreen();
 void MoveCursor(int column, int row);
+// Through the text output at a cell, in the current text colours.
+void WriteInTextColours(int column, int row, std::string_view text);
 
 void WaitForEnter();
 void Pause(int milliseconds);

@@ -21,5 +21,9 @@ void ClearScreen() {
 void MoveCursor(int column, int row) {
   TheMachine().crt.GotoXY(column, row);
 }
+void WriteInTextColours(int column, int row, std::string_view text) {
+  MoveCursor(column, row);
+  TheMachine().crt.Write(text);
+}
 
 }  // namespace tarmelon

@@ -1,4 +1,5 @@
-// The run-time's pseudo-random numbers, for the engines' tones.
+// The run-time's pseudo-random numbers, for the tones of the copy, cipher and decoder engines:
+// one generator for all of them.
 #pragma once
 
 #include <cstdint>

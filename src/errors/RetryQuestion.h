@@ -1,12 +1,13 @@
-// The engines' way with a failed DOS call: the error box for its code and the question
+// The engines' answer to a failed DOS call: the error box for its code, then the question
 // "¿Intentar De Nuevo? ", the call made again for as long as the user asks.
 #pragma once
 
-#include "RetryQuestion.h"
-
 namespace tarmelon {
 
-// False when the user gave up.
+// Shows the error box for `code` and asks; true when the user chose to try again.
+bool ReportAndAskRetry(int code);
+
+// Makes a DOS call until it succeeds or the user gives up; false when given up.
 template <class Call>
 bool WithRetry(Call call) {
   for (;;) {
