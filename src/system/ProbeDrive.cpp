@@ -49,7 +49,7 @@ std::string ProbeDrive(std::string_view title, int drive) {
   MoveCursor(kBarColumn, kBarRow);
   for (int i = 0; i < 30; ++i) {
     Randomize();
-    const int ms = Random(100);
+    const int ms = RandomBelow(100);
     m.crt.Write(std::string(1, kBlock));
     Pause(ms);
   }

@@ -55,8 +55,8 @@ void ScreenSaver() {
   Blank();
   Randomize();
   while (!m.keyboard.KeyPressed()) {
-    const int column = kNoticeFirstColumn + Random(kNoticeColumns);
-    const int row = kNoticeFirstRow + Random(kNoticeRows);
+    const int column = kNoticeFirstColumn + RandomBelow(kNoticeColumns);
+    const int row = kNoticeFirstRow + RandomBelow(kNoticeRows);
     DrawSaverNotice(column, row);
     WaitASecond();
     Blank();
