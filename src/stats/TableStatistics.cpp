@@ -3,19 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CompensatedSum.h"
+
 namespace tarmelon::statistics {
 namespace {
 
-// Neumaier's compensated sum: a table of mixed magnitudes keeps its small values.
+// Compensated, so that a table of mixed magnitudes keeps its small values.
 double Sum(std::span<const double> values, double shift = 0, bool squares = false) {
-  double sum = 0, compensation = 0;
-  for (double v : values) {
-    const double term = squares ? (v - shift) * (v - shift) : v - shift;
-    const double next = sum + term;
-    compensation += std::fabs(sum) >= std::fabs(term) ? (sum - next) + term : (term - next) + sum;
-    sum = next;
-  }
-  return sum + compensation;
+  CompensatedSum sum;
+  for (double v : values) sum.Add(squares ? (v - shift) * (v - shift) : v - shift);
+  return sum.Total();
 }
 
 std::vector<double> Modes(std::span<const double> sorted, int& count) {
