@@ -1,5 +1,7 @@
 // The results of the table: its statistics, its histogram and its box plot, a page each.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,12 @@ std::string ModesText(const TableSummary& s) {
   return text + times;
 }
 
+// A variance below the smallest double shows from its deviation's logarithm, not as 0.
+std::string VarianceText(double variance, double deviation) {
+  if (variance >= std::numeric_limits<double>::min() || deviation == 0) return NumberText(variance);
+  return LogProbabilityText(2 * std::log(deviation));
+}
+
 void NumbersPage(const TableSummary& s) {
   struct Line {
     std::string_view label;
@@ -55,8 +63,9 @@ void NumbersPage(const TableSummary& s) {
       {"Media", NumberText(s.mean)},
       {"Mediana", NumberText(s.median)},
       {"Moda"_cp, ModesText(s)},
-      {"Varianza poblacional (σ²)"_cp, NumberText(s.populationVariance)},
-      {"Varianza muestral (s²)"_cp, s.sampleVariance ? NumberText(*s.sampleVariance) : undefined},
+      {"Varianza poblacional (σ²)"_cp, VarianceText(s.populationVariance, s.populationDeviation)},
+      {"Varianza muestral (s²)"_cp,
+       s.sampleVariance ? VarianceText(*s.sampleVariance, *s.sampleDeviation) : undefined},
       {"Desviación típica poblacional (σ)"_cp, NumberText(s.populationDeviation)},
       {"Desviación típica muestral (s)"_cp,
        s.sampleDeviation ? NumberText(*s.sampleDeviation) : undefined},

@@ -79,6 +79,17 @@ TEST_F(ResultsScreenTest, OneValueTwoModesManyModes) {
   EXPECT_EQ(Figure(18), "no definido: media 0 o casi 0");
 }
 
+TEST_F(ResultsScreenTest, TinyValuesKeepTheirSpreadOnTheScreen) {
+  // The variances are below the smallest double: 2/3 E-400 and 1E-400.
+  SetTable({1e-200, 2e-200, 3e-200});
+  RunUntilDry(kCode);
+  EXPECT_EQ(Figure(11), "6,66666666667E-401");
+  EXPECT_EQ(Figure(12), "1E-400");
+  EXPECT_EQ(Figure(13), "8,16496580927726E-201");
+  EXPECT_EQ(Figure(14), "1E-200");
+  EXPECT_EQ(Figure(18), "0,5  (50 %)");
+}
+
 TEST_F(ResultsScreenTest, HistogramWithItsScale) {
   SetTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   user().Key(13);
