@@ -27,23 +27,31 @@ void Centred(int column, int row, Colours colours, std::string_view text) {
   Write(at, row, colours, text);
 }
 
-// Histogram: class labels in columns 3 to 31, the frequency axis in column 32, bars in half
+// Histogram: class labels in columns 3 to 30, the frequency axis in column 32, bars in half
 // cells from column 33 to 70, counts from column 72.
-constexpr int kAxisColumn = 32, kBarCells = 38, kLabelWidth = 13;
+constexpr int kAxisColumn = 32, kBarCells = 38;
+constexpr std::size_t kLabelWidth = 28;
 
+std::string ClassLabel(std::string_view from, std::string_view to, bool last) {
+  return Join({"[", from, "; ", to, last ? "]" : ")"});
+}
+
+// None when the labels that tell the classes apart do not fit in their columns.
 std::optional<std::vector<std::string>> ClassLabels(const Histogram& h) {
   if (h.counts.size() == 1) {
-    const std::string v = ValueText(h.bounds.front());
-    return std::vector<std::string>{"[" + v + "; " + v + "]"};
+    // Nothing to tell apart: as many digits as fit.
+    for (int digits = 15; digits > 0; --digits) {
+      const std::string v = NumberText(h.bounds.front(), digits);
+      const std::string label = ClassLabel(v, v, true);
+      if (label.size() <= kLabelWidth) return std::vector<std::string>{label};
+    }
   }
   const auto texts = DistinctTexts(h.bounds);
   if (!texts) return std::nullopt;
   std::vector<std::string> labels;
   for (std::size_t i = 0; i + 1 < texts->size(); ++i) {
-    if ((*texts)[i].size() > kLabelWidth || (*texts)[i + 1].size() > kLabelWidth)
-      return std::nullopt;
-    labels.push_back("[" + (*texts)[i] + "; " + (*texts)[i + 1] +
-                     (i + 2 == texts->size() ? "]" : ")"));
+    labels.push_back(ClassLabel((*texts)[i], (*texts)[i + 1], i + 2 == texts->size()));
+    if (labels.back().size() > kLabelWidth) return std::nullopt;
   }
   return labels;
 }
@@ -54,7 +62,7 @@ void HistogramPage(std::span<const double> sorted) {
   const Histogram h = MakeHistogram(sorted);
   const auto labels = ClassLabels(h);
   if (!labels) {
-    ChartFailure("los valores están demasiado juntos para separar sus clases."_cp);
+    ChartFailure("los bordes de sus clases necesitan más cifras de las que caben."_cp);
     return;
   }
   const int classes = static_cast<int>(h.counts.size());
@@ -93,8 +101,10 @@ void HistogramPage(std::span<const double> sorted) {
 
 namespace {
 
-// Box plot: the scale over columns 6 to 75; the box on rows 8 to 10, the axis on row 13.
+// Box plot: the scale over columns 6 to 75; the box on rows 8 to 10, the axis on row 13; the
+// figures below in two columns, at 4 and 42, each label 17 wide.
 constexpr int kFirst = 6, kLast = 75, kBoxRow = 9, kScaleRow = 13;
+constexpr std::size_t kFigureWidth = 20;
 
 struct Scale {
   Axis axis;
@@ -152,7 +162,12 @@ void BoxPlotPage(std::span<const double> sorted) {
   for (std::size_t i = 0; i < scale->labels.size(); ++i) {
     Centred(column(scale->axis.ticks[i]), kScaleRow + 1, c, scale->labels[i]);
   }
-  const auto figureText = [](double v) { return NumberText(v, 10); };
+  // The figures of page 1, with fewer digits only where two of them would not fit a row.
+  const auto figureText = [](double v) {
+    std::string text = NumberText(v);
+    for (int digits = 14; text.size() > kFigureWidth; --digits) text = NumberText(v, digits);
+    return text;
+  };
   Write(4, 16, c, Join({"Bigote inferior: ", figureText(b.lowWhisker)}));
   Write(42, 16, c, Join({"Bigote superior: ", figureText(b.highWhisker)}));
   Write(4, 17, c, Join({"Primer cuartil:  ", figureText(b.firstQuartile)}));

@@ -130,6 +130,40 @@ TEST_F(ResultsScreenTest, HalfCellsAndAnEmptyClass) {
   EXPECT_EQ(Shown(7).substr(71, 1), "0");
 }
 
+TEST_F(ResultsScreenTest, ClassLabelsStayInsideTheFrame) {
+  const std::string frame = Shown(4).substr(0, 1);
+  // Telling the classes apart takes 11 digits: the labels would be 30 wide.
+  SetTable({-10000000.001, -10000000.009});
+  user().Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(Shows(10, " MENSAJE DE ERROR GRAFICO "));
+  user().Key(13).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(Shows(10, "los bordes de sus clases necesitan m\xA0s cifras de las que caben."));
+  for (int row = 5; row <= 7; ++row) EXPECT_EQ(Shown(row)[0], '\xBA') << row;
+  // One class needs no digits to tell it apart: as many as fit.
+  SetTable({-1.23456789012345e-100});
+  user().Idle(10).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Shown(5).substr(0, 32), "\xBA [-1,2346E-100; -1,2346E-100] \xB3");
+}
+
+TEST_F(ResultsScreenTest, BoxPlotFiguresAsOnTheFirstPage) {
+  SetTable({-10000000.001, -10000000.009, -10000000.004});
+  user().Key(13).Key(13).Key(13);  // the histogram cannot be drawn: its box, then page 3
+  RunUntilDry(kCode);
+  EXPECT_EQ(Shown(16).substr(3, 75), "Bigote inferior: -10000000,009" + std::string(8, ' ') +
+                                         "Bigote superior: -10000000,001" + std::string(7, ' '));
+  EXPECT_EQ(Shown(18).substr(3, 30), "Mediana:         -10000000,004");
+  // Two figures of 22 characters would meet: they lose the digits they must.
+  SetTable({-1.23456789012345e-100, -1.5e-101});
+  user().Idle(10).Key(13).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_EQ(
+      Shown(16).substr(3, 75),
+      "Bigote inferior: -1,234567890123E-100 Bigote superior: -1,5E-101" + std::string(11, ' '));
+}
+
 TEST_F(ResultsScreenTest, BoxPlotWithItsOutlierAndScale) {
   SetTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 100});
   user().Key(13).Key(13);
