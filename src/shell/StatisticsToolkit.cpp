@@ -125,6 +125,10 @@ const StatisticsToolkit kToolkit = {
       return Dos().Write(handle, buffer, count, *done);
     },
     [](int handle) { return Dos().Close(handle); },
+    [](const char* name, std::size_t length) { return Dos().Erase(View(name, length)); },
+    [](const char* from, std::size_t fromLength, const char* to, std::size_t toLength) {
+      return Dos().Rename(View(from, fromLength), View(to, toLength));
+    },
 };
 
 }  // namespace
