@@ -1,5 +1,6 @@
 // The probability distributions: normal, binomial, binomial beside its Poisson
 // approximation, hypergeometric and Poisson.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -30,6 +31,13 @@ bool AskTrials(FormulaScreen& screen) {
                       return AboveLimit("x No Puede Ser Mayor Que n",
                                         "En n Ensayos Hay A Lo Sumo n Éxitos."_cp);
                     });
+}
+
+// n p (1-p) with the digits 1-p keeps of the p typed: p = 0,999 is a double 1E-16 away,
+// which is 1E-13 of 1-p, so its variance shows 12 digits.
+std::string VarianceText(double n, double p) {
+  const int digits = p <= 0.5 || p >= 1 ? 15 : 15 - static_cast<int>(std::ceil(-std::log10(1 - p)));
+  return NumberText(n * p * (1 - p), std::max(digits, 1));
 }
 
 constexpr std::string_view kTrialLabels[] = {"Ensayos, n:", "Probabilidad de éxito, p:"_cp,
@@ -66,7 +74,7 @@ void BinomialEntry() {
     screen.Result(0, "P(X = x) = " + LogProbabilityText(b.point));
     screen.Result(1, Join({"P(X ≤ x) = "_cp, LogProbabilityText(b.cumulative)}));
     screen.Result(3, Join({"Media n·p = "_cp, NumberText(n * p), "    Varianza n·p·(1-p) = "_cp,
-                           NumberText(n * p * (1 - p))}));
+                           VarianceText(n, p)}));
     if (!screen.WaitAfterResult()) return;
   }
 }
