@@ -79,7 +79,9 @@ void HistogramPage(std::span<const double> sorted) {
     Write(kAxisColumn - 1 - static_cast<int>(label.size()), row, c, label);
     Write(kAxisColumn, row, c, "\xB3");
     const int count = h.counts[static_cast<std::size_t>(i)];
-    const auto halves = static_cast<int>(std::lround(count / top * kBarCells * 2));
+    // A class that holds any value shows it, however small its share.
+    const int halves =
+        count == 0 ? 0 : std::max(1, static_cast<int>(std::lround(count / top * kBarCells * 2)));
     std::string bar(static_cast<std::size_t>(halves / 2), '\xDB');
     if (halves % 2 != 0) bar.push_back('\xDD');
     if (!bar.empty()) Write(kAxisColumn + 1, row, figure, bar);

@@ -128,6 +128,15 @@ TEST_F(ResultsScreenTest, HalfCellsAndAnEmptyClass) {
   EXPECT_EQ(Shown(6).substr(32, 39), std::string(38, '\xDB') + " ");
   EXPECT_EQ(Shown(7).substr(32, 2), "  ");
   EXPECT_EQ(Shown(7).substr(71, 1), "0");
+  // One value beside 199 in nine classes, a 200th of the scale: half a cell all the same.
+  std::vector<double> values(199, 0.0);
+  values.push_back(1);
+  SetTable(values);
+  user().Idle(10).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Shown(5).substr(32, 39), std::string(38, '\xDB') + " ");  // 199 of 200
+  EXPECT_EQ(Shown(13).substr(31, 3), "\xB3\xDD ");
+  EXPECT_EQ(Shown(13).substr(71, 2), "1 ");
 }
 
 TEST_F(ResultsScreenTest, ClassLabelsStayInsideTheFrame) {
