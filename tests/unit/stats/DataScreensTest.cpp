@@ -119,11 +119,19 @@ TEST_F(DataScreensTest, TheTableHoldsTwoHundred) {
   EXPECT_TRUE(Shows(12, "\" La Tabla Est\xA0 Llena \""));
   EXPECT_EQ(Table().size(), 200u);
   EXPECT_EQ(Table().back(), 9);
-  // Opened full, it says so at once and has no row to add.
+  // Opened full, it has no row to add, and says so only when one is asked for.
   user().Idle(10);
   RunUntilDry(kCodeEnter);
+  EXPECT_TRUE(Shows(2, " Introducir Datos "));
+  EXPECT_TRUE(Shows(4, "Valores en la tabla: 200 de 200"));
+  EXPECT_FALSE(Shows(12, "La Tabla")) << Shown(12);
+  user().Idle(10).Extended(kUp).Extended(80);  // up and down again: no box
+  RunUntilDry(kCodeEnter);
+  EXPECT_FALSE(Shows(12, "La Tabla")) << Shown(12);
+  user().Idle(10).Extended(80);  // below the last row
+  RunUntilDry(kCodeEnter);
   EXPECT_TRUE(Shows(12, "\" La Tabla Est\xA0 Llena \""));
-  user().Key(13);                            // the box
+  user().Extended(80).Key(13);               // the box
   user().Key(13).Keys("7").Key(13).Key(27);  // the last row edited: 79
   Run(kCodeEnter);
   EXPECT_EQ(Table().size(), 200u);
