@@ -41,9 +41,7 @@ void DataFileReader::Feed(std::string_view bytes) {
 }
 
 void DataFileReader::EndLine() {
-  std::string_view text = line_;
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  const std::string_view text = TrimBlanks(line_);
   if (!text.empty() || tooLong_) {
     const ParsedNumber parsed = ParseNumber(text);
     if (tooLong_ || parsed.error != InputError::kNone ||

@@ -72,6 +72,8 @@ TEST(NumberInputTest, CommaOrPointAndTheErrors) {
   for (const Case& c : {Case{"3,5", InputError::kNone, 3.5},
                         {"3.5", InputError::kNone, 3.5},
                         {"  -0,25 ", InputError::kNone, -0.25},
+                        {"\t4,5 \t", InputError::kNone, 4.5},
+                        {" \t ", InputError::kEmpty, 0},
                         {",5", InputError::kNone, 0.5},
                         {"7.", InputError::kNone, 7},
                         {"+2", InputError::kNone, 2},
