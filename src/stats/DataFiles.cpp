@@ -181,6 +181,10 @@ std::optional<std::vector<double>> Load(const std::string& name) {
       Message(Join({"Valor No Válido En La Línea "_cp, std::to_string(result.line)}),
               {Join({"\xAE", result.text, "\xAF"}), kept});
       break;
+    case DataFileError::kOutOfRange:
+      Message(Join({"Valor Fuera De Rango En La Línea "_cp, std::to_string(result.line)}),
+              {Join({"\xAE", result.text, "\xAF"}), "Los Valores Van De -1E+100 A 1E+100.", kept});
+      break;
     case DataFileError::kTooManyValues:
       Message(
           "El Archivo Tiene Más De 200 Valores"_cp,

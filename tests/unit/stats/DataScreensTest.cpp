@@ -271,6 +271,7 @@ TEST_F(DataScreensTest, ABadFileKeepsTheTableAndTellsTheLine) {
   for (int i = 0; i < 201; ++i) many += std::to_string(i) + "\n";
   WriteHost(folder / "MUCHOS.TXT", many);
   WriteHost(folder / "VACIO.TXT", "# nada\n");
+  WriteHost(folder / "GRANDE.TXT", "1\n2E+100\n");
   Type("MALO.TXT");
   RunUntilDry(kCodeLoad);
   EXPECT_TRUE(Shows(12, "\" Valor No V\xA0lido En La L\xA1nea 5 \"")) << Shown(12);
@@ -283,6 +284,15 @@ TEST_F(DataScreensTest, ABadFileKeepsTheTableAndTellsTheLine) {
   RunUntilDry(kCodeLoad);
   EXPECT_TRUE(Shows(12, "El Archivo Tiene M\xA0s De 200 Valores"));
   EXPECT_TRUE(Shows(14, "El Valor 201 Est\xA0 En La L\xA1nea 201."));
+  user().Key(13);
+  Type("GRANDE.TXT");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(Shows(12, "\" Valor Fuera De Rango En La L\xA1nea 2 \"")) << Shown(12);
+  EXPECT_TRUE(Shows(14,
+                    "\xAE"
+                    "2E+100\xAF"));
+  EXPECT_TRUE(Shows(15, "Los Valores Van De -1E+100 A 1E+100."));
+  EXPECT_TRUE(Shows(16, "La Tabla Se Conserva Como Estaba."));
   user().Key(13);
   Type("VACIO.TXT");
   RunUntilDry(kCodeLoad);
