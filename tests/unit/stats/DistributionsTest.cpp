@@ -71,6 +71,10 @@ TEST(DistributionsTest, Binomial) {
     EXPECT_LT(RelativeError(got.point, c.point), kTolerance) << c.n << " " << c.x;
     EXPECT_LT(RelativeError(got.cumulative, c.cumulative), kTolerance) << c.n << " " << c.x;
   }
+  // The largest error known, from the rounding of n p: 1.6109725564421163225757783e-7.
+  EXPECT_LT(RelativeError(Binomial(100000000, 0.6229628138905298, 62279165).point,
+                          1.6109725564421163225757783e-7),
+            3e-12);
   // The smallest p there is, so that x / (n p) overflows: log n p (1-p)^(n-1) is
   // -723.71680608443485115795 and log C(10,3) p^3 (1-p)^7 -2228.5327240213617409 (mpmath).
   EXPECT_NEAR(Binomial(1000000000, 5e-324, 1).point, -723.71680608443485115795, 724 * kTolerance);
