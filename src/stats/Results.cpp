@@ -97,7 +97,7 @@ void ShowResults() {
   const TableSummary summary = Summarise(sorted);
   const SavedScreen saved;
   for (int page = 1; page <= kPages; ++page) {
-    for (int row = 1; row <= 25; ++row) Blank(1, row, 80, {7, 0});
+    ClearPage();
     static constexpr std::string_view kTitles[] = {" Resultados (1 de 3) ",
                                                    " Resultados (2 de 3): Histograma ",
                                                    " Resultados (3 de 3): Diagrama De Caja "};
