@@ -134,21 +134,21 @@ std::optional<Scale> BoxScale(double low, double high) {
 
 }  // namespace
 
-void BoxPlotPage(std::span<const double> sorted) {
+void BoxPlotPage(const TableSummary& s) {
   const Colours c = WindowColours(), figure = FigureColours();
   Write(3, 3, c, "La caja va de Q1 a Q3, con la mediana; los bigotes llegan al valor más"_cp);
   Write(3, 4, c, "lejano a menos de 1,5·(Q3 - Q1) de la caja; más allá, los atípicos (*)."_cp);
-  const std::optional<Scale> scale = BoxScale(sorted.front(), sorted.back());
+  const std::optional<Scale> scale = BoxScale(s.minimum, s.maximum);
   if (!scale) {
     ChartFailure("los valores están demasiado juntos para la escala."_cp);
     return;
   }
-  const BoxFigures b = MakeBox(sorted);
+  const BoxFigures b = MakeBox(s);
   auto column = [&](double v) {
     return ColumnOf(v, scale->axis.low, scale->axis.high, kFirst, kLast);
   };
   const int low = column(b.lowWhisker), high = column(b.highWhisker);
-  const int q1 = column(b.firstQuartile), q3 = column(b.thirdQuartile), median = column(b.median);
+  const int q1 = column(s.firstQuartile), q3 = column(s.thirdQuartile), median = column(s.median);
   Write(low, kBoxRow, figure, std::string(static_cast<std::size_t>(high - low + 1), '\xC4'));
   for (int row = kBoxRow - 1; row <= kBoxRow + 1; ++row) {
     Write(low, row, figure, row == kBoxRow ? "\xC3" : "\xB3");
@@ -172,9 +172,9 @@ void BoxPlotPage(std::span<const double> sorted) {
   };
   Write(4, 16, c, Join({"Bigote inferior: ", figureText(b.lowWhisker)}));
   Write(42, 16, c, Join({"Bigote superior: ", figureText(b.highWhisker)}));
-  Write(4, 17, c, Join({"Primer cuartil:  ", figureText(b.firstQuartile)}));
-  Write(42, 17, c, Join({"Tercer cuartil:  ", figureText(b.thirdQuartile)}));
-  Write(4, 18, c, Join({"Mediana:         ", figureText(b.median)}));
+  Write(4, 17, c, Join({"Primer cuartil:  ", figureText(s.firstQuartile)}));
+  Write(42, 17, c, Join({"Tercer cuartil:  ", figureText(s.thirdQuartile)}));
+  Write(4, 18, c, Join({"Mediana:         ", figureText(s.median)}));
   Write(42, 18, c, Join({"Valores atípicos: "_cp, std::to_string(b.outliers.size())}));
 }
 

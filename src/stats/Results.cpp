@@ -1,5 +1,4 @@
 // The results of the table: its statistics, its histogram and its box plot, a page each.
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -92,9 +91,7 @@ void ShowResults() {
                                        "Datos O Cárguelos De Un Archivo."_cp});
     return;
   }
-  std::vector<double> sorted = values;
-  std::sort(sorted.begin(), sorted.end());
-  const TableSummary summary = Summarise(sorted);
+  const TableSummary summary = Summarise(values);
   const SavedScreen saved;
   for (int page = 1; page <= kPages; ++page) {
     ClearPage();
@@ -104,8 +101,8 @@ void ShowResults() {
     Window(1, 1, 80, 25, WindowColours(), kTitles[page - 1]);
     DrawButtons(kButtons);
     if (page == 1) NumbersPage(summary);
-    if (page == 2) HistogramPage(sorted);
-    if (page == 3) BoxPlotPage(sorted);
+    if (page == 2) HistogramPage(summary.sorted);
+    if (page == 3) BoxPlotPage(summary);
     if (WaitForButton(kButtons) == kEscape) return;
   }
 }

@@ -43,9 +43,10 @@ double Quantile(std::span<const double> sorted, double p) {
 }
 
 TableSummary Summarise(std::span<const double> values) {
-  std::vector<double> sorted(values.begin(), values.end());
-  std::sort(sorted.begin(), sorted.end());
   TableSummary s;
+  s.sorted.assign(values.begin(), values.end());
+  std::sort(s.sorted.begin(), s.sorted.end());
+  const std::vector<double>& sorted = s.sorted;
   s.count = static_cast<int>(sorted.size());
   const auto n = static_cast<double>(sorted.size());
   s.sum = Sum(sorted);
