@@ -23,13 +23,15 @@ constexpr Button kButtons[] = {{25, 22, " E N T E R ", kEnter}, {46, 22, "  E  S
 std::string ModesText(const TableSummary& s) {
   if (s.modes.empty()) return std::string("ninguna: ningún valor se repite"_cp);
   const std::string times = " (" + std::to_string(s.modeCount) + " veces)";
+  auto andMore = [](std::size_t left) {
+    return left == 0 ? std::string() : Join({"; ... y ", std::to_string(left), " más"_cp});
+  };
   std::string text;
   for (std::size_t i = 0; i < s.modes.size(); ++i) {
     const std::string next = text + (i == 0 ? "" : "; ") + ValueText(s.modes[i]);
     const std::size_t left = s.modes.size() - i - 1;
-    const std::string more = left == 0 ? "" : "; ... y " + std::to_string(left) + Join({" más"_cp});
-    if (next.size() + more.size() + times.size() > 37) {
-      return text + "; ... y " + std::to_string(left + 1) + Join({" más"_cp}) + times;
+    if (next.size() + andMore(left).size() + times.size() > 37) {
+      return text + andMore(left + 1) + times;
     }
     text = next;
   }
