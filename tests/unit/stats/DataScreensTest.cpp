@@ -346,8 +346,8 @@ TEST_F(DataScreensTest, ATableLoadedBeforeTheShellHandsItsAreaMovesIntoIt) {
   Run(kCodeLoad);
   EXPECT_TRUE(Table().empty()) << "the shell's area was not handed over yet";
   RunUntilDry(kCodeResults);
-  EXPECT_TRUE(Shows(8, "Media")) << Shown(8);
-  EXPECT_TRUE(Shows(8, " 6 "));
+  EXPECT_EQ(Shown(8).substr(3, 6), "Media ") << Shown(8);
+  EXPECT_EQ(Shown(8).substr(41, 2), "6 ") << Shown(8);
   user().Key(27);
   Run(kCodeShow);
   EXPECT_EQ(Table(), (std::vector<double>{4, 8}));

@@ -222,7 +222,9 @@ TEST_F(ResultsScreenTest, AChartThatCannotBeDrawnIsAGraphicsError) {
   // The figures are still there.
   user().Idle(10);
   RunUntilDry(kCode);
-  EXPECT_TRUE(Shows(3, "2"));
+  EXPECT_EQ(Figure(3), "2");
+  EXPECT_EQ(Figure(5), "1");
+  EXPECT_EQ(Figure(6), "1,0000000000000002");
 }
 
 TEST_F(ResultsScreenTest, PagesWithKeysAndButtons) {
