@@ -241,6 +241,21 @@ TEST_F(DataScreensTest, ACloseThatFailsIsReportedOnceAndKeepsTheFile) {
   EXPECT_EQ(Files(), std::vector<std::string>{"DATOS.TXT"});
 }
 
+TEST_F(DataScreensTest, ANewFileThatCannotTakeTheNameIsNamed) {
+  static StatisticsToolkit failingRename = HostToolkit();
+  failingRename.fileRename = [](const char*, std::size_t, const char*, std::size_t) { return 5; };
+  OverlayModule()->c.initialise(&failingRename);
+  WriteHost(folder / "DATOS.TXT", "7\n");
+  SetTable({1, 2});
+  Type("DATOS.TXT");
+  user().Keys("s").Key(13).Keys("n");  // replaced, the refusal, not tried again
+  RunUntilDry(kCodeSave);
+  EXPECT_TRUE(Shows(16, "Los valores se han salvado en otro archivo:")) << Shown(16);
+  EXPECT_EQ(Shown(17).substr(11, 13), "TARMEL00.$$$ ");
+  EXPECT_EQ(ReadHost(folder / "TARMEL00.$$$"),
+            "# Tarmelon: tabla de datos, un valor por linea\r\n1\r\n2\r\n");
+}
+
 TEST_F(DataScreensTest, AReadOnlyFileIsReportedWithItsCodeAndTheRetryQuestion) {
   SetTable({1});
   WriteHost(folder / "FIJO.TXT", "fijo\n");
