@@ -27,31 +27,28 @@ void Centred(int column, int row, Colours colours, std::string_view text) {
   Write(at, row, colours, text);
 }
 
-// Histogram: class labels in columns 3 to 30, the frequency axis in column 32, bars in half
-// cells from column 33 to 70, counts from column 72.
-constexpr int kAxisColumn = 32, kBarCells = 38;
-constexpr std::size_t kLabelWidth = 28;
+// Histogram: class labels from column 3, ending a blank before the frequency axis; the axis
+// in column 32, or further right where the labels need it; bars in half cells from the axis
+// to column 70; counts from column 72. A bound of 15 digits takes at most 22 characters
+// ("-1,23456789012345E-100"), so a label at most 48 and the axis at most at column 52, which
+// leaves the bars 18 cells.
+constexpr int kLeastAxisColumn = 32, kLastBarColumn = 70, kFirstLabelColumn = 3;
 
 std::string ClassLabel(std::string_view from, std::string_view to, bool last) {
   return Join({"[", from, "; ", to, last ? "]" : ")"});
 }
 
-// None when the labels that tell the classes apart do not fit in their columns.
+// None when 15 digits do not tell the classes' bounds apart.
 std::optional<std::vector<std::string>> ClassLabels(const Histogram& h) {
   if (h.counts.size() == 1) {
-    // Nothing to tell apart: as many digits as fit.
-    for (int digits = 15; digits > 0; --digits) {
-      const std::string v = NumberText(h.bounds.front(), digits);
-      const std::string label = ClassLabel(v, v, true);
-      if (label.size() <= kLabelWidth) return std::vector<std::string>{label};
-    }
+    const std::string v = NumberText(h.bounds.front());
+    return std::vector<std::string>{ClassLabel(v, v, true)};
   }
   const auto texts = DistinctTexts(h.bounds);
   if (!texts) return std::nullopt;
   std::vector<std::string> labels;
   for (std::size_t i = 0; i + 1 < texts->size(); ++i) {
     labels.push_back(ClassLabel((*texts)[i], (*texts)[i + 1], i + 2 == texts->size()));
-    if (labels.back().size() > kLabelWidth) return std::nullopt;
   }
   return labels;
 }
@@ -62,10 +59,15 @@ void HistogramPage(std::span<const double> sorted) {
   const Histogram h = MakeHistogram(sorted);
   const auto labels = ClassLabels(h);
   if (!labels) {
-    ChartFailure("los bordes de sus clases necesitan más cifras de las que caben."_cp);
+    ChartFailure("los valores están demasiado juntos para separar sus clases."_cp);
     return;
   }
   const int classes = static_cast<int>(h.counts.size());
+  std::size_t widest = 0;
+  for (const std::string& label : *labels) widest = std::max(widest, label.size());
+  const int axisColumn =
+      std::max(kLeastAxisColumn, kFirstLabelColumn + static_cast<int>(widest) + 1);
+  const int barCells = kLastBarColumn - axisColumn;
   const Colours c = WindowColours(), figure = FigureColours();
   Write(3, 3, c,
         Join({"Clases (regla de Sturges): ", std::to_string(classes), ", de ancho ",
@@ -76,29 +78,29 @@ void HistogramPage(std::span<const double> sorted) {
   for (int i = 0; i < classes; ++i) {
     const int row = 5 + i;
     const std::string& label = (*labels)[static_cast<std::size_t>(i)];
-    Write(kAxisColumn - 1 - static_cast<int>(label.size()), row, c, label);
-    Write(kAxisColumn, row, c, "\xB3");
+    Write(axisColumn - 1 - static_cast<int>(label.size()), row, c, label);
+    Write(axisColumn, row, c, "\xB3");
     const int count = h.counts[static_cast<std::size_t>(i)];
     // A class that holds any value shows it, however small its share.
     const int halves =
-        count == 0 ? 0 : std::max(1, static_cast<int>(std::lround(count / top * kBarCells * 2)));
+        count == 0 ? 0 : std::max(1, static_cast<int>(std::lround(count / top * barCells * 2)));
     std::string bar(static_cast<std::size_t>(halves / 2), '\xDB');
     if (halves % 2 != 0) bar.push_back('\xDD');
-    if (!bar.empty()) Write(kAxisColumn + 1, row, figure, bar);
-    Write(kAxisColumn + 2 + kBarCells, row, c, std::to_string(count));
+    if (!bar.empty()) Write(axisColumn + 1, row, figure, bar);
+    Write(axisColumn + 2 + barCells, row, c, std::to_string(count));
   }
   const int axisRow = 5 + classes;
-  std::string axis(kBarCells + 1, '\xC4');
+  std::string axis(static_cast<std::size_t>(barCells + 1), '\xC4');
   axis[0] = '\xC0';
   for (double t = step; t <= top; t += step) {
-    axis[static_cast<std::size_t>(std::lround(t / top * kBarCells))] = '\xC2';
+    axis[static_cast<std::size_t>(std::lround(t / top * barCells))] = '\xC2';
   }
-  Write(kAxisColumn, axisRow, c, axis);
+  Write(axisColumn, axisRow, c, axis);
   for (double t = 0; t <= top; t += step) {
-    Centred(kAxisColumn + static_cast<int>(std::lround(t / top * kBarCells)), axisRow + 1, c,
+    Centred(axisColumn + static_cast<int>(std::lround(t / top * barCells)), axisRow + 1, c,
             std::to_string(static_cast<long long>(t)));
   }
-  Centred(kAxisColumn + kBarCells / 2, axisRow + 2, c, "Frecuencia (valores en cada clase)");
+  Centred(axisColumn + barCells / 2, axisRow + 2, c, "Frecuencia (valores en cada clase)");
 }
 
 namespace {

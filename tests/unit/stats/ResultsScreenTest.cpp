@@ -139,27 +139,26 @@ TEST_F(ResultsScreenTest, HalfCellsAndAnEmptyClass) {
   EXPECT_EQ(Shown(13).substr(71, 2), "1 ");
 }
 
-TEST_F(ResultsScreenTest, ClassLabelsStayInsideTheFrame) {
-  const std::string frame = Shown(4).substr(0, 1);
-  // Telling the classes apart takes 11 digits: the labels would be 30 wide.
+TEST_F(ResultsScreenTest, LongClassLabelsMoveTheAxisAndStayInsideTheFrame) {
+  // Telling the classes apart takes 11 digits: labels 30 wide, the axis two columns on.
   SetTable({-10000000.001, -10000000.009});
   user().Key(13);
   RunUntilDry(kCode);
-  EXPECT_TRUE(Shows(10, " MENSAJE DE ERROR GRAFICO "));
-  user().Key(13).Key(13);
-  RunUntilDry(kCode);
-  EXPECT_TRUE(Shows(10, "los bordes de sus clases necesitan m\xA0s cifras de las que caben."));
-  for (int row = 5; row <= 7; ++row) EXPECT_EQ(Shown(row)[0], '\xBA') << row;
-  // One class needs no digits to tell it apart: as many as fit.
+  EXPECT_EQ(Shown(5).substr(0, 34), "\xBA [-10000000,009; -10000000,005) \xB3");
+  EXPECT_EQ(Shown(6).substr(0, 34), "\xBA [-10000000,005; -10000000,001] \xB3");
+  EXPECT_EQ(Shown(5).substr(34, 39), std::string(36, '\xDB') + " 1 ");  // 36 cells to column 70
+  EXPECT_EQ(Shown(7).substr(33, 38), "\xC0" + std::string(35, '\xC4') + "\xC2 ");
+  // The longest label there is: one class of a 22-character value.
   SetTable({-1.23456789012345e-100});
   user().Idle(10).Key(13);
   RunUntilDry(kCode);
-  EXPECT_EQ(Shown(5).substr(0, 32), "\xBA [-1,2346E-100; -1,2346E-100] \xB3");
+  EXPECT_EQ(Shown(5).substr(0, 52), "\xBA [-1,23456789012345E-100; -1,23456789012345E-100] \xB3");
+  EXPECT_EQ(Shown(5).substr(52, 21), std::string(18, '\xDB') + " 1 ");
 }
 
 TEST_F(ResultsScreenTest, BoxPlotFiguresAsOnTheFirstPage) {
   SetTable({-10000000.001, -10000000.009, -10000000.004});
-  user().Key(13).Key(13).Key(13);  // the histogram cannot be drawn: its box, then page 3
+  user().Key(13).Key(13);
   RunUntilDry(kCode);
   EXPECT_EQ(Shown(16).substr(3, 75), "Bigote inferior: -10000000,009" + std::string(8, ' ') +
                                          "Bigote superior: -10000000,001" + std::string(7, ' '));
