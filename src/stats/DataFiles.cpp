@@ -150,7 +150,9 @@ void Save(const std::string& name, const std::vector<double>& values) {
   if (!WithRetry([&] {
         return Kit().fileRename(temporary.data(), temporary.size(), name.data(), name.size());
       })) {
-    Status("Los valores se han salvado en otro archivo:", temporary);
+    Status(existed ? "El archivo anterior se ha borrado; los valores están en:"_cp
+                   : "Los valores se han salvado en otro archivo:",
+           temporary);
     return;
   }
   Status(Join({"Salvados ", Count(values.size()), " en:"}), name);
@@ -171,7 +173,8 @@ std::optional<std::vector<double>> Load(const std::string& name) {
     if (done == 0) break;
     reader.Feed({block, done});
   }
-  if (!Close(handle) || !read) return std::nullopt;
+  Close(handle);  // what was read is whole all the same
+  if (!read) return std::nullopt;
   const DataFileResult result = reader.Finish();
   const std::string_view kept = "La Tabla Se Conserva Como Estaba."_cp;
   switch (result.error) {

@@ -250,7 +250,8 @@ TEST_F(DataScreensTest, ANewFileThatCannotTakeTheNameIsNamed) {
   Type("DATOS.TXT");
   user().Keys("s").Key(13).Keys("n");  // replaced, the refusal, not tried again
   RunUntilDry(kCodeSave);
-  EXPECT_TRUE(Shows(16, "Los valores se han salvado en otro archivo:")) << Shown(16);
+  EXPECT_TRUE(Shows(16, "El archivo anterior se ha borrado; los valores est\xA0n en:"))
+      << Shown(16);
   EXPECT_EQ(Shown(17).substr(11, 13), "TARMEL00.$$$ ");
   EXPECT_EQ(ReadHost(folder / "TARMEL00.$$$"),
             "# Tarmelon: tabla de datos, un valor por linea\r\n1\r\n2\r\n");
