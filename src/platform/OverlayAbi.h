@@ -8,7 +8,7 @@
 extern "C" {
 
 // Both sides refuse a table of another version.
-inline constexpr std::uint32_t kStatisticsAbiVersion = 2;
+inline constexpr std::uint32_t kStatisticsAbiVersion = 3;
 
 // The shell's one data area of the module; its layout belongs to the module.
 struct StatisticsArea {
@@ -76,7 +76,11 @@ struct StatisticsToolkit {
   int (*fileCreate)(const char* name, std::size_t length, int* handle);
   int (*fileRead)(int handle, void* buffer, std::size_t count, std::size_t* done);
   int (*fileWrite)(int handle, const void* buffer, std::size_t count, std::size_t* done);
+  // Releases the handle even when it fails.
   int (*fileClose)(int handle);
+  int (*fileErase)(const char* name, std::size_t length);
+  // To a name no file has yet, on the same drive.
+  int (*fileRename)(const char* from, std::size_t fromLength, const char* to, std::size_t toLength);
 };
 
 using StatisticsEntry = void (*)();

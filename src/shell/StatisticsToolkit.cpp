@@ -22,13 +22,25 @@ std::string_view View(const char* text, std::size_t length) {
   return {text, length};
 }
 
+// The snapshots handed to the module and not given back yet: restoring anything else (none,
+// or one already restored) does nothing.
+std::vector<void*>& LiveSnapshots() {
+  static std::vector<void*> live;
+  return live;
+}
+
 void* SaveForModule() {
   auto snapshot = std::make_unique<ScreenSnapshot>();
   SaveScreen(*snapshot);
+  LiveSnapshots().push_back(snapshot.get());
   return snapshot.release();
 }
 
 void RestoreForModule(void* handle) {
+  std::vector<void*>& live = LiveSnapshots();
+  const auto found = std::find(live.begin(), live.end(), handle);
+  if (handle == nullptr || found == live.end()) return;
+  live.erase(found);
   const std::unique_ptr<ScreenSnapshot> snapshot(static_cast<ScreenSnapshot*>(handle));
   RestoreScreen(*snapshot);
 }
@@ -125,6 +137,10 @@ const StatisticsToolkit kToolkit = {
       return Dos().Write(handle, buffer, count, *done);
     },
     [](int handle) { return Dos().Close(handle); },
+    [](const char* name, std::size_t length) { return Dos().Erase(View(name, length)); },
+    [](const char* from, std::size_t fromLength, const char* to, std::size_t toLength) {
+      return Dos().Rename(View(from, fromLength), View(to, toLength));
+    },
 };
 
 }  // namespace

@@ -27,23 +27,28 @@ void Centred(int column, int row, Colours colours, std::string_view text) {
   Write(at, row, colours, text);
 }
 
-// Histogram: class labels in columns 3 to 31, the frequency axis in column 32, bars in half
-// cells from column 33 to 70, counts from column 72.
-constexpr int kAxisColumn = 32, kBarCells = 38, kLabelWidth = 13;
+// Histogram: class labels from column 3, ending a blank before the frequency axis; the axis
+// in column 32, or further right where the labels need it; bars in half cells from the axis
+// to column 70; counts from column 72. A bound of 15 digits takes at most 22 characters
+// ("-1,23456789012345E-100"), so a label at most 48 and the axis at most at column 52, which
+// leaves the bars 18 cells.
+constexpr int kLeastAxisColumn = 32, kLastBarColumn = 70, kFirstLabelColumn = 3;
 
+std::string ClassLabel(std::string_view from, std::string_view to, bool last) {
+  return Join({"[", from, "; ", to, last ? "]" : ")"});
+}
+
+// None when 15 digits do not tell the classes' bounds apart.
 std::optional<std::vector<std::string>> ClassLabels(const Histogram& h) {
   if (h.counts.size() == 1) {
-    const std::string v = ValueText(h.bounds.front());
-    return std::vector<std::string>{"[" + v + "; " + v + "]"};
+    const std::string v = NumberText(h.bounds.front());
+    return std::vector<std::string>{ClassLabel(v, v, true)};
   }
   const auto texts = DistinctTexts(h.bounds);
   if (!texts) return std::nullopt;
   std::vector<std::string> labels;
   for (std::size_t i = 0; i + 1 < texts->size(); ++i) {
-    if ((*texts)[i].size() > kLabelWidth || (*texts)[i + 1].size() > kLabelWidth)
-      return std::nullopt;
-    labels.push_back("[" + (*texts)[i] + "; " + (*texts)[i + 1] +
-                     (i + 2 == texts->size() ? "]" : ")"));
+    labels.push_back(ClassLabel((*texts)[i], (*texts)[i + 1], i + 2 == texts->size()));
   }
   return labels;
 }
@@ -58,6 +63,11 @@ void HistogramPage(std::span<const double> sorted) {
     return;
   }
   const int classes = static_cast<int>(h.counts.size());
+  std::size_t widest = 0;
+  for (const std::string& label : *labels) widest = std::max(widest, label.size());
+  const int axisColumn =
+      std::max(kLeastAxisColumn, kFirstLabelColumn + static_cast<int>(widest) + 1);
+  const int barCells = kLastBarColumn - axisColumn;
   const Colours c = WindowColours(), figure = FigureColours();
   Write(3, 3, c,
         Join({"Clases (regla de Sturges): ", std::to_string(classes), ", de ancho ",
@@ -68,33 +78,37 @@ void HistogramPage(std::span<const double> sorted) {
   for (int i = 0; i < classes; ++i) {
     const int row = 5 + i;
     const std::string& label = (*labels)[static_cast<std::size_t>(i)];
-    Write(kAxisColumn - 1 - static_cast<int>(label.size()), row, c, label);
-    Write(kAxisColumn, row, c, "\xB3");
+    Write(axisColumn - 1 - static_cast<int>(label.size()), row, c, label);
+    Write(axisColumn, row, c, "\xB3");
     const int count = h.counts[static_cast<std::size_t>(i)];
-    const auto halves = static_cast<int>(std::lround(count / top * kBarCells * 2));
+    // A class that holds any value shows it, however small its share.
+    const int halves =
+        count == 0 ? 0 : std::max(1, static_cast<int>(std::lround(count / top * barCells * 2)));
     std::string bar(static_cast<std::size_t>(halves / 2), '\xDB');
     if (halves % 2 != 0) bar.push_back('\xDD');
-    if (!bar.empty()) Write(kAxisColumn + 1, row, figure, bar);
-    Write(kAxisColumn + 2 + kBarCells, row, c, std::to_string(count));
+    if (!bar.empty()) Write(axisColumn + 1, row, figure, bar);
+    Write(axisColumn + 2 + barCells, row, c, std::to_string(count));
   }
   const int axisRow = 5 + classes;
-  std::string axis(kBarCells + 1, '\xC4');
+  std::string axis(static_cast<std::size_t>(barCells + 1), '\xC4');
   axis[0] = '\xC0';
   for (double t = step; t <= top; t += step) {
-    axis[static_cast<std::size_t>(std::lround(t / top * kBarCells))] = '\xC2';
+    axis[static_cast<std::size_t>(std::lround(t / top * barCells))] = '\xC2';
   }
-  Write(kAxisColumn, axisRow, c, axis);
+  Write(axisColumn, axisRow, c, axis);
   for (double t = 0; t <= top; t += step) {
-    Centred(kAxisColumn + static_cast<int>(std::lround(t / top * kBarCells)), axisRow + 1, c,
+    Centred(axisColumn + static_cast<int>(std::lround(t / top * barCells)), axisRow + 1, c,
             std::to_string(static_cast<long long>(t)));
   }
-  Centred(kAxisColumn + kBarCells / 2, axisRow + 2, c, "Frecuencia (valores en cada clase)");
+  Centred(axisColumn + barCells / 2, axisRow + 2, c, "Frecuencia (valores en cada clase)");
 }
 
 namespace {
 
-// Box plot: the scale over columns 6 to 75; the box on rows 8 to 10, the axis on row 13.
+// Box plot: the scale over columns 6 to 75; the box on rows 8 to 10, the axis on row 13; the
+// figures below in two columns, at 4 and 42, each label 17 wide.
 constexpr int kFirst = 6, kLast = 75, kBoxRow = 9, kScaleRow = 13;
+constexpr std::size_t kFigureWidth = 20;
 
 struct Scale {
   Axis axis;
@@ -122,21 +136,21 @@ std::optional<Scale> BoxScale(double low, double high) {
 
 }  // namespace
 
-void BoxPlotPage(std::span<const double> sorted) {
+void BoxPlotPage(const TableSummary& s) {
   const Colours c = WindowColours(), figure = FigureColours();
   Write(3, 3, c, "La caja va de Q1 a Q3, con la mediana; los bigotes llegan al valor más"_cp);
   Write(3, 4, c, "lejano a menos de 1,5·(Q3 - Q1) de la caja; más allá, los atípicos (*)."_cp);
-  const std::optional<Scale> scale = BoxScale(sorted.front(), sorted.back());
+  const std::optional<Scale> scale = BoxScale(s.minimum, s.maximum);
   if (!scale) {
     ChartFailure("los valores están demasiado juntos para la escala."_cp);
     return;
   }
-  const BoxFigures b = MakeBox(sorted);
+  const BoxFigures b = MakeBox(s);
   auto column = [&](double v) {
     return ColumnOf(v, scale->axis.low, scale->axis.high, kFirst, kLast);
   };
   const int low = column(b.lowWhisker), high = column(b.highWhisker);
-  const int q1 = column(b.firstQuartile), q3 = column(b.thirdQuartile), median = column(b.median);
+  const int q1 = column(s.firstQuartile), q3 = column(s.thirdQuartile), median = column(s.median);
   Write(low, kBoxRow, figure, std::string(static_cast<std::size_t>(high - low + 1), '\xC4'));
   for (int row = kBoxRow - 1; row <= kBoxRow + 1; ++row) {
     Write(low, row, figure, row == kBoxRow ? "\xC3" : "\xB3");
@@ -152,12 +166,17 @@ void BoxPlotPage(std::span<const double> sorted) {
   for (std::size_t i = 0; i < scale->labels.size(); ++i) {
     Centred(column(scale->axis.ticks[i]), kScaleRow + 1, c, scale->labels[i]);
   }
-  const auto figureText = [](double v) { return NumberText(v, 10); };
+  // The figures of page 1, with fewer digits only where two of them would not fit a row.
+  const auto figureText = [](double v) {
+    std::string text = NumberText(v);
+    for (int digits = 14; text.size() > kFigureWidth; --digits) text = NumberText(v, digits);
+    return text;
+  };
   Write(4, 16, c, Join({"Bigote inferior: ", figureText(b.lowWhisker)}));
   Write(42, 16, c, Join({"Bigote superior: ", figureText(b.highWhisker)}));
-  Write(4, 17, c, Join({"Primer cuartil:  ", figureText(b.firstQuartile)}));
-  Write(42, 17, c, Join({"Tercer cuartil:  ", figureText(b.thirdQuartile)}));
-  Write(4, 18, c, Join({"Mediana:         ", figureText(b.median)}));
+  Write(4, 17, c, Join({"Primer cuartil:  ", figureText(s.firstQuartile)}));
+  Write(42, 17, c, Join({"Tercer cuartil:  ", figureText(s.thirdQuartile)}));
+  Write(4, 18, c, Join({"Mediana:         ", figureText(s.median)}));
   Write(42, 18, c, Join({"Valores atípicos: "_cp, std::to_string(b.outliers.size())}));
 }
 

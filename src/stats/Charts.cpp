@@ -45,10 +45,12 @@ Histogram MakeHistogram(std::span<const double> sorted) {
   return h;
 }
 
-BoxFigures MakeBox(std::span<const double> sorted) {
-  BoxFigures b{Quantile(sorted, 0.25), Quantile(sorted, 0.5), Quantile(sorted, 0.75), 0, 0, {}};
-  const double reach = 1.5 * (b.thirdQuartile - b.firstQuartile);
-  const double lowFence = b.firstQuartile - reach, highFence = b.thirdQuartile + reach;
+BoxFigures MakeBox(const TableSummary& summary) {
+  const std::vector<double>& sorted = summary.sorted;
+  BoxFigures b{0, 0, {}};
+  const double reach = 1.5 * (summary.thirdQuartile - summary.firstQuartile);
+  const double lowFence = summary.firstQuartile - reach;
+  const double highFence = summary.thirdQuartile + reach;
   b.lowWhisker = *std::lower_bound(sorted.begin(), sorted.end(), lowFence);
   b.highWhisker = *(std::upper_bound(sorted.begin(), sorted.end(), highFence) - 1);
   for (double v : sorted) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "TableStatistics.h"
+
 namespace tarmelon::statistics {
 
 // The smallest 1, 2 or 5 times a power of ten that is at least `rough` (> 0).
@@ -21,14 +23,13 @@ struct Histogram {
 };
 Histogram MakeHistogram(std::span<const double> sorted);
 
-// Tukey's box: whiskers reach the furthest values within 1.5 interquartile ranges of the
-// box; values beyond them are outliers.
+// Tukey's box, from the table's quartiles: whiskers reach the furthest values within 1.5
+// interquartile ranges of the box; values beyond them are outliers.
 struct BoxFigures {
-  double firstQuartile, median, thirdQuartile;
   double lowWhisker, highWhisker;
   std::vector<double> outliers;
 };
-BoxFigures MakeBox(std::span<const double> sorted);
+BoxFigures MakeBox(const TableSummary& summary);
 
 // A scale from `low` to `high` with ticks at the multiples of a nice step inside it, at
 // most `maxTicks` of them; equal ends are widened around the value. None when the range is

@@ -44,12 +44,6 @@ bool ShowOne(FormulaScreen& screen, const std::string& title, const BigNatural& 
   return screen.WaitAfterResult([&] { PageDigits({{title, digits}}); });
 }
 
-std::optional<Refusal> NotAboveFirst(double value, const std::vector<double>& before,
-                                     std::string_view heading, std::string_view why) {
-  if (value > before[0]) return AboveLimit(heading, why);
-  return std::nullopt;
-}
-
 }  // namespace
 
 void SetPermutationsEntry() {
@@ -69,11 +63,9 @@ void SubsetPermutationsEntry() {
   for (;;) {
     screen.Clear();
     if (!screen.Ask(0, kCount)) return;
-    const auto r = screen.Ask(1, {FieldRule::Kind::kWhole, "r", 0, kCountingLimit},
-                              [](double v, const std::vector<double>& before) {
-                                return NotAboveFirst(v, before, "r No Puede Ser Mayor Que n",
-                                                     "Se Toman r Elementos De Los n Del Conjunto.");
-                              });
+    const auto r = screen.Ask(
+        1, {FieldRule::Kind::kWhole, "r", 0, kCountingLimit},
+        NotAbove{0, "r No Puede Ser Mayor Que n", "Se Toman r Elementos De Los n Del Conjunto."});
     if (!r) return;
     const std::uint32_t n = Whole32(screen.Values()[0]);
     const std::string title = "P(" + std::to_string(n) + "," + std::to_string(Whole32(*r)) + ")";
@@ -87,12 +79,9 @@ void CombinationsEntry() {
   for (;;) {
     screen.Clear();
     if (!screen.Ask(0, kCount)) return;
-    const auto k =
-        screen.Ask(1, {FieldRule::Kind::kWhole, "k", 0, kCountingLimit},
-                   [](double v, const std::vector<double>& before) {
-                     return NotAboveFirst(v, before, "k No Puede Ser Mayor Que n",
-                                          "Se Eligen k Elementos De Los n Del Conjunto.");
-                   });
+    const auto k = screen.Ask(
+        1, {FieldRule::Kind::kWhole, "k", 0, kCountingLimit},
+        NotAbove{0, "k No Puede Ser Mayor Que n", "Se Eligen k Elementos De Los n Del Conjunto."});
     if (!k) return;
     const std::uint32_t n = Whole32(screen.Values()[0]);
     const std::string title = "C(" + std::to_string(n) + "," + std::to_string(Whole32(*k)) + ")";
@@ -122,11 +111,9 @@ void CountingTheoryEntry() {
   for (;;) {
     screen.Clear();
     if (!screen.Ask(0, {FieldRule::Kind::kWhole, "N", 0, kCountingLimit})) return;
-    const auto k = screen.Ask(1, {FieldRule::Kind::kWhole, "K", 0, kCountingLimit},
-                              [](double v, const std::vector<double>& before) {
-                                return NotAboveFirst(v, before, "K No Puede Ser Mayor Que N",
-                                                     "La Suma Va De i = K Hasta i = N.");
-                              });
+    const auto k =
+        screen.Ask(1, {FieldRule::Kind::kWhole, "K", 0, kCountingLimit},
+                   NotAbove{0, "K No Puede Ser Mayor Que N", "La Suma Va De i = K Hasta i = N."});
     if (!k) return;
     const std::uint32_t n = Whole32(screen.Values()[0]);
     const CountingIdentity sides = SumOfCombinations(n, Whole32(*k));

@@ -44,12 +44,10 @@ class EntryScreen {
     Write(46, 16, c, "Decimales con coma o punto:");
     Write(46, 17, c, "3,5 ó 3.5; exponente: 1,5E-3"_cp);
     DrawButtons(kButtons);
-    selected_ = Full() ? values_.size() - 1 : values_.size();
+    selected_ = LastRow();
   }
 
   void Run() {
-    Draw();
-    if (Full()) TableFull();
     bool typing = !Full();
     for (;;) {
       Draw();
@@ -70,6 +68,10 @@ class EntryScreen {
       if (key == kEnter) typing = true;
       if (key == kDelete && selected_ < values_.size()) Delete();
       if (key == 0) Pick(input);
+      // A full table says so where a new value would be asked, below the last one.
+      if (Full() && selected_ == LastRow() && (key == kDown || key == kPageDown || key == kEnd)) {
+        TableFull();
+      }
       Move(key);
     }
   }

@@ -21,6 +21,14 @@ std::string FormatDataFile(std::span<const double> values) {
 void DataFileReader::Feed(std::string_view bytes) {
   for (char c : bytes) {
     if (Done()) return;
+    if (atStart_) {
+      if (c == kByteOrderMark[markBytes_]) {
+        atStart_ = ++markBytes_ < kByteOrderMark.size();
+        continue;
+      }
+      line_.assign(kByteOrderMark.substr(0, markBytes_));  // no mark: the line's own bytes
+      atStart_ = false;
+    }
     const bool lineFeedOfCrLf = c == '\n' && afterCarriageReturn_;
     afterCarriageReturn_ = c == '\r';
     if (lineFeedOfCrLf) continue;
@@ -31,42 +39,38 @@ void DataFileReader::Feed(std::string_view bytes) {
     } else if (c == '#') {
       inComment_ = true;
     } else if (!inComment_) {
-      if (line_.size() < kLongestLine) {
-        line_.push_back(c);
-      } else {
-        tooLong_ = true;
-      }
+      // No value is that long: said at once, without reading on to the line's end.
+      if (line_.size() == kLongestLine) return Fail(DataFileError::kBadValue);
+      line_.push_back(c);
     }
   }
 }
 
+void DataFileReader::Fail(DataFileError error) {
+  result_.error = error;
+  result_.line = lineNumber_;
+  result_.text = TrimBlanks(line_).substr(0, 40);
+}
+
 void DataFileReader::EndLine() {
-  std::string_view text = line_;
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  if (!text.empty() || tooLong_) {
-    const ParsedNumber parsed = ParseNumber(text);
-    if (tooLong_ || parsed.error != InputError::kNone ||
-        std::fabs(parsed.value) > kTableValueLimit) {
-      result_.error = DataFileError::kBadValue;
-    } else if (result_.values.size() == capacity_) {
-      result_.error = DataFileError::kTooManyValues;
-    } else {
-      result_.values.push_back(parsed.value);
-    }
-    if (result_.error != DataFileError::kNone) {
-      result_.line = lineNumber_;
-      result_.text = text.substr(0, 40);
-      return;
-    }
+  const ParsedNumber parsed = ParseNumber(line_);
+  if (parsed.error == InputError::kOutOfRange ||
+      (parsed.error == InputError::kNone && std::fabs(parsed.value) > kTableValueLimit)) {
+    return Fail(DataFileError::kOutOfRange);
+  }
+  if (parsed.error == InputError::kNotNumber) return Fail(DataFileError::kBadValue);
+  if (parsed.error == InputError::kNone) {
+    if (result_.values.size() == capacity_) return Fail(DataFileError::kTooManyValues);
+    result_.values.push_back(parsed.value);
   }
   line_.clear();
-  tooLong_ = inComment_ = false;
+  inComment_ = false;
   ++lineNumber_;
 }
 
 DataFileResult DataFileReader::Finish() {
-  if (result_.error == DataFileError::kNone && (!line_.empty() || tooLong_)) EndLine();
+  if (atStart_) line_.assign(kByteOrderMark.substr(0, markBytes_));
+  if (result_.error == DataFileError::kNone && !line_.empty()) EndLine();
   if (result_.error == DataFileError::kNone && result_.values.empty()) {
     result_.error = DataFileError::kNoValues;
   }

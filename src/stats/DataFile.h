@@ -1,7 +1,9 @@
 // The table's text file:
 //   one value a line, with a decimal point or comma and an optional exponent, blanks and
 //   tabs around it ignored; "#" starts a comment that runs to the end of the line; blank
-//   lines are ignored; a line ends at CR LF, LF or CR; Ctrl-Z (26) ends the file.
+//   lines are ignored; a line ends at CR LF, LF or CR; Ctrl-Z (26) ends the file; a UTF-8
+//   byte-order mark at its start is skipped; a line holds at most 256 characters before its
+//   comment.
 // The module writes a comment line and then each value in the shortest form that reads back
 // as the same double, with a point, each line ended by CR LF.
 #pragma once
@@ -18,7 +20,8 @@ std::string FormatDataFile(std::span<const double> values);
 
 enum class DataFileError {
   kNone,
-  kBadValue,       // a line that is not a value of the table
+  kBadValue,       // a line that is not a number, or too long
+  kOutOfRange,     // a number beyond the table's limit
   kTooManyValues,  // more values than the table holds
   kNoValues,
 };
@@ -40,12 +43,15 @@ class DataFileReader {
 
  private:
   static constexpr std::size_t kLongestLine = 256;
+  static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   void EndLine();
+  void Fail(DataFileError error);
 
   std::size_t capacity_;
   DataFileResult result_;
   std::string line_;
-  bool tooLong_ = false;
+  bool atStart_ = true;  // the bytes so far may be a byte-order mark
+  std::size_t markBytes_ = 0;
   bool inComment_ = false;
   bool afterCarriageReturn_ = false;
   bool ended_ = false;

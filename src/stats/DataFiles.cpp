@@ -1,4 +1,5 @@
 // Saving the table to a text file and loading it back, through the DOS file services.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,8 @@ namespace {
 
 constexpr Colours kDialog{0, 7};
 constexpr int kNameColumn = 33, kNameRow = 13, kNameWidth = 36;
-constexpr std::uint8_t kDirectoryAttribute = 0x10;
+constexpr std::uint8_t kReadOnlyAttribute = 0x01, kDirectoryAttribute = 0x10;
+constexpr int kFileNotFound = 2, kAccessDenied = 5;
 
 // The window of the file dialogs, with its name field.
 void DrawDialog(std::string_view title) {
@@ -52,6 +54,14 @@ bool WithRetry(Call call) {
   }
 }
 
+// The file services release the handle whether or not the close succeeds: a failure is
+// reported once, with nothing to try again.
+bool Close(int handle) {
+  const int code = Kit().fileClose(handle);
+  if (code != 0) Kit().errorBox(static_cast<std::int16_t>(code), 3);
+  return code == 0;
+}
+
 bool WriteAll(int handle, const std::string& text) {
   std::size_t at = 0;
   return WithRetry([&] {
@@ -62,20 +72,90 @@ bool WriteAll(int handle, const std::string& text) {
   });
 }
 
-bool Save(const std::string& name, const std::vector<double>& values) {
+bool Exists(std::string_view name, std::uint8_t& attributes) {
+  return Kit().fileAttributes(name.data(), name.size(), &attributes) == 0;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return UpCase(x) == UpCase(y); });
+}
+
+// The folder of a DOS name, with its drive: all before its last part.
+std::string_view FolderOf(std::string_view name) {
+  const std::size_t slash = name.find_last_of("\\/");
+  if (slash != std::string_view::npos) return name.substr(0, slash + 1);
+  return name.size() >= 2 && name[1] == ':' ? name.substr(0, 2) : std::string_view{};
+}
+
+// A name beside `target` that no file has; empty when all are taken.
+std::string TemporaryName(std::string_view target) {
+  for (int i = 0; i < 100; ++i) {
+    const std::string name =
+        Join({FolderOf(target), "TARMEL", std::to_string(i / 10), std::to_string(i % 10), ".$$$"});
+    std::uint8_t attributes = 0;
+    if (!SameName(name, target) && !Exists(name, attributes)) return name;
+  }
+  return {};
+}
+
+// What DOS refuses to replace (a read-only file, a folder) is refused before anything is
+// written; a file gone meanwhile has nothing to refuse.
+int Replaceable(const std::string& name) {
   std::uint8_t attributes = 0;
-  if (Kit().fileAttributes(name.data(), name.size(), &attributes) == 0 &&
-      (attributes & kDirectoryAttribute) == 0 && !AskYesNo("¿Reemplazar El Archivo? "_cp)) {
-    return false;
-  }
+  if (!Exists(name, attributes)) return 0;
+  return (attributes & (kReadOnlyAttribute | kDirectoryAttribute)) != 0 ? kAccessDenied : 0;
+}
+
+// The whole file under `name`, which is erased again when it cannot be written whole.
+bool WriteWhole(const std::string& name, const std::string& text) {
   int handle = -1;
-  if (!WithRetry([&] { return Kit().fileCreate(name.data(), name.size(), &handle); })) {
+  if (!WithRetry([&] {
+        return name.empty() ? kAccessDenied : Kit().fileCreate(name.data(), name.size(), &handle);
+      })) {
     return false;
   }
-  const bool written = WriteAll(handle, FormatDataFile(values));
-  const bool closed = WithRetry([&] { return Kit().fileClose(handle); });
-  if (!written || !closed) Status("El archivo quedó incompleto."_cp);
-  return written && closed;
+  const bool written = WriteAll(handle, text);
+  if (Close(handle) && written) return true;
+  Kit().fileErase(name.data(), name.size());
+  return false;
+}
+
+bool EraseIfThere(const std::string& name) {
+  return WithRetry([&] {
+    const int code = Kit().fileErase(name.data(), name.size());
+    return code == kFileNotFound ? 0 : code;
+  });
+}
+
+// The values are written to a new file beside the target, which takes the target's place
+// only once it is whole and closed: a failure, such as a full disk, keeps the file that was
+// there. The outcome is shown in the dialog.
+void Save(const std::string& name, const std::vector<double>& values) {
+  std::uint8_t attributes = 0;
+  const bool existed = Exists(name, attributes);
+  const bool asked = existed && (attributes & kDirectoryAttribute) == 0;
+  const std::string temporary = TemporaryName(name);
+  if ((asked && !AskYesNo("¿Reemplazar El Archivo? "_cp)) ||
+      !WithRetry([&] { return Replaceable(name); }) ||
+      !WriteWhole(temporary, FormatDataFile(values))) {
+    Status("No se han salvado los valores.", existed ? "El archivo queda como estaba." : "");
+    return;
+  }
+  if (!EraseIfThere(name)) {
+    Kit().fileErase(temporary.data(), temporary.size());
+    Status("No se han salvado los valores.", "El archivo queda como estaba.");
+    return;
+  }
+  if (!WithRetry([&] {
+        return Kit().fileRename(temporary.data(), temporary.size(), name.data(), name.size());
+      })) {
+    Status(existed ? "El archivo anterior se ha borrado; los valores están en:"_cp
+                   : "Los valores se han salvado en otro archivo:",
+           temporary);
+    return;
+  }
+  Status(Join({"Salvados ", Count(values.size()), " en:"}), name);
 }
 
 // The file's values, or none after a failure (reported) or a refusal.
@@ -93,7 +173,7 @@ std::optional<std::vector<double>> Load(const std::string& name) {
     if (done == 0) break;
     reader.Feed({block, done});
   }
-  WithRetry([&] { return Kit().fileClose(handle); });
+  Close(handle);  // what was read is whole all the same
   if (!read) return std::nullopt;
   const DataFileResult result = reader.Finish();
   const std::string_view kept = "La Tabla Se Conserva Como Estaba."_cp;
@@ -103,6 +183,10 @@ std::optional<std::vector<double>> Load(const std::string& name) {
     case DataFileError::kBadValue:
       Message(Join({"Valor No Válido En La Línea "_cp, std::to_string(result.line)}),
               {Join({"\xAE", result.text, "\xAF"}), kept});
+      break;
+    case DataFileError::kOutOfRange:
+      Message(Join({"Valor Fuera De Rango En La Línea "_cp, std::to_string(result.line)}),
+              {Join({"\xAE", result.text, "\xAF"}), "Los Valores Van De -1E+100 A 1E+100.", kept});
       break;
     case DataFileError::kTooManyValues:
       Message(
@@ -128,9 +212,7 @@ void SaveData(StatisticsArea* data, std::int32_t) {
   const SavedScreen saved;
   DrawDialog(" Salvar Datos En Archivo ");
   Status(Join({"Valores en la tabla: ", std::to_string(values.size())}));
-  for (std::string name = AskName(); !name.empty(); name = AskName()) {
-    if (Save(name, values)) Status(Join({"Salvados ", Count(values.size()), " en:"}), name);
-  }
+  for (std::string name = AskName(); !name.empty(); name = AskName()) Save(name, values);
 }
 
 void LoadData() {
@@ -139,10 +221,10 @@ void LoadData() {
   Status(Join({"Valores en la tabla: ", std::to_string(TableValues().size())}));
   for (std::string name = AskName(); !name.empty(); name = AskName()) {
     const std::optional<std::vector<double>> values = Load(name);
-    if (!values) continue;
     const std::size_t before = TableValues().size();
-    if (before > 0 &&
-        !AskYesNo(Join({"¿Sustituir Los "_cp, std::to_string(before), " Valores? "}))) {
+    if (!values || (before > 0 && !AskYesNo(Join({"¿Sustituir Los "_cp, std::to_string(before),
+                                                  " Valores? "})))) {
+      Status("No se han cargado los valores.", "La tabla queda como estaba.");
       continue;
     }
     StoreTable(*values);

@@ -1,5 +1,6 @@
 // The probability distributions: normal, binomial, binomial beside its Poisson
 // approximation, hypergeometric and Poisson.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -24,12 +25,16 @@ std::string Padded(std::string text, std::size_t width) {
 bool AskTrials(FormulaScreen& screen) {
   return screen.Ask(0, {FieldRule::Kind::kWhole, "n", 0, kCountLimit}) &&
          screen.Ask(1, kProbability) &&
-         screen.Ask(2, {FieldRule::Kind::kWhole, "x", 0, kCountLimit},
-                    [](double x, const std::vector<double>& before) -> std::optional<Refusal> {
-                      if (x <= before[0]) return std::nullopt;
-                      return AboveLimit("x No Puede Ser Mayor Que n",
-                                        "En n Ensayos Hay A Lo Sumo n Éxitos."_cp);
-                    });
+         screen.Ask(
+             2, {FieldRule::Kind::kWhole, "x", 0, kCountLimit},
+             NotAbove{0, "x No Puede Ser Mayor Que n", "En n Ensayos Hay A Lo Sumo n Éxitos."_cp});
+}
+
+// n p (1-p) with the digits 1-p keeps of the p typed: p = 0,999 is a double 1E-16 away,
+// which is 1E-13 of 1-p, so its variance shows 12 digits.
+std::string VarianceText(double n, double p) {
+  const int digits = p <= 0.5 || p >= 1 ? 15 : 15 - static_cast<int>(std::ceil(-std::log10(1 - p)));
+  return NumberText(n * p * (1 - p), std::max(digits, 1));
 }
 
 constexpr std::string_view kTrialLabels[] = {"Ensayos, n:", "Probabilidad de éxito, p:"_cp,
@@ -66,7 +71,7 @@ void BinomialEntry() {
     screen.Result(0, "P(X = x) = " + LogProbabilityText(b.point));
     screen.Result(1, Join({"P(X ≤ x) = "_cp, LogProbabilityText(b.cumulative)}));
     screen.Result(3, Join({"Media n·p = "_cp, NumberText(n * p), "    Varianza n·p·(1-p) = "_cp,
-                           NumberText(n * p * (1 - p))}));
+                           VarianceText(n, p)}));
     if (!screen.WaitAfterResult()) return;
   }
 }
@@ -110,23 +115,13 @@ void HypergeometricEntry() {
     const bool asked =
         screen.Ask(0, rule("N")) &&
         screen.Ask(1, rule("A"),
-                   [](double a, const std::vector<double>& before) -> std::optional<Refusal> {
-                     if (a <= before[0]) return std::nullopt;
-                     return AboveLimit("A No Puede Ser Mayor Que N",
-                                       "Los Éxitos Son Elementos De La Población."_cp);
-                   }) &&
-        screen.Ask(2, rule("n"),
-                   [](double n, const std::vector<double>& before) -> std::optional<Refusal> {
-                     if (n <= before[0]) return std::nullopt;
-                     return AboveLimit("La Muestra Es Mayor Que La Población"_cp,
-                                       "n No Puede Pasar De N.");
-                   }) &&
+                   NotAbove{0, "A No Puede Ser Mayor Que N",
+                            "Los Éxitos Son Elementos De La Población."_cp}) &&
+        screen.Ask(
+            2, rule("n"),
+            NotAbove{0, "La Muestra Es Mayor Que La Población"_cp, "n No Puede Pasar De N."}) &&
         screen.Ask(3, rule("x"),
-                   [](double x, const std::vector<double>& before) -> std::optional<Refusal> {
-                     if (x <= before[2]) return std::nullopt;
-                     return AboveLimit("x No Puede Ser Mayor Que n",
-                                       "La Muestra Tiene n Elementos."_cp);
-                   });
+                   NotAbove{2, "x No Puede Ser Mayor Que n", "La Muestra Tiene n Elementos."_cp});
     if (!asked) return;
     const std::vector<double>& v = screen.Values();
     const LogProbabilities h =

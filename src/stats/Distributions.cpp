@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "CompensatedSum.h"
 #include "LogSpace.h"
 
 namespace tarmelon::statistics {
@@ -28,17 +29,17 @@ struct Discrete {
     if (from < low || from > high) return kMinusInfinity;
     const double first = logTerm(from);
     if (first == kMinusInfinity) return kMinusInfinity;
-    double sum = 1, compensation = 0, previous = 1;
+    CompensatedSum sum;
+    sum.Add(1);
+    double previous = 1;
     for (std::int64_t k = from + step; k >= low && k <= high; k += step) {
       const double term = std::exp(logTerm(k) - first);
-      const double next = sum + term;  // Neumaier's compensated sum
-      compensation += sum >= term ? (sum - next) + term : (term - next) + sum;
-      sum = next;
+      sum.Add(term);
       const double ratio = term / previous;
-      if (term == 0 || (ratio < 1 && term * ratio / (1 - ratio) < sum * 0x1p-60)) break;
+      if (term == 0 || (ratio < 1 && term * ratio / (1 - ratio) < sum.Total() * 0x1p-60)) break;
       previous = term;
     }
-    return first + std::log(sum + compensation);
+    return first + std::log(sum.Total());
   }
 
   LogProbabilities At(std::int64_t x) const {

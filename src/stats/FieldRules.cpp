@@ -80,8 +80,15 @@ std::variant<double, Refusal> ReadField(std::string_view text, const FieldRule& 
   return parsed.value + 0.0;  // no negative zero on the screen
 }
 
-Refusal AboveLimit(std::string_view heading, std::string_view explanation) {
-  return {Str(heading), Str(explanation), ""};
+std::variant<double, Refusal> ReadField(std::string_view text, const FieldRule& rule,
+                                        const std::optional<NotAbove>& limit,
+                                        const std::vector<double>& before) {
+  std::variant<double, Refusal> read = ReadField(text, rule);
+  if (limit && std::holds_alternative<double>(read) &&
+      std::get<double>(read) > before[limit->field]) {
+    read = Refusal{Str(limit->heading), Str(limit->explanation), ""};
+  }
+  return read;
 }
 
 }  // namespace tarmelon::statistics

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace tarmelon::statistics {
 
@@ -29,8 +30,15 @@ struct FieldRule {
 // The value typed, or why it is refused.
 std::variant<double, Refusal> ReadField(std::string_view text, const FieldRule& rule);
 
-// The refusal of a value above the limit another field set, with the heading and the
-// explanation the relation needs.
-Refusal AboveLimit(std::string_view heading, std::string_view explanation);
+// A field that may not be above an earlier one, and what its refusal says.
+struct NotAbove {
+  std::size_t field;
+  std::string_view heading, explanation;
+};
+
+// The value typed, or why it is refused, given the fields before it.
+std::variant<double, Refusal> ReadField(std::string_view text, const FieldRule& rule,
+                                        const std::optional<NotAbove>& limit,
+                                        const std::vector<double>& before);
 
 }  // namespace tarmelon::statistics

@@ -48,20 +48,15 @@ void FormulaScreen::Clear() {
 }
 
 std::optional<double> FormulaScreen::Ask(std::size_t index, const FieldRule& rule,
-                                         Relation relation) {
+                                         const std::optional<NotAbove>& limit) {
   const int row = kFirstFieldRow + static_cast<int>(index);
   for (;;) {
     Blank(kFieldColumn, row, kFieldWidth, kFieldColours);
     const std::optional<std::string> typed = EditField(kFieldColumn, row, kFieldWidth, {});
     if (!typed) return std::nullopt;
-    const std::variant<double, Refusal> read = ReadField(*typed, rule);
-    std::optional<Refusal> refusal;
-    if (const Refusal* r = std::get_if<Refusal>(&read)) {
-      refusal = *r;
-    } else if (relation != nullptr) {
-      refusal = relation(std::get<double>(read), values_);
-    }
-    if (!refusal) {
+    const std::variant<double, Refusal> read = ReadField(*typed, rule, limit, values_);
+    const Refusal* refusal = std::get_if<Refusal>(&read);
+    if (refusal == nullptr) {
       values_.resize(index);
       values_.push_back(std::get<double>(read));
       // The value as it counts, in place of what was typed.

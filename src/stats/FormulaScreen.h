@@ -24,10 +24,10 @@ class FormulaScreen {
   // Empties the fields and the results for another calculation.
   void Clear();
 
-  // Asks field `index` until its value passes `rule` and `relation` (which may refuse it
-  // given the fields before); nullopt after Esc.
-  using Relation = std::optional<Refusal> (*)(double value, const std::vector<double>& before);
-  std::optional<double> Ask(std::size_t index, const FieldRule& rule, Relation relation = nullptr);
+  // Asks field `index` until its value passes `rule` and is not above the field `limit`
+  // names; nullopt after Esc.
+  std::optional<double> Ask(std::size_t index, const FieldRule& rule,
+                            const std::optional<NotAbove>& limit = std::nullopt);
   // The values accepted so far, in field order.
   const std::vector<double>& Values() const { return values_; }
 

@@ -41,6 +41,10 @@ void Blank(int column, int row, int length, Colours colours) {
   Write(column, row, colours, std::string(static_cast<std::size_t>(length), ' '));
 }
 
+void ClearPage() {
+  for (int row = 1; row <= 25; ++row) Blank(1, row, 80, kPageColours);
+}
+
 std::optional<std::string> EditField(int column, int row, int width, std::string_view text) {
   char buffer[256] = {};
   std::size_t length = std::min<std::size_t>(text.size(), 255);

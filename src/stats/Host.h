@@ -37,6 +37,9 @@ void Write(int column, int row, Colours colours, std::string_view text);
 void Window(int x1, int y1, int x2, int y2, Colours colours, std::string_view title);
 // A row of `length` blanks.
 void Blank(int column, int row, int length, Colours colours);
+// The text pages' colours, light grey on black, and the whole page blank in them.
+inline constexpr Colours kPageColours{7, 0};
+void ClearPage();
 
 // The line editor on a field of `width` at (column, row); the field starts with `text`
 // (empty for a fresh field). Empty after Esc.

@@ -46,7 +46,11 @@ double Deviance(double x, double m) {
     }
     return sum;
   }
-  return x * std::log(x / m) + m - x;
+  // x/m overflows for a mean near the smallest double; the difference of the logarithms,
+  // which loses digits where they are close, is only needed then, and they are far apart.
+  const double ratio = x / m;
+  const double logRatio = std::isfinite(ratio) ? std::log(ratio) : std::log(x) - std::log(m);
+  return x * logRatio + m - x;
 }
 
 double LogBinomialTerm(std::int64_t x, std::int64_t n, double p) {

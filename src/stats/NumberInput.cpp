@@ -12,12 +12,6 @@ bool Digit(char c) {
   return c >= '0' && c <= '9';
 }
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
-
 // The text in the form from_chars reads (a point, no plus sign), or empty when it is not a
 // number.
 std::string Normalised(std::string_view text) {
@@ -45,10 +39,20 @@ std::string Normalised(std::string_view text) {
   return i == text.size() ? out : std::string();
 }
 
+bool Blank(char c) {
+  return c == ' ' || c == '\t';
+}
+
 }  // namespace
 
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && Blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && Blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 ParsedNumber ParseNumber(std::string_view text) {
-  text = Trimmed(text);
+  text = TrimBlanks(text);
   if (text.empty()) return {InputError::kEmpty};
   const std::string normal = Normalised(text);
   if (normal.empty()) return {InputError::kNotNumber};

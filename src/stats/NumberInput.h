@@ -17,6 +17,9 @@ struct ParsedNumber {
   double value = 0;
 };
 
+// The text without the blanks (spaces and tabs) around it.
+std::string_view TrimBlanks(std::string_view text);
+
 // Accepts "3,5", "3.5", "-0,25", ",5", "7.", "1,5E-3" and "+2", with blanks around; no
 // thousands separators.
 ParsedNumber ParseNumber(std::string_view text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
@@ -10,11 +11,12 @@
 namespace tarmelon::statistics {
 namespace {
 
-// value = digits[0].digits[1..] x 10^exponent, digits without trailing zeros.
+// value = digits[0].digits[1..] x 10^exponent, digits without trailing zeros. The exponent
+// of a probability given by its logarithm reaches far beyond an int: e^-2e10 is 10^-8685889639.
 struct Decimal {
   bool negative = false;
   std::string digits;
-  int exponent = 0;
+  std::int64_t exponent = 0;
 };
 
 Decimal FromScientific(std::string_view text) {
@@ -99,7 +101,7 @@ std::string LogProbabilityText(double logValue) {
   const double decimalLog = logValue / std::log(10.0);
   double exponent = std::floor(decimalLog);
   Decimal d = FromScientific(Scientific(std::pow(10.0, decimalLog - exponent), digits - 1));
-  d.exponent += static_cast<int>(exponent);  // a mantissa that rounds up to 10 moves it on
+  d.exponent += static_cast<std::int64_t>(exponent);  // a mantissa rounded up to 10 moves it
   return Render(d);
 }
 

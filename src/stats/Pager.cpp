@@ -8,15 +8,9 @@
 namespace tarmelon::statistics {
 namespace {
 
-constexpr Colours kNormalText{7, 0};
-
-void ClearPage() {
-  for (int row = 1; row <= 25; ++row) Blank(1, row, 80, kNormalText);
-}
-
 // True for Enter, false for Esc; other keys are dropped.
 bool WaitAtPrompt(std::string_view prompt) {
-  Write(1, 24, kNormalText, prompt);
+  Write(1, 24, kPageColours, prompt);
   for (;;) {
     const int key = ReadKeyCode();
     if (key == kEnter || key == kEscape) return key == kEnter;
@@ -32,7 +26,7 @@ void ShowPaged(std::span<const std::string> lines) {
     ClearPage();
     const std::size_t end = std::min(lines.size(), next + kPageLines);
     for (int row = 1; next < end; ++next, ++row) {
-      Write(1, row, kNormalText, std::string_view(lines[next]).substr(0, 80));
+      Write(1, row, kPageColours, std::string_view(lines[next]).substr(0, 80));
     }
     if (next == lines.size()) {
       WaitAtPrompt(" Pulse [ENTER] Para Continuar..."_cp);

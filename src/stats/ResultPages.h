@@ -5,10 +5,12 @@
 
 #include <span>
 
+#include "TableStatistics.h"
+
 namespace tarmelon::statistics {
 
 // `sorted` holds the table's values in ascending order, one value or more.
 void HistogramPage(std::span<const double> sorted);
-void BoxPlotPage(std::span<const double> sorted);
+void BoxPlotPage(const TableSummary& summary);
 
 }  // namespace tarmelon::statistics

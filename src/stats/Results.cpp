@@ -1,5 +1,6 @@
 // The results of the table: its statistics, its histogram and its box plot, a page each.
-#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,17 +23,25 @@ constexpr Button kButtons[] = {{25, 22, " E N T E R ", kEnter}, {46, 22, "  E  S
 std::string ModesText(const TableSummary& s) {
   if (s.modes.empty()) return std::string("ninguna: ningún valor se repite"_cp);
   const std::string times = " (" + std::to_string(s.modeCount) + " veces)";
+  auto andMore = [](std::size_t left) {
+    return left == 0 ? std::string() : Join({"; ... y ", std::to_string(left), " más"_cp});
+  };
   std::string text;
   for (std::size_t i = 0; i < s.modes.size(); ++i) {
     const std::string next = text + (i == 0 ? "" : "; ") + ValueText(s.modes[i]);
     const std::size_t left = s.modes.size() - i - 1;
-    const std::string more = left == 0 ? "" : "; ... y " + std::to_string(left) + Join({" más"_cp});
-    if (next.size() + more.size() + times.size() > 37) {
-      return text + "; ... y " + std::to_string(left + 1) + Join({" más"_cp}) + times;
+    if (next.size() + andMore(left).size() + times.size() > 37) {
+      return text + andMore(left + 1) + times;
     }
     text = next;
   }
   return text + times;
+}
+
+// A variance below the smallest double shows from its deviation's logarithm, not as 0.
+std::string VarianceText(double variance, double deviation) {
+  if (variance >= std::numeric_limits<double>::min() || deviation == 0) return NumberText(variance);
+  return LogProbabilityText(2 * std::log(deviation));
 }
 
 void NumbersPage(const TableSummary& s) {
@@ -55,8 +64,9 @@ void NumbersPage(const TableSummary& s) {
       {"Media", NumberText(s.mean)},
       {"Mediana", NumberText(s.median)},
       {"Moda"_cp, ModesText(s)},
-      {"Varianza poblacional (σ²)"_cp, NumberText(s.populationVariance)},
-      {"Varianza muestral (s²)"_cp, s.sampleVariance ? NumberText(*s.sampleVariance) : undefined},
+      {"Varianza poblacional (σ²)"_cp, VarianceText(s.populationVariance, s.populationDeviation)},
+      {"Varianza muestral (s²)"_cp,
+       s.sampleVariance ? VarianceText(*s.sampleVariance, *s.sampleDeviation) : undefined},
       {"Desviación típica poblacional (σ)"_cp, NumberText(s.populationDeviation)},
       {"Desviación típica muestral (s)"_cp,
        s.sampleDeviation ? NumberText(*s.sampleDeviation) : undefined},
@@ -83,20 +93,18 @@ void ShowResults() {
                                        "Datos O Cárguelos De Un Archivo."_cp});
     return;
   }
-  std::vector<double> sorted = values;
-  std::sort(sorted.begin(), sorted.end());
-  const TableSummary summary = Summarise(sorted);
+  const TableSummary summary = Summarise(values);
   const SavedScreen saved;
   for (int page = 1; page <= kPages; ++page) {
-    for (int row = 1; row <= 25; ++row) Blank(1, row, 80, {7, 0});
+    ClearPage();
     static constexpr std::string_view kTitles[] = {" Resultados (1 de 3) ",
                                                    " Resultados (2 de 3): Histograma ",
                                                    " Resultados (3 de 3): Diagrama De Caja "};
     Window(1, 1, 80, 25, WindowColours(), kTitles[page - 1]);
     DrawButtons(kButtons);
     if (page == 1) NumbersPage(summary);
-    if (page == 2) HistogramPage(sorted);
-    if (page == 3) BoxPlotPage(sorted);
+    if (page == 2) HistogramPage(summary.sorted);
+    if (page == 3) BoxPlotPage(summary);
     if (WaitForButton(kButtons) == kEscape) return;
   }
 }

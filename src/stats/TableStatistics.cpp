@@ -3,19 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CompensatedSum.h"
+
 namespace tarmelon::statistics {
 namespace {
 
-// Neumaier's compensated sum: a table of mixed magnitudes keeps its small values.
-double Sum(std::span<const double> values, double shift = 0, bool squares = false) {
-  double sum = 0, compensation = 0;
-  for (double v : values) {
-    const double term = squares ? (v - shift) * (v - shift) : v - shift;
-    const double next = sum + term;
-    compensation += std::fabs(sum) >= std::fabs(term) ? (sum - next) + term : (term - next) + sum;
-    sum = next;
-  }
-  return sum + compensation;
+// Compensated, so that a table of mixed magnitudes keeps its small values.
+double Sum(std::span<const double> values, bool squares = false) {
+  CompensatedSum sum;
+  for (double v : values) sum.Add(squares ? v * v : v);
+  return sum.Total();
 }
 
 std::vector<double> Modes(std::span<const double> sorted, int& count) {
@@ -46,9 +43,10 @@ double Quantile(std::span<const double> sorted, double p) {
 }
 
 TableSummary Summarise(std::span<const double> values) {
-  std::vector<double> sorted(values.begin(), values.end());
-  std::sort(sorted.begin(), sorted.end());
   TableSummary s;
+  s.sorted.assign(values.begin(), values.end());
+  std::sort(s.sorted.begin(), s.sorted.end());
+  const std::vector<double>& sorted = s.sorted;
   s.count = static_cast<int>(sorted.size());
   const auto n = static_cast<double>(sorted.size());
   s.sum = Sum(sorted);
@@ -58,17 +56,25 @@ TableSummary Summarise(std::span<const double> values) {
   s.mean = std::clamp(s.sum / n, s.minimum, s.maximum);
   s.median = Quantile(sorted, 0.5);
   s.modes = Modes(sorted, s.modeCount);
-  // Two passes, with the first pass's rounding taken out again.
-  const double deviations = Sum(sorted, s.mean);
-  const double squares = std::max(0.0, Sum(sorted, s.mean, true) - deviations * deviations / n);
-  s.populationVariance = squares / n;
-  s.populationDeviation = std::sqrt(s.populationVariance);
+  // Two passes, with the first pass's rounding taken out again. The squares of values near
+  // the smallest double underflow: the deviations are scaled by a power of two near the
+  // largest value, exactly, and the results scaled back.
+  const double largest = std::max(std::fabs(s.minimum), std::fabs(s.maximum));
+  const int exponent = largest == 0 ? 0 : std::ilogb(largest);
+  std::vector<double> scaled;
+  for (double v : sorted) scaled.push_back(std::ldexp(v - s.mean, -exponent));
+  const double deviations = Sum(scaled);
+  const double squares = std::max(0.0, Sum(scaled, true) - deviations * deviations / n);
+  s.populationVariance = std::ldexp(squares / n, 2 * exponent);
+  s.populationDeviation = std::ldexp(std::sqrt(squares / n), exponent);
   if (sorted.size() > 1) {
-    s.sampleVariance = squares / (n - 1);
-    s.sampleDeviation = std::sqrt(*s.sampleVariance);
+    s.sampleVariance = std::ldexp(squares / (n - 1), 2 * exponent);
+    const double deviation = std::sqrt(squares / (n - 1));
+    s.sampleDeviation = std::ldexp(deviation, exponent);
     // A mean so near 0 that the ratio (or its percentage) overflows has none either.
-    const double ratio = s.mean != 0 ? *s.sampleDeviation / std::fabs(s.mean) : 0;
-    if (s.mean != 0 && std::isfinite(ratio * 100)) s.variation = ratio;
+    const double mean = std::ldexp(s.mean, -exponent);
+    const double ratio = mean != 0 ? deviation / std::fabs(mean) : 0;
+    if (mean != 0 && std::isfinite(ratio * 100)) s.variation = ratio;
   }
   s.firstQuartile = Quantile(sorted, 0.25);
   s.thirdQuartile = Quantile(sorted, 0.75);

@@ -8,6 +8,7 @@
 namespace tarmelon::statistics {
 
 struct TableSummary {
+  std::vector<double> sorted;  // the values in ascending order
   int count = 0;
   double sum = 0, minimum = 0, maximum = 0, range = 0, mean = 0, median = 0;
   // Every value that occurs most often, in ascending order; none when no value occurs

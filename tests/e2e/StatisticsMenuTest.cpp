@@ -100,6 +100,16 @@ class StatisticsMenuE2e : public ::testing::Test {
     for (int row = 1; row <= 25; ++row) all += Vt().Text(row) + "\n";
     return all;
   }
+  // A figure of the results' first page: its value column, without trailing blanks.
+  std::string Figure(int row) {
+    const std::string cells = Vt().Cells(42, row, 37);
+    return cells.substr(0, cells.find_last_not_of(' ') + 1);
+  }
+  // A result line of a formula window (columns 8 to 73), without trailing blanks.
+  std::string ResultLine(int row) {
+    const std::string cells = Vt().Cells(8, row, 66);
+    return cells.substr(0, cells.find_last_not_of(' ') + 1);
+  }
   bool Shows(int row, std::string_view utf8) {
     return Vt().Text(row).find(utf8) != std::string::npos;
   }
@@ -177,10 +187,11 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
   ExpectMenuBack();
 
   Open(Entry{2, "", "Resultados (1 de 3)", 1, ""});
-  EXPECT_TRUE(Shows(8, "Media") && Shows(8, " 5")) << Vt().Text(8);
-  EXPECT_TRUE(Shows(10, "4 (3 veces)")) << Vt().Text(10);
-  EXPECT_TRUE(Shows(11, "4")) << "population variance: " << Vt().Text(11);
-  EXPECT_TRUE(Shows(16, "5,5")) << "third quartile: " << Vt().Text(16);
+  EXPECT_EQ(Vt().Cells(4, 8, 6), "Media ");
+  EXPECT_EQ(Figure(8), "5") << "mean: " << Vt().Text(8);
+  EXPECT_EQ(Figure(10), "4 (3 veces)") << "mode: " << Vt().Text(10);
+  EXPECT_EQ(Figure(11), "4") << "population variance: " << Vt().Text(11);
+  EXPECT_EQ(Figure(16), "5,5") << "third quartile: " << Vt().Text(16);
   Type("\r");
   WaitShown(1, "Histograma");
   EXPECT_TRUE(Shows(5, "█")) << Vt().Text(5);
@@ -188,7 +199,12 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
   Type("\r");
   WaitShown(1, "Diagrama De Caja");
   EXPECT_TRUE(Shows(9, "▓")) << Vt().Text(9);
-  EXPECT_TRUE(Shows(14, "2")) << "the scale's labels: " << Vt().Text(14);
+  // The scale from 2 to 9 over columns 6 to 75: its labels at 6, 26, 45 and 65.
+  std::string labels(78, ' ');
+  for (const auto& [column, label] : {std::pair{6, '2'}, {26, '4'}, {45, '6'}, {65, '8'}}) {
+    labels[static_cast<std::size_t>(column - 2)] = label;
+  }
+  EXPECT_EQ(Vt().Cells(2, 14, 78), labels) << "the scale's labels: " << Vt().Text(14);
   Type("\r");
   ExpectMenuBack();
 
@@ -215,7 +231,7 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
   ExpectMenuBack();
 
   Open(Entry{1, "", "Tabla de datos: 2 valores", 1, ""});
-  EXPECT_TRUE(Shows(3, "1: 1,5") && Shows(3, "2: 2,5")) << Vt().Text(3);
+  EXPECT_EQ(Vt().Text(3), "    1: 1,5      2: 2,5");
   Type("\r");
   ExpectMenuBack();
 }
@@ -239,6 +255,7 @@ TEST_F(StatisticsMenuE2e, ExactCountsAndProbabilitiesLeftWithTheMouse) {
     Open(e);
     Type(c.keys);
     WaitShown(c.row, c.result);
+    EXPECT_EQ(ResultLine(c.row), Utf8ToCp437(c.result)) << Vt().Text(c.row);
     // The result stays until a button is pressed: a click on ESC leaves.
     ASSERT_TRUE(session_->WaitFor([&] { return Shows(20, "E  S  C"); })) << Vt().Text(20);
     const int escColumn = static_cast<int>(Vt().Row(20).find("E  S  C")) + 1;
@@ -256,6 +273,7 @@ TEST_F(StatisticsMenuE2e, BadInputIsRefusedAndAskedAgain) {
   Type("\r3\r");
   WaitShown(11, "P(5,3) (2 cifras):");
   WaitShown(12, "60");
+  EXPECT_EQ(ResultLine(12), "60");
   Type("\r\r");  // another calculation: Enter on an empty field is refused
   WaitShown(12, "Falta El Valor");
   Type("\r\x1b");

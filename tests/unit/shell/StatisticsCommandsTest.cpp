@@ -8,6 +8,7 @@
 #include "Overlay.h"
 #include "Screen.h"
 #include "StatisticsCommands.h"
+#include "StatisticsToolkit.h"
 
 namespace tarmelon {
 namespace {
@@ -137,6 +138,26 @@ TEST_F(StatisticsCommandsTest, EachCodeReachesItsEntryWithItsArguments) {
     EXPECT_EQ(Calls()[0].value, c.value ? 0x12345678 : 0) << c.code;
   }
   EXPECT_EQ(StatisticsValue(), 0x12345678);
+}
+
+TEST_F(StatisticsCommandsTest, TheToolkitRestoresOnlyTheSnapshotsItGaveOut) {
+  const StatisticsToolkit& kit = HostToolkit();
+  const auto free = machine->heap.Free();
+  kit.restoreScreen(nullptr);
+  WriteAt(1, 1, 7, 0, "antes");
+  const PageBytes before = Page();
+  void* snapshot = kit.saveScreen();
+  EXPECT_LT(machine->heap.Free(), free);
+  WriteAt(1, 1, 7, 0, "luego");
+  kit.restoreScreen(snapshot);
+  EXPECT_EQ(Page(), before);
+  EXPECT_EQ(machine->heap.Free(), free);
+  // Restored once, it is gone: a second time neither draws nor releases anything.
+  WriteAt(1, 1, 7, 0, "luego");
+  const PageBytes after = Page();
+  kit.restoreScreen(snapshot);
+  EXPECT_EQ(Page(), after);
+  EXPECT_EQ(machine->heap.Free(), free);
 }
 
 TEST_F(StatisticsCommandsTest, OtherCodesAreNotStatistics) {

@@ -1,11 +1,15 @@
 // Entering, showing, saving and loading the table, on the headless machine.
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ModuleFixture.h"
+#include "StatisticsToolkit.h"
 
 namespace tarmelon {
 namespace {
@@ -17,7 +21,38 @@ constexpr std::uint8_t kUp = 72, kDelete = 83;
 constexpr int kCodeEnter = 129, kCodeShow = 130, kCodeSave = 108, kCodeLoad = 110,
               kCodeResults = 132;
 
-class DataScreensTest : public ModuleTest {};
+class DataScreensTest : public ModuleTest {
+ protected:
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+// Writes beyond `bytes` into any file fail as on a full disk while the guard lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, handler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*handler_)(int);
+};
 
 TEST_F(DataScreensTest, ValuesTypedOneARowLandInTheShellsArea) {
   for (const char* v : {"3,5", "-2", "1.25e2", " 7 "}) Type(v);
@@ -84,11 +119,19 @@ TEST_F(DataScreensTest, TheTableHoldsTwoHundred) {
   EXPECT_TRUE(Shows(12, "\" La Tabla Est\xA0 Llena \""));
   EXPECT_EQ(Table().size(), 200u);
   EXPECT_EQ(Table().back(), 9);
-  // Opened full, it says so at once and has no row to add.
+  // Opened full, it has no row to add, and says so only when one is asked for.
   user().Idle(10);
   RunUntilDry(kCodeEnter);
+  EXPECT_TRUE(Shows(2, " Introducir Datos "));
+  EXPECT_TRUE(Shows(4, "Valores en la tabla: 200 de 200"));
+  EXPECT_FALSE(Shows(12, "La Tabla")) << Shown(12);
+  user().Idle(10).Extended(kUp).Extended(80);  // up and down again: no box
+  RunUntilDry(kCodeEnter);
+  EXPECT_FALSE(Shows(12, "La Tabla")) << Shown(12);
+  user().Idle(10).Extended(80);  // below the last row
+  RunUntilDry(kCodeEnter);
   EXPECT_TRUE(Shows(12, "\" La Tabla Est\xA0 Llena \""));
-  user().Key(13);                            // the box
+  user().Extended(80).Key(13);               // the box
   user().Key(13).Keys("7").Key(13).Key(27);  // the last row edited: 79
   Run(kCodeEnter);
   EXPECT_EQ(Table().size(), 200u);
@@ -138,10 +181,80 @@ TEST_F(DataScreensTest, SavingOverAFileAsksFirst) {
   Type("NOTAS.TXT");
   RunUntilDry(kCodeSave);
   EXPECT_TRUE(Shows(12, "\xA8Reemplazar El Archivo?  [S/N]"));
+  // Saved once, then refused: the dialog no longer says it was saved.
+  Type("OTRO.TXT");
+  Type("NOTAS.TXT");
   user().Keys("n");
+  RunUntilDry(kCodeSave);
+  EXPECT_EQ(Shown(16).substr(11, 58), "No se han salvado los valores." + std::string(28, ' '));
+  EXPECT_EQ(Shown(17).substr(11, 58), "El archivo queda como estaba." + std::string(29, ' '));
+  EXPECT_EQ(ReadHost(folder / "NOTAS.TXT"), "mis notas\n");
+  // Replaced when the answer is yes, with nothing left beside it.
+  Type("NOTAS.TXT");
+  user().Keys("s");
   Esc();
   Run(kCodeSave);
-  EXPECT_EQ(ReadHost(folder / "NOTAS.TXT"), "mis notas\n");
+  EXPECT_EQ(ReadHost(folder / "NOTAS.TXT"),
+            "# Tarmelon: tabla de datos, un valor por linea\r\n1\r\n");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"NOTAS.TXT", "OTRO.TXT"}));
+}
+
+TEST_F(DataScreensTest, AFullDiskKeepsTheFileThatWasThere) {
+  const std::string good = "# la tabla buena\r\n1\r\n2\r\n";
+  WriteHost(folder / "DATOS.TXT", good);
+  SetTable(std::vector<double>(200, 0.1234567890123));  // 3.4 KB
+  // Only while the entry runs: the test's own output may go to a file.
+  auto runFull = [&] {
+    const FileSizeLimit full(1000);
+    RunUntilDry(kCodeSave);
+  };
+  Type("DATOS.TXT");
+  user().Keys("s").Key(13).Keys("n");  // replaced, the write error, not tried again
+  runFull();
+  EXPECT_TRUE(Shows(16, "No se han salvado los valores.")) << Shown(16);
+  EXPECT_TRUE(Shows(17, "El archivo queda como estaba.")) << Shown(17);
+  EXPECT_EQ(ReadHost(folder / "DATOS.TXT"), good);
+  EXPECT_EQ(Files(), std::vector<std::string>{"DATOS.TXT"}) << "no piece of the new file left";
+  // The error, as it stood.
+  Type("DATOS.TXT");
+  user().Keys("s");
+  runFull();
+  EXPECT_TRUE(Shows(12, "\" Error De Escritura En El Disco \"")) << Shown(12);
+}
+
+TEST_F(DataScreensTest, ACloseThatFailsIsReportedOnceAndKeepsTheFile) {
+  // The file services release the handle whatever the close says.
+  static StatisticsToolkit failingClose = HostToolkit();
+  failingClose.fileClose = [](int handle) {
+    TheMachine().dos.Close(handle);
+    return 101;
+  };
+  OverlayModule()->c.initialise(&failingClose);
+  WriteHost(folder / "DATOS.TXT", "7\n");
+  SetTable({1, 2});
+  Type("DATOS.TXT");
+  user().Keys("s").Key(13);  // the replace question, then the box of the close
+  RunUntilDry(kCodeSave);
+  EXPECT_FALSE(Shows(12, "Intentar De Nuevo")) << "a closed handle cannot be closed again";
+  EXPECT_TRUE(Shows(16, "No se han salvado los valores.")) << Shown(16);
+  EXPECT_EQ(ReadHost(folder / "DATOS.TXT"), "7\n");
+  EXPECT_EQ(Files(), std::vector<std::string>{"DATOS.TXT"});
+}
+
+TEST_F(DataScreensTest, ANewFileThatCannotTakeTheNameIsNamed) {
+  static StatisticsToolkit failingRename = HostToolkit();
+  failingRename.fileRename = [](const char*, std::size_t, const char*, std::size_t) { return 5; };
+  OverlayModule()->c.initialise(&failingRename);
+  WriteHost(folder / "DATOS.TXT", "7\n");
+  SetTable({1, 2});
+  Type("DATOS.TXT");
+  user().Keys("s").Key(13).Keys("n");  // replaced, the refusal, not tried again
+  RunUntilDry(kCodeSave);
+  EXPECT_TRUE(Shows(16, "El archivo anterior se ha borrado; los valores est\xA0n en:"))
+      << Shown(16);
+  EXPECT_EQ(Shown(17).substr(11, 13), "TARMEL00.$$$ ");
+  EXPECT_EQ(ReadHost(folder / "TARMEL00.$$$"),
+            "# Tarmelon: tabla de datos, un valor por linea\r\n1\r\n2\r\n");
 }
 
 TEST_F(DataScreensTest, AReadOnlyFileIsReportedWithItsCodeAndTheRetryQuestion) {
@@ -174,6 +287,7 @@ TEST_F(DataScreensTest, ABadFileKeepsTheTableAndTellsTheLine) {
   for (int i = 0; i < 201; ++i) many += std::to_string(i) + "\n";
   WriteHost(folder / "MUCHOS.TXT", many);
   WriteHost(folder / "VACIO.TXT", "# nada\n");
+  WriteHost(folder / "GRANDE.TXT", "1\n2E+100\n");
   Type("MALO.TXT");
   RunUntilDry(kCodeLoad);
   EXPECT_TRUE(Shows(12, "\" Valor No V\xA0lido En La L\xA1nea 5 \"")) << Shown(12);
@@ -186,6 +300,15 @@ TEST_F(DataScreensTest, ABadFileKeepsTheTableAndTellsTheLine) {
   RunUntilDry(kCodeLoad);
   EXPECT_TRUE(Shows(12, "El Archivo Tiene M\xA0s De 200 Valores"));
   EXPECT_TRUE(Shows(14, "El Valor 201 Est\xA0 En La L\xA1nea 201."));
+  user().Key(13);
+  Type("GRANDE.TXT");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(Shows(12, "\" Valor Fuera De Rango En La L\xA1nea 2 \"")) << Shown(12);
+  EXPECT_TRUE(Shows(14,
+                    "\xAE"
+                    "2E+100\xAF"));
+  EXPECT_TRUE(Shows(15, "Los Valores Van De -1E+100 A 1E+100."));
+  EXPECT_TRUE(Shows(16, "La Tabla Se Conserva Como Estaba."));
   user().Key(13);
   Type("VACIO.TXT");
   RunUntilDry(kCodeLoad);
@@ -214,6 +337,14 @@ TEST_F(DataScreensTest, LoadingOverATableAsksFirst) {
   EXPECT_TRUE(Shows(16, "Cargados 3 valores de:"));
   EXPECT_TRUE(Shows(17, "OTRA.TXT"));
   EXPECT_EQ(Table(), (std::vector<double>{1, 2, 3}));
+  // Loaded, then refused: the dialog no longer says it was loaded.
+  Type("OTRA.TXT");
+  user().Keys("s");
+  Type("OTRA.TXT");
+  user().Keys("n");
+  RunUntilDry(kCodeLoad);
+  EXPECT_EQ(Shown(16).substr(11, 58), "No se han cargado los valores." + std::string(28, ' '));
+  EXPECT_EQ(Shown(17).substr(11, 58), "La tabla queda como estaba." + std::string(31, ' '));
 }
 
 TEST_F(DataScreensTest, ATableLoadedBeforeTheShellHandsItsAreaMovesIntoIt) {
@@ -231,8 +362,8 @@ TEST_F(DataScreensTest, ATableLoadedBeforeTheShellHandsItsAreaMovesIntoIt) {
   Run(kCodeLoad);
   EXPECT_TRUE(Table().empty()) << "the shell's area was not handed over yet";
   RunUntilDry(kCodeResults);
-  EXPECT_TRUE(Shows(8, "Media")) << Shown(8);
-  EXPECT_TRUE(Shows(8, " 6 "));
+  EXPECT_EQ(Shown(8).substr(3, 6), "Media ") << Shown(8);
+  EXPECT_EQ(Shown(8).substr(41, 2), "6 ") << Shown(8);
   user().Key(27);
   Run(kCodeShow);
   EXPECT_EQ(Table(), (std::vector<double>{4, 8}));

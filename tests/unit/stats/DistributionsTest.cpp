@@ -71,6 +71,14 @@ TEST(DistributionsTest, Binomial) {
     EXPECT_LT(RelativeError(got.point, c.point), kTolerance) << c.n << " " << c.x;
     EXPECT_LT(RelativeError(got.cumulative, c.cumulative), kTolerance) << c.n << " " << c.x;
   }
+  // The largest error known, from the rounding of n p: 1.6109725564421163225757783e-7.
+  EXPECT_LT(RelativeError(Binomial(100000000, 0.6229628138905298, 62279165).point,
+                          1.6109725564421163225757783e-7),
+            3e-12);
+  // The smallest p there is, so that x / (n p) overflows: log n p (1-p)^(n-1) is
+  // -723.71680608443485115795 and log C(10,3) p^3 (1-p)^7 -2228.5327240213617409 (mpmath).
+  EXPECT_NEAR(Binomial(1000000000, 5e-324, 1).point, -723.71680608443485115795, 724 * kTolerance);
+  EXPECT_NEAR(Binomial(10, 5e-324, 3).point, -2228.5327240213617409, 2228 * kTolerance);
   // 2^-2000 underflows a double; its logarithm does not.
   EXPECT_NEAR(Binomial(2000, 0.5, 0).point, -1386.2943611198906, 1386 * kTolerance);
   EXPECT_NEAR(Binomial(2000, 0.5, 0).cumulative, -1386.2943611198906, 1386 * kTolerance);
@@ -114,6 +122,9 @@ TEST(DistributionsTest, Poisson) {
     EXPECT_LT(RelativeError(got.point, c.point), kTolerance) << c.lambda << " " << c.x;
     EXPECT_LT(RelativeError(got.cumulative, c.cumulative), kTolerance) << c.lambda << " " << c.x;
   }
+  // A mean so small that x/lambda overflows: e^-1e-300 1e-300^1e9 / 1e9!, its logarithm
+  // -710498793746.44068778826 (mpmath).
+  EXPECT_NEAR(Poisson(1e-300, 1000000000).point, -710498793746.44068778826, 710498793746.0 * 1e-15);
   EXPECT_EQ(Poisson(0, 0).point, 0);
   EXPECT_EQ(Poisson(0, 3).cumulative, 0);
 }

@@ -59,6 +59,8 @@ TEST(NumberTextTest, ProbabilitiesFromTheirLogarithms) {
   // e^-1000000000 = 1.2495342719210...e-434294482 (mpmath); a logarithm that large carries
   // six digits.
   EXPECT_EQ(LogProbabilityText(-1e9), "1,24953E-434294482");
+  // Decimal exponents beyond 32 bits: e^-2e10 = 8.6092128845...e-8685889639 (mpmath).
+  EXPECT_EQ(LogProbabilityText(-2e10), "8,6092E-8685889639");
 }
 
 TEST(NumberInputTest, CommaOrPointAndTheErrors) {
@@ -70,6 +72,8 @@ TEST(NumberInputTest, CommaOrPointAndTheErrors) {
   for (const Case& c : {Case{"3,5", InputError::kNone, 3.5},
                         {"3.5", InputError::kNone, 3.5},
                         {"  -0,25 ", InputError::kNone, -0.25},
+                        {"\t4,5 \t", InputError::kNone, 4.5},
+                        {" \t ", InputError::kEmpty, 0},
                         {",5", InputError::kNone, 0.5},
                         {"7.", InputError::kNone, 7},
                         {"+2", InputError::kNone, 2},

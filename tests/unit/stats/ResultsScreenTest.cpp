@@ -79,6 +79,17 @@ TEST_F(ResultsScreenTest, OneValueTwoModesManyModes) {
   EXPECT_EQ(Figure(18), "no definido: media 0 o casi 0");
 }
 
+TEST_F(ResultsScreenTest, TinyValuesKeepTheirSpreadOnTheScreen) {
+  // The variances are below the smallest double: 2/3 E-400 and 1E-400.
+  SetTable({1e-200, 2e-200, 3e-200});
+  RunUntilDry(kCode);
+  EXPECT_EQ(Figure(11), "6,66666666667E-401");
+  EXPECT_EQ(Figure(12), "1E-400");
+  EXPECT_EQ(Figure(13), "8,16496580927726E-201");
+  EXPECT_EQ(Figure(14), "1E-200");
+  EXPECT_EQ(Figure(18), "0,5  (50 %)");
+}
+
 TEST_F(ResultsScreenTest, HistogramWithItsScale) {
   SetTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   user().Key(13);
@@ -117,6 +128,48 @@ TEST_F(ResultsScreenTest, HalfCellsAndAnEmptyClass) {
   EXPECT_EQ(Shown(6).substr(32, 39), std::string(38, '\xDB') + " ");
   EXPECT_EQ(Shown(7).substr(32, 2), "  ");
   EXPECT_EQ(Shown(7).substr(71, 1), "0");
+  // One value beside 199 in nine classes, a 200th of the scale: half a cell all the same.
+  std::vector<double> values(199, 0.0);
+  values.push_back(1);
+  SetTable(values);
+  user().Idle(10).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Shown(5).substr(32, 39), std::string(38, '\xDB') + " ");  // 199 of 200
+  EXPECT_EQ(Shown(13).substr(31, 3), "\xB3\xDD ");
+  EXPECT_EQ(Shown(13).substr(71, 2), "1 ");
+}
+
+TEST_F(ResultsScreenTest, LongClassLabelsMoveTheAxisAndStayInsideTheFrame) {
+  // Telling the classes apart takes 11 digits: labels 30 wide, the axis two columns on.
+  SetTable({-10000000.001, -10000000.009});
+  user().Key(13);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Shown(5).substr(0, 34), "\xBA [-10000000,009; -10000000,005) \xB3");
+  EXPECT_EQ(Shown(6).substr(0, 34), "\xBA [-10000000,005; -10000000,001] \xB3");
+  EXPECT_EQ(Shown(5).substr(34, 39), std::string(36, '\xDB') + " 1 ");  // 36 cells to column 70
+  EXPECT_EQ(Shown(7).substr(33, 38), "\xC0" + std::string(35, '\xC4') + "\xC2 ");
+  // The longest label there is: one class of a 22-character value.
+  SetTable({-1.23456789012345e-100});
+  user().Idle(10).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Shown(5).substr(0, 52), "\xBA [-1,23456789012345E-100; -1,23456789012345E-100] \xB3");
+  EXPECT_EQ(Shown(5).substr(52, 21), std::string(18, '\xDB') + " 1 ");
+}
+
+TEST_F(ResultsScreenTest, BoxPlotFiguresAsOnTheFirstPage) {
+  SetTable({-10000000.001, -10000000.009, -10000000.004});
+  user().Key(13).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Shown(16).substr(3, 75), "Bigote inferior: -10000000,009" + std::string(8, ' ') +
+                                         "Bigote superior: -10000000,001" + std::string(7, ' '));
+  EXPECT_EQ(Shown(18).substr(3, 30), "Mediana:         -10000000,004");
+  // Two figures of 22 characters would meet: they lose the digits they must.
+  SetTable({-1.23456789012345e-100, -1.5e-101});
+  user().Idle(10).Key(13).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_EQ(
+      Shown(16).substr(3, 75),
+      "Bigote inferior: -1,234567890123E-100 Bigote superior: -1,5E-101" + std::string(11, ' '));
 }
 
 TEST_F(ResultsScreenTest, BoxPlotWithItsOutlierAndScale) {
@@ -168,7 +221,9 @@ TEST_F(ResultsScreenTest, AChartThatCannotBeDrawnIsAGraphicsError) {
   // The figures are still there.
   user().Idle(10);
   RunUntilDry(kCode);
-  EXPECT_TRUE(Shows(3, "2"));
+  EXPECT_EQ(Figure(3), "2");
+  EXPECT_EQ(Figure(5), "1");
+  EXPECT_EQ(Figure(6), "1,0000000000000002");
 }
 
 TEST_F(ResultsScreenTest, PagesWithKeysAndButtons) {

@@ -78,6 +78,24 @@ TEST(TableStatisticsTest, LargeOffsetsLoseNothing) {
   EXPECT_EQ(Summarise(mixed).sum, 2);
 }
 
+TEST(TableStatisticsTest, TinyValuesKeepTheirSpread) {
+  struct Case {
+    std::vector<double> values;
+    double deviation;  // sample
+  };
+  // Their squares underflow; 1, 2 and 3 times the smallest subnormal have s = that value.
+  for (const Case& c : {Case{{1e-200, 2e-200, 3e-200}, 1e-200},
+                        {{1e-160, 2e-160, 3e-160}, 1e-160},
+                        {{5e-324, 1e-323, 1.5e-323}, 5e-324}}) {
+    const TableSummary s = Summarise(c.values);
+    EXPECT_DOUBLE_EQ(*s.sampleDeviation, c.deviation) << c.deviation;
+    EXPECT_DOUBLE_EQ(s.populationDeviation, c.deviation * std::sqrt(2.0 / 3)) << c.deviation;
+    ASSERT_TRUE(s.variation.has_value()) << c.deviation;
+    EXPECT_DOUBLE_EQ(*s.variation, 0.5) << c.deviation;
+  }
+  EXPECT_DOUBLE_EQ(*Summarise(std::vector<double>{1e-150, 3e-150}).sampleVariance, 2e-300);
+}
+
 TEST(TableStatisticsTest, NoVariationAroundAZeroMean) {
   const std::vector<double> values = {-1, 1};
   const TableSummary s = Summarise(values);

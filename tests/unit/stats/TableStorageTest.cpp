@@ -79,6 +79,40 @@ TEST(DataFileTest, LineEndsCommentsAndTheEndMark) {
   EXPECT_EQ(split.line, 2);
 }
 
+TEST(DataFileTest, AByteOrderMarkAtTheStartIsSkipped) {
+  struct Case {
+    std::vector<std::string> blocks;
+    DataFileError error;
+    std::vector<double> values;
+  };
+  for (const Case& c : {Case{{"\xEF\xBB\xBF"
+                              "1,5\r\n2\r\n"},
+                             DataFileError::kNone,
+                             {1.5, 2}},
+                        {{"\xEF", "\xBB",
+                          "\xBF"
+                          "3\n"},
+                         DataFileError::kNone,
+                         {3}},
+                        {{"\xEF\xBB\xBF"}, DataFileError::kNoValues, {}},
+                        // Only at the start, and only whole: otherwise its bytes are the line's.
+                        {{"1\n\xEF\xBB\xBF"
+                          "2\n"},
+                         DataFileError::kBadValue,
+                         {}},
+                        {{"\xEF\xBB"
+                          "5\n"},
+                         DataFileError::kBadValue,
+                         {}},
+                        {{"\xEF\xBB"}, DataFileError::kBadValue, {}}}) {
+    const DataFileResult r = Read(c.blocks);
+    EXPECT_EQ(r.error, c.error) << c.blocks.front();
+    if (c.error == DataFileError::kNone) {
+      EXPECT_EQ(r.values, c.values);
+    }
+  }
+}
+
 TEST(DataFileTest, ErrorsTellTheLine) {
   struct Case {
     std::string text;
@@ -88,8 +122,8 @@ TEST(DataFileTest, ErrorsTellTheLine) {
   };
   const std::string long_line = "1" + std::string(300, '0') + "\n";
   for (const Case& c : {Case{"1\n# nota\n\n2,5\ndos\n3\n", DataFileError::kBadValue, 5, "dos"},
-                        {"1e400\n", DataFileError::kBadValue, 1, "1e400"},
-                        {"1e101\n", DataFileError::kBadValue, 1, "1e101"},
+                        {"1e400\n", DataFileError::kOutOfRange, 1, "1e400"},
+                        {"2\n -1e101\t\n", DataFileError::kOutOfRange, 2, "-1e101"},
                         {"1,5 2\n", DataFileError::kBadValue, 1, "1,5 2"},
                         {"4\n" + long_line, DataFileError::kBadValue, 2,
                          "1000000000000000000000000000000000000000"},
@@ -100,6 +134,13 @@ TEST(DataFileTest, ErrorsTellTheLine) {
     EXPECT_EQ(r.line, c.line) << c.text;
     EXPECT_EQ(r.text, c.shown) << c.text;
   }
+  // A line too long for a value is refused at once, before its end arrives.
+  DataFileReader reader(kTableCapacity);
+  reader.Feed("1\n" + std::string(256, '7'));
+  EXPECT_FALSE(reader.Done());
+  reader.Feed("7");
+  EXPECT_TRUE(reader.Done());
+  EXPECT_EQ(reader.Finish().line, 2);
   std::string many = "# doscientos uno\n";
   for (int i = 0; i < 201; ++i) many += std::to_string(i) + "\n";
   const DataFileResult r = Read({many});
