@@ -1,5 +1,5 @@
 // What the user sees: the program on a pseudo-terminal lists `C:\*.*` of a folder, and the
-// time from the Enter after the specification to the first page on the terminal is taken,
+// time from the Enter after the pattern to the first page on the terminal is taken,
 // with the program's peak resident memory (read from /proc) once the page stands.
 //   listing_pty <folder> [runs]
 #include <chrono>

@@ -33,7 +33,7 @@ std::string DotsName(std::string_view listedDir, std::string_view dots) {
   return entry.shortName;
 }
 
-// The directory the specification lists, with its final backslash.
+// The directory the pattern lists, with its final backslash.
 std::string ListedDirectory(std::string_view specification) {
   std::string full;
   Dos().ExpandPath(specification, full);

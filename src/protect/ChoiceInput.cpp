@@ -17,17 +17,6 @@ Pointer ReadPointer() {
   return p;
 }
 
-int WaitingKey() {
-  Keyboard& keyboard = TheMachine().keyboard;
-  if (!keyboard.KeyPressed()) return -1;
-  const char c = UpCase(static_cast<char>(keyboard.ReadKey()));
-  if (c == '\0') {
-    keyboard.ReadKey();
-    return 0;
-  }
-  return static_cast<unsigned char>(c);
-}
-
 char ReadAnswer(std::string_view letters) {
   Keyboard& keyboard = TheMachine().keyboard;
   for (;;) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "WaitingKey.h"
+
 namespace tarmelon {
 
 // The mouse as one poll found it.
@@ -13,10 +15,6 @@ struct Pointer {
   bool ClickedOn(int firstColumn, int lastColumn, int row) const;
 };
 Pointer ReadPointer();
-
-// A waiting key, upper-cased, or -1. An extended key is read whole and reported as 0, so
-// that its scan code is never taken for a choice.
-int WaitingKey();
 
 inline constexpr char kEsc = 27;
 

@@ -9,6 +9,7 @@
 #include "Mouse.h"
 #include "ResidentClock.h"
 #include "Screen.h"
+#include "WaitingKey.h"
 #include "Windows.h"
 
 namespace tarmelon {
@@ -21,19 +22,6 @@ struct Pointer {
     return x >= x1 && x <= x2 && y >= y1 && y <= y2;
   }
 };
-
-// A waiting key, upper-cased, or -1. An extended key is read whole and reported as 0, so
-// that its scan code is never taken for a letter (75, the left arrow, is "K").
-int WaitingKey() {
-  Keyboard& keyboard = TheMachine().keyboard;
-  if (!keyboard.KeyPressed()) return -1;
-  const char c = UpCase(static_cast<char>(keyboard.ReadKey()));
-  if (c == '\0') {
-    keyboard.ReadKey();
-    return 0;
-  }
-  return static_cast<unsigned char>(c);
-}
 
 // A setting's text in code page 437, cut to the room it has.
 std::string SettingText(const std::string& utf8, std::size_t room) {
