@@ -85,8 +85,8 @@ TEST(TerminalLife, NoTerminationSignalIsLost) {
     auto s = std::make_unique<PtySession>(FixtureOptions());
     if (run % 3 == 0) {
       // As soon as the first frame begins to arrive.
-      ASSERT_TRUE(s->WaitFor(
-          [&] { return s->Screen().Received().find("fixture") != std::string::npos; }));
+      ASSERT_TRUE(
+          s->WaitFor([&] { return s->Screen().Received().find("fixture") != std::string::npos; }));
     } else {
       ASSERT_TRUE(s->WaitForText(1, "Tarmelon fixture"));
     }
@@ -100,6 +100,16 @@ TEST(TerminalLife, NoTerminationSignalIsLost) {
     EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == sig);
     ExpectTerminalGivenBack(*s);
   }
+}
+
+// Started in a session of its own, the program gets no hang-up signal when its terminal goes
+// away; it sees the end of its input, and ends as a hang-up would.
+TEST(TerminalLife, ATerminalGoneWithoutAHangUpEndsTheProgram) {
+  auto s = StartFixture(FixtureOptions({"--detached"}));
+  s->HangUp();
+  const auto status = s->WaitForExit();
+  ASSERT_TRUE(status.has_value()) << "it still runs without its terminal";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP);
 }
 
 TEST(TerminalLife, CrashesGiveTheTerminalBack) {

@@ -281,8 +281,9 @@ void TerminalBackend::ReadInput(std::vector<InputEvent>& out) {
   if (n > 0) {
     decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), NowMs(), out);
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-    // The terminal is gone: end as a hang-up would, through its handler.
-    raise(SIGHUP);
+    // The terminal is gone: end as a hang-up would. Sent to the process, not to this thread,
+    // which keeps the signal blocked for the thread that takes it.
+    kill(getpid(), SIGHUP);
   }
 }
 

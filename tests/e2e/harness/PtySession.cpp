@@ -111,7 +111,7 @@ PtySession::~PtySession() {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
   }
-  close(master_);
+  if (master_ >= 0) close(master_);
 }
 
 bool PtySession::Pump(int timeoutMs) {
@@ -232,6 +232,12 @@ void PtySession::Resize(int columns, int rows) {
 
 void PtySession::Signal(int sig) {
   kill(program_, sig);
+}
+
+void PtySession::HangUp() {
+  close(master_);
+  master_ = -1;
+  closed_ = true;
 }
 
 }  // namespace tarmelon::e2e

@@ -61,6 +61,8 @@ class PtySession {
   void Click(int column, int row);
   void Resize(int columns, int rows);
   void Signal(int sig);
+  // The terminal goes away: the emulator's end of it is closed.
+  void HangUp();
 
  private:
   // Reads what is there within `timeoutMs`; false when the terminal has closed.
