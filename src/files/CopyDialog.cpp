@@ -8,7 +8,6 @@
 #include "FileTexts.h"
 #include "LineInput.h"
 #include "OperationFrame.h"
-#include "ResidentClock.h"
 #include "Screen.h"
 #include "StatusPanel.h"
 
@@ -22,10 +21,8 @@ bool AskName(int row, std::string& name, std::uint8_t& accepted) {
 }  // namespace
 
 void RunCopyDialog() {
-  BreakOff();
-  ClockPauseEnter();
   ScreenSnapshot snapshot;
-  SaveScreen(snapshot);
+  EnterOperationFrame(snapshot);
   std::string source, destination, dirText;
   std::uint8_t accepted = 0, driveValid = 0;
   for (;;) {

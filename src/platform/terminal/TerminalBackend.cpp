@@ -37,7 +37,8 @@ std::string PrivateModes(const int (&modes)[N], char final, bool reverse = false
   return out;
 }
 
-// The modes a frame counts on, whatever another program left set.
+// The modes a frame counts on: the whole screen to scroll, positions from its corner,
+// automatic margins, no insertion, the ordinary character set.
 constexpr std::string_view kModesReset = "\x1b[r\x1b[?6l\x1b[?7h\x1b[4l\x1b(B";
 
 // Cancels a sequence that a signal may have cut short, so the restore starts clean.
@@ -56,6 +57,16 @@ std::int64_t EscDelayMs() {
   char* end = nullptr;
   const long ms = std::strtol(v, &end, 10);
   return *end == '\0' && ms >= 0 && ms <= 10000 ? ms : kDefault;
+}
+
+// Columns and rows as the terminal tells them; 80x25 where it cannot.
+winsize TerminalSize(int fd) {
+  winsize ws{};
+  if (ioctl(fd, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) {
+    ws.ws_col = kColumns;
+    ws.ws_row = kRows;
+  }
+  return ws;
 }
 
 termios RawMode(termios t) {
@@ -144,8 +155,7 @@ std::int64_t TerminalBackend::WallMs() {
 void TerminalBackend::Enter() {
   const termios raw = RawMode(original_);
   tcsetattr(kIn, TCSADRAIN, &raw);
-  // Whatever another program left set: the whole screen to scroll, positions from its corner,
-  // automatic margins, no insertion, the ordinary character set.
+  // Whatever another program left set goes back to what frames count on.
   std::string enter = caps_.enterScreen;
   enter.append(kModesReset)
       .append(caps_.keypadOn)
@@ -194,12 +204,8 @@ void TerminalBackend::Repaint() {
 }
 
 void TerminalBackend::UpdateSize() {
-  winsize ws{};
-  if (ioctl(kOut, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
-    renderer_.SetSize(ws.ws_col, ws.ws_row);
-  } else {
-    renderer_.SetSize(kColumns, kRows);
-  }
+  const winsize ws = TerminalSize(kOut);
+  renderer_.SetSize(ws.ws_col, ws.ws_row);
 }
 
 void TerminalBackend::HandleSignals() {
@@ -313,10 +319,8 @@ void TerminalBackend::Suspend(std::string_view leftText) {
   if (resumeFullScreen_ && caps_.leaveScreen.empty()) {
     Write(caps_.clearScreen);
   } else if (resumeFullScreen_) {
-    winsize ws{};
-    const int rows = ioctl(kOut, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 ? ws.ws_row : kRows;
-    Write("\x1b[" + std::to_string(rows) + ";1H" +
-          std::string(static_cast<std::size_t>(rows), '\n') + "\x1b[H");
+    const unsigned short rows = TerminalSize(kOut).ws_row;
+    Write("\x1b[" + std::to_string(rows) + ";1H" + std::string(rows, '\n') + "\x1b[H");
   }
   Write(leftText);
 }
