@@ -50,7 +50,11 @@ std::uint8_t ErrorBox::Wait() {
 }
 
 void ErrorBox::Show(std::int16_t code, std::int16_t sirenCount) {
-  ShowLines(" MENSAJE DE ERROR ", ErrorMessage(code), sirenCount);
+  ShowMessage(ErrorMessage(code), sirenCount);
+}
+
+void ErrorBox::ShowMessage(std::span<const MessageLine> lines, std::int16_t sirenCount) {
+  ShowLines(" MENSAJE DE ERROR ", lines, sirenCount);
 }
 
 void ErrorBox::ShowLines(std::string_view title, std::span<const MessageLine> lines,

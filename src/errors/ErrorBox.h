@@ -24,6 +24,8 @@ class ErrorBox {
   virtual std::uint8_t Wait();
   // Draws the box for a code, sounds the siren, waits through Wait and restores the screen.
   virtual void Show(std::int16_t code, std::int16_t sirenCount);
+  // The same with lines of the caller's own in place of a code's.
+  void ShowMessage(std::span<const MessageLine> lines, std::int16_t sirenCount);
 
  protected:
   // The box's steps around its title and lines; descendants bring their own of both.

@@ -1,5 +1,5 @@
-// How every failure is reported: an error box made on the heap, initialised, shown with a
-// siren count of 3 and released again.
+// How every failure is reported: an error box made on the heap, initialised, shown (with a
+// siren count of 3 unless told) and released again.
 #pragma once
 
 #include <cstdint>
@@ -21,15 +21,21 @@ struct DestroyInPlace {
 };
 }  // namespace detail
 
-// `code` is taken as the 16-bit word the box is given, so 65535 reports as -1.
-template <class Box = ErrorBox>
-void ReportError(int code) {
+// A box made on the heap and initialised for `show`, released after it.
+template <class Box, class Show>
+void WithErrorBox(Show show) {
   static_assert(alignof(Box) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
   if (!HeapHas(static_cast<std::int32_t>(sizeof(Box)))) HeapExhausted();
   const HeapBlock block = TheMachine().heap.Allocate(sizeof(Box));
   const std::unique_ptr<Box, detail::DestroyInPlace> box(new (block.Data()) Box);
   box->Init();
-  box->Show(static_cast<std::int16_t>(code), 3);
+  show(*box);
+}
+
+// `code` is taken as the 16-bit word the box is given, so 65535 reports as -1.
+template <class Box = ErrorBox>
+void ReportError(int code, std::int16_t sirenCount = 3) {
+  WithErrorBox<Box>([&](Box& box) { box.Show(static_cast<std::int16_t>(code), sirenCount); });
 }
 
 }  // namespace tarmelon

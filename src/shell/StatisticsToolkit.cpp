@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ErrorBoxReport.h"
+#include "FileServices.h"
 #include "GraphErrorBox.h"
 #include "LineInput.h"
 #include "Machine.h"
@@ -55,35 +56,12 @@ int LineInputForModule(int column, int row, int fg, int bg, char* text, std::siz
   return accepted;
 }
 
-// The error box with the module's lines: the box, siren, button and waiting of every error
-// box, made on the heap and released like them.
-class ModuleMessageBox : public ErrorBox {
- public:
-  void ShowModuleLines(std::span<const MessageLine> lines, std::int16_t sirenCount) {
-    ShowLines(" MENSAJE DE ERROR ", lines, sirenCount);
-  }
-};
-
-template <class Box, class Show>
-void OnTheHeap(Show show) {
-  if (!HeapHas(static_cast<std::int32_t>(sizeof(Box)))) HeapExhausted();
-  const HeapBlock block = TheMachine().heap.Allocate(sizeof(Box));
-  const std::unique_ptr<Box, detail::DestroyInPlace> box(new (block.Data()) Box);
-  box->Init();
-  show(*box);
-}
-
 void MessageForModule(const StatisticsLine* lines, std::size_t count, std::int16_t sirenCount) {
   std::vector<MessageLine> shown;
   for (std::size_t i = 0; i < count; ++i) {
     shown.push_back({0, lines[i].row, lines[i].column, View(lines[i].text, lines[i].length)});
   }
-  OnTheHeap<ModuleMessageBox>(
-      [&](ModuleMessageBox& box) { box.ShowModuleLines(shown, sirenCount); });
-}
-
-dos::DosServices& Dos() {
-  return TheMachine().dos;
+  WithErrorBox<ErrorBox>([&](ErrorBox& box) { box.ShowMessage(shown, sirenCount); });
 }
 
 const StatisticsToolkit kToolkit = {
@@ -114,11 +92,9 @@ const StatisticsToolkit kToolkit = {
     [] { MouseHide(); },
     [](std::int32_t* x, std::int32_t* y, std::int32_t* buttons) { MouseStatus(*x, *y, *buttons); },
     [](int milliseconds) { Pause(milliseconds); },
+    [](std::int16_t code, std::int16_t sirenCount) { ReportError<ErrorBox>(code, sirenCount); },
     [](std::int16_t code, std::int16_t sirenCount) {
-      OnTheHeap<ErrorBox>([&](ErrorBox& box) { box.Show(code, sirenCount); });
-    },
-    [](std::int16_t code, std::int16_t sirenCount) {
-      OnTheHeap<GraphErrorBox>([&](GraphErrorBox& box) { box.Show(code, sirenCount); });
+      ReportError<GraphErrorBox>(code, sirenCount);
     },
     MessageForModule,
     [](const char* name, std::size_t length, std::uint8_t* attributes) {
