@@ -26,11 +26,15 @@ Local Broken(std::int64_t ms) {
 
 }  // namespace
 
-bool IsDosDate(int year, int month, int day) {
-  static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+bool IsDosDate(int year, int month, int day) {
   if (year < 1980 || year > 2099 || month < 1 || month > 12 || day < 1) return false;
-  return day <= kDays[month - 1] && !(month == 2 && day == 29 && !leap);
+  return day <= DaysInMonth(year, month);
 }
 
 DosClock::DosClock(Backend& backend, const std::optional<ClockSetting>& start) : backend_(backend) {

@@ -16,6 +16,8 @@ struct DosTime {
   int hour, minute, second, hundredths;
 };
 
+// The days of a month in the Gregorian calendar.
+int DaysInMonth(int year, int month);
 // A real calendar day in the years DOS keeps, 1980 to 2099.
 bool IsDosDate(int year, int month, int day);
 

@@ -1,6 +1,6 @@
 #include "Cp437.h"
 #include "DateSentence.h"
-#include "DaysInMonth.h"
+#include "DosClock.h"
 #include "DigitField.h"
 #include "Machine.h"
 #include "Screen.h"

@@ -1,7 +1,7 @@
 #include <functional>
 
 #include "Cp437.h"
-#include "DaysInMonth.h"
+#include "DosClock.h"
 #include "SystemCommands.h"
 #include "SystemFixture.h"
 
