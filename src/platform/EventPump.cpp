@@ -58,12 +58,15 @@ void EventPump::WaitUntil(std::int64_t deadlineMs) {
 
 void EventPump::Sleep(int ms) {
   const double scaled = std::max(0.0, ms * delayScale_);
-  const auto wait = static_cast<std::int64_t>(std::llround(scaled));
-  if (wait <= 0) {
+  SleepUnscaled(static_cast<std::int64_t>(std::llround(scaled)));
+}
+
+void EventPump::SleepUnscaled(std::int64_t ms) {
+  if (ms <= 0) {
     PresentIfDue();
     return;
   }
-  const std::int64_t deadline = backend_.NowMs() + wait;
+  const std::int64_t deadline = backend_.NowMs() + ms;
   while (backend_.NowMs() < deadline) WaitUntil(deadline);
 }
 

@@ -32,6 +32,8 @@ class EventPump {
   void PresentIfDue();
   // Waits `ms` times the delay scale, presenting and collecting input meanwhile.
   void Sleep(int ms);
+  // The same for a rhythm that no delay scale changes.
+  void SleepUnscaled(std::int64_t ms);
 
   // A key test or a mouse poll that found its queue empty. It looks for input at most once
   // per the backend's look interval, so a loop that tests per byte runs at memory speed;

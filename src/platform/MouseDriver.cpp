@@ -44,6 +44,11 @@ MouseState MouseDriver::Status() {
   return seen;
 }
 
+void MouseDriver::ForgetPresses() {
+  while (!pump_.MouseEvents().empty()) Status();
+  IgnoreHeld();
+}
+
 void MouseDriver::SetPosition(int x, int y) {
   state_.x = std::clamp(x, 0, 639) / 8 * 8;
   state_.y = std::clamp(y, 0, 199) / 8 * 8;

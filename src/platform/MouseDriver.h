@@ -23,6 +23,9 @@ class MouseDriver {
   // A press counts once: buttons held now read as released until they are let go, so a
   // screen shown during a press never acts on it. A press still in the queue is new.
   void IgnoreHeld() { ignored_ = state_.buttons; }
+  // As the DOS driver keeps no clicks: what is waiting is taken and gone, and a button still
+  // held counts no more.
+  void ForgetPresses();
   // The terminal was another program's meanwhile, and what it reported then is gone: no
   // button is known to be held.
   void ForgetButtons() { state_.buttons = ignored_ = 0; }

@@ -21,21 +21,6 @@ void Blank() {
   for (int row = 1; row <= 25; ++row) WriteAt(1, row, 15, 0, blanks);
 }
 
-// The DOS driver keeps no clicks: one made on the blank screen is gone when the saver ends,
-// and so a press waiting here must not reach the menu, nor a button still held.
-void ForgetPresses() {
-  Machine& m = TheMachine();
-  while (!m.pump.MouseEvents().empty()) m.mouse.Status();
-  m.mouse.IgnoreHeld();
-}
-
-// The notice moves once a second whatever TARMELON_DELAY_SCALE says: that is the saver's
-// rhythm, not a delay to shorten, and a notice jumping at every frame would only flicker.
-void WaitASecond() {
-  EventPump& pump = TheMachine().pump;
-  const std::int64_t end = pump.NowMs() + 1000;
-  while (pump.NowMs() < end) pump.WaitUntil(end);
-}
 
 }  // namespace
 
@@ -58,12 +43,15 @@ void ScreenSaver() {
     const int column = kNoticeFirstColumn + RandomBelow(kNoticeColumns);
     const int row = kNoticeFirstRow + RandomBelow(kNoticeRows);
     DrawSaverNotice(column, row);
-    WaitASecond();
+    // Once a second whatever TARMELON_DELAY_SCALE says: that is the saver's rhythm, not a
+    // delay to shorten, and a notice jumping at every frame would only flicker.
+    m.pump.SleepUnscaled(1000);
     Blank();
   }
   RestoreScreen(snapshot);
   MoveCursor(cursorColumn, cursorRow);
-  ForgetPresses();
+  // A click made on the blank screen is gone when the saver ends: it must not reach the menu.
+  m.mouse.ForgetPresses();
   MouseShow();
   ClockPauseLeave();
 }
