@@ -21,7 +21,6 @@ void Blank() {
   for (int row = 1; row <= 25; ++row) WriteAt(1, row, 15, 0, blanks);
 }
 
-
 }  // namespace
 
 void DrawSaverNotice(int column, int row) {
