@@ -96,7 +96,6 @@ void ShowResults() {
   const TableSummary summary = Summarise(values);
   const SavedScreen saved;
   for (int page = 1; page <= kPages; ++page) {
-    ClearPage();
     static constexpr std::string_view kTitles[] = {" Resultados (1 de 3) ",
                                                    " Resultados (2 de 3): Histograma ",
                                                    " Resultados (3 de 3): Diagrama De Caja "};

@@ -226,6 +226,26 @@ TEST_F(ResultsScreenTest, AChartThatCannotBeDrawnIsAGraphicsError) {
   EXPECT_EQ(Figure(6), "1,0000000000000002");
 }
 
+TEST_F(ResultsScreenTest, EachPageCoversWhateverTheScreenHeld) {
+  SetTable({1, 2, 3, 4, 100});
+  for (int page = 1; page <= 3; ++page) {
+    std::vector<PageBytes> shown;
+    for (int pattern = 0; pattern < 2; ++pattern) {
+      {
+        auto cli = machine->video.InterruptsOff();
+        for (int i = 0; i < kPageBytes; ++i) {
+          machine->video.Set(i, static_cast<std::uint8_t>(pattern == 0 ? 0 : i));
+        }
+      }
+      user().Idle(10);
+      for (int turn = 1; turn < page; ++turn) user().Key(13);
+      RunUntilDry(kCode);
+      shown.push_back(*backend->LastFrame().page);
+    }
+    EXPECT_EQ(shown[0], shown[1]) << page;
+  }
+}
+
 TEST_F(ResultsScreenTest, PagesWithKeysAndButtons) {
   SetTable({1, 2, 3});
   const PageBytes before = Page();
