@@ -56,13 +56,8 @@ class EntryScreen {
         continue;
       }
       const Input input = NextInput();
-      const Button* button = ButtonAt(kButtons, input);
+      const Button* button = ButtonFor(kButtons, input);
       const int key = button != nullptr ? button->key : input.key;
-      if (button == nullptr) {
-        for (const Button& b : kButtons) {
-          if (b.key == key) button = &b;
-        }
-      }
       if (button != nullptr) Flash(*button);
       if (key == kEscape) return;
       if (key == kEnter) typing = true;

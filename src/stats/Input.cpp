@@ -10,6 +10,18 @@ void DrawButton(const Button& b, Colours colours) {
                  b.face.size(), 1);
 }
 
+// The button a click landed on, or null.
+const Button* ButtonAt(std::span<const Button> buttons, const Input& input) {
+  for (const Button& b : buttons) {
+    const int last = b.column + static_cast<int>(b.face.size());
+    if (input.column >= b.column - 1 && input.column <= last && input.row >= b.row - 1 &&
+        input.row <= b.row + 1) {
+      return &b;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int ReadKeyCode() {
@@ -43,14 +55,10 @@ void DrawButtons(std::span<const Button> buttons) {
   Kit().mouseHide();
 }
 
-const Button* ButtonAt(std::span<const Button> buttons, const Input& input) {
-  if (input.key != 0) return nullptr;
+const Button* ButtonFor(std::span<const Button> buttons, const Input& input) {
+  if (input.key == 0) return ButtonAt(buttons, input);
   for (const Button& b : buttons) {
-    const int last = b.column + static_cast<int>(b.face.size());
-    if (input.column >= b.column - 1 && input.column <= last && input.row >= b.row - 1 &&
-        input.row <= b.row + 1) {
-      return &b;
-    }
+    if (b.key == input.key) return &b;
   }
   return nullptr;
 }
@@ -64,11 +72,7 @@ void Flash(const Button& button) {
 
 int WaitForButton(std::span<const Button> buttons) {
   for (;;) {
-    const Input input = NextInput();
-    const Button* pressed = ButtonAt(buttons, input);
-    for (const Button& b : buttons) {
-      if (input.key != 0 && input.key == b.key) pressed = &b;
-    }
+    const Button* pressed = ButtonFor(buttons, NextInput());
     if (pressed != nullptr) {
       Flash(*pressed);
       return pressed->key;

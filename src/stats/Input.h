@@ -35,8 +35,8 @@ struct Button {
 };
 
 void DrawButtons(std::span<const Button> buttons);
-// The button a click landed on, or null.
-const Button* ButtonAt(std::span<const Button> buttons, const Input& input);
+// The button a click landed on or a key belongs to, or null.
+const Button* ButtonFor(std::span<const Button> buttons, const Input& input);
 // The pressed look, then the button as it was.
 void Flash(const Button& button);
 
