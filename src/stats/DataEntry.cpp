@@ -185,8 +185,7 @@ class EntryScreen {
 
 }  // namespace
 
-void EnterData(StatisticsArea* data) {
-  UseArea(data);
+void EnterData() {
   const SavedScreen saved;
   EntryScreen().Run();
 }

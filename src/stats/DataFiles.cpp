@@ -202,8 +202,7 @@ std::optional<std::vector<double>> Load(const std::string& name) {
 
 }  // namespace
 
-void SaveData(StatisticsArea* data, std::int32_t) {
-  UseArea(data);
+void SaveData() {
   const std::vector<double> values = TableValues();
   if (values.empty()) {
     Message("La Tabla Está Vacía"_cp, {"No Hay Datos Que Salvar."});

@@ -41,8 +41,7 @@ std::vector<std::string> TableLines(const std::vector<double>& values) {
 
 }  // namespace
 
-void ShowData(StatisticsArea* data, std::int32_t) {
-  UseArea(data);
+void ShowData() {
   const std::vector<double> values = TableValues();
   if (values.empty()) {
     Message("La Tabla Está Vacía"_cp, {"Introduzca Los Datos O Cárguelos De Un Archivo."_cp});

@@ -1,15 +1,11 @@
 // The module's entries, as the sections list them.
 #pragma once
 
-#include <cstdint>
-
-#include "OverlayAbi.h"
-
 namespace tarmelon::statistics {
 
-void ShowData(StatisticsArea* data, std::int32_t value);
-void EnterData(StatisticsArea* data);
-void SaveData(StatisticsArea* data, std::int32_t value);
+void ShowData();
+void EnterData();
+void SaveData();
 void LoadData();
 void ShowResults();
 

@@ -2,6 +2,7 @@
 #include "Entries.h"
 #include "Host.h"
 #include "OverlayAbi.h"
+#include "Table.h"
 
 namespace tarmelon::statistics {
 namespace {
@@ -16,14 +17,18 @@ void Guarded() {
   if (Toolkit() != nullptr) Entry();
 }
 
-template <void (*Entry)(StatisticsArea*)>
+// The entries handed the shell's area keep the table there; the value handed beside it is
+// not used.
+template <void (*Entry)()>
 void GuardedWithData(StatisticsArea* data) {
-  if (Toolkit() != nullptr) Entry(data);
+  if (Toolkit() == nullptr) return;
+  UseArea(data);
+  Entry();
 }
 
-template <void (*Entry)(StatisticsArea*, std::int32_t)>
-void GuardedWithDataAndValue(StatisticsArea* data, std::int32_t value) {
-  if (Toolkit() != nullptr) Entry(data, value);
+template <void (*Entry)()>
+void GuardedWithDataAndValue(StatisticsArea* data, std::int32_t) {
+  GuardedWithData<Entry>(data);
 }
 
 constexpr StatisticsModule kModule = {
