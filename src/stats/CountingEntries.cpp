@@ -6,6 +6,7 @@
 #include "Counting.h"
 #include "Entries.h"
 #include "FormulaScreen.h"
+#include "Host.h"
 #include "Pager.h"
 
 namespace tarmelon::statistics {
@@ -23,8 +24,7 @@ void PageDigits(const std::vector<std::pair<std::string, std::string>>& numbers)
   for (const auto& [title, digits] : numbers) {
     lines.push_back(" " + title + " (" + Figures(digits) + "):");
     for (std::size_t at = 0; at < digits.size(); at += 60) {
-      std::string line = std::to_string(at + 1);
-      line.insert(0, 7 - std::min<std::size_t>(7, line.size()), ' ');
+      std::string line = RightAligned(std::to_string(at + 1), 7);
       for (std::size_t group = at; group < std::min(digits.size(), at + 60); group += 10) {
         line += " " + digits.substr(group, 10);
       }

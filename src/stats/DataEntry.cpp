@@ -91,9 +91,8 @@ class EntryScreen {
       const int row = kFirstRow + line;
       Blank(kNumberColumn, row, kValueColumn + kValueWidth - kNumberColumn, c);
       if (index > LastRow()) continue;
-      std::string number = std::to_string(index + 1);
-      number.insert(0, 5 - number.size(), ' ');
-      Write(kNumberColumn, row, index == selected_ ? SelectionColours() : c, number + ": ");
+      Write(kNumberColumn, row, index == selected_ ? SelectionColours() : c,
+            RightAligned(std::to_string(index + 1), 5) + ": ");
       if (index < values_.size()) {
         Write(kValueColumn, row, FigureColours(), ValueText(values_[index]).substr(0, kValueWidth));
       } else {

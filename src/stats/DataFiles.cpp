@@ -31,10 +31,6 @@ void Status(std::string_view first, std::string_view second = {}) {
   Write(12, 17, kDialog, second.substr(0, 58));
 }
 
-std::string Count(std::size_t values) {
-  return std::to_string(values) + (values == 1 ? " valor" : " valores");
-}
-
 // A name typed in the field; empty after Esc. An empty field is asked again.
 std::string AskName() {
   for (;;) {
@@ -155,7 +151,7 @@ void Save(const std::string& name, const std::vector<double>& values) {
            temporary);
     return;
   }
-  Status(Join({"Salvados ", Count(values.size()), " en:"}), name);
+  Status(Join({"Salvados ", ValuesText(values.size()), " en:"}), name);
 }
 
 // The file's values, or none after a failure (reported) or a refusal.
@@ -227,7 +223,7 @@ void LoadData() {
       continue;
     }
     StoreTable(*values);
-    Status(Join({"Cargados ", Count(values->size()), " de:"}), name);
+    Status(Join({"Cargados ", ValuesText(values->size()), " de:"}), name);
   }
 }
 

@@ -22,15 +22,11 @@ std::vector<std::string> TableLines(const std::vector<double>& values) {
   }
   const std::size_t width = 7 + widest + 2;
   const std::size_t columns = std::max<std::size_t>(1, 80 / width);
-  std::vector<std::string> lines = {" Tabla de datos: " + std::to_string(values.size()) +
-                                        (values.size() == 1 ? " valor" : " valores"),
-                                    ""};
+  std::vector<std::string> lines = {" Tabla de datos: " + ValuesText(values.size()), ""};
   for (std::size_t i = 0; i < texts.size(); i += columns) {
     std::string line;
     for (std::size_t j = i; j < std::min(texts.size(), i + columns); ++j) {
-      std::string cell = std::to_string(j + 1);
-      cell.insert(0, 5 - std::min<std::size_t>(5, cell.size()), ' ');
-      cell += ": " + texts[j];
+      std::string cell = RightAligned(std::to_string(j + 1), 5) + ": " + texts[j];
       if (j + 1 < std::min(texts.size(), i + columns)) cell.resize(width, ' ');
       line += cell;
     }

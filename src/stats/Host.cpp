@@ -28,6 +28,15 @@ std::string Join(std::initializer_list<std::string_view> parts) {
   return out;
 }
 
+std::string ValuesText(std::size_t count) {
+  return std::to_string(count) + (count == 1 ? " valor" : " valores");
+}
+
+std::string RightAligned(std::string text, std::size_t width) {
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
 void Write(int column, int row, Colours colours, std::string_view text) {
   Kit().writeAt(column, row, colours.foreground, colours.background, text.data(), text.size());
 }

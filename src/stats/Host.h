@@ -2,6 +2,7 @@
 // and the mouse, and reaches files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -32,6 +33,10 @@ inline constexpr Colours kPressedButtonColours{0, 1};
 
 // Texts one after the other.
 std::string Join(std::initializer_list<std::string_view> parts);
+// "1 valor", "2 valores".
+std::string ValuesText(std::size_t count);
+// Blanks before `text` up to `width`; a longer text as it stands.
+std::string RightAligned(std::string text, std::size_t width);
 
 void Write(int column, int row, Colours colours, std::string_view text);
 void Window(int x1, int y1, int x2, int y2, Colours colours, std::string_view title);

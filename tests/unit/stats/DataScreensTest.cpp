@@ -157,6 +157,9 @@ TEST_F(DataScreensTest, ShownPagedLikeTheViewer) {
   user().Key(27);
   Run(kCodeShow);
   EXPECT_TRUE(backend->ScriptDone());
+  SetTable({7});
+  RunUntilDry(kCodeShow);
+  EXPECT_EQ(Shown(1).substr(0, 26), " Tabla de datos: 1 valor  ");
 }
 
 TEST_F(DataScreensTest, SavedThenLoadedGivesTheSameTable) {
