@@ -131,10 +131,10 @@ void Save(const std::string& name, const std::vector<double>& values) {
   std::uint8_t attributes = 0;
   const bool existed = Exists(name, attributes);
   const bool asked = existed && (attributes & kDirectoryAttribute) == 0;
-  const std::string temporary = TemporaryName(name);
-  if ((asked && !AskYesNo("¿Reemplazar El Archivo? "_cp)) ||
-      !WithRetry([&] { return Replaceable(name); }) ||
-      !WriteWhole(temporary, FormatDataFile(values))) {
+  const bool replaceable = (!asked || AskYesNo("¿Reemplazar El Archivo? "_cp)) &&
+                           WithRetry([&] { return Replaceable(name); });
+  const std::string temporary = replaceable ? TemporaryName(name) : std::string();
+  if (!replaceable || !WriteWhole(temporary, FormatDataFile(values))) {
     Status("No se han salvado los valores.", existed ? "El archivo queda como estaba." : "");
     return;
   }
