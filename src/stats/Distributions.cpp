@@ -10,7 +10,6 @@
 namespace tarmelon::statistics {
 namespace {
 
-constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
 constexpr double kLogSqrtTwoPi = 0.91893853320467274178032973640562;
 constexpr double kInverseSqrtTwo = 0.70710678118654752440084436210485;
 

@@ -1,12 +1,10 @@
 #include "LogSpace.h"
 
 #include <cmath>
-#include <limits>
 
 namespace tarmelon::statistics {
 namespace {
 
-constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
 constexpr double kLogTwoPi = 1.8378770664093454835606594728112;
 
 // StirlingError(n) for n = 1..15, to 25 digits.

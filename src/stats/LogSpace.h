@@ -4,8 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 namespace tarmelon::statistics {
+
+// The logarithm of a probability of 0.
+inline constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
 
 // log(n!) - log(sqrt(2 pi n) (n/e)^n), for n >= 1.
 double StirlingError(double n);
