@@ -104,23 +104,17 @@ void HypergeometricEntry() {
                        "P(x) = C(A,x) · C(N-A,n-x) / C(N,n)"_cp,
                        {"Elementos de la población, N:"_cp, "Éxitos en la población, A:"_cp,
                         "Elementos de la muestra, n:", "Éxitos en la muestra, x:"_cp});
-  const FieldRule count{FieldRule::Kind::kWhole, "", 0, kCountLimit};
-  auto rule = [&](std::string_view name) {
-    FieldRule r = count;
-    r.name = name;
-    return r;
-  };
   for (;;) {
     screen.Clear();
     const bool asked =
-        screen.Ask(0, rule("N")) &&
-        screen.Ask(1, rule("A"),
+        screen.Ask(0, {FieldRule::Kind::kWhole, "N", 0, kCountLimit}) &&
+        screen.Ask(1, {FieldRule::Kind::kWhole, "A", 0, kCountLimit},
                    NotAbove{0, "A No Puede Ser Mayor Que N",
                             "Los Éxitos Son Elementos De La Población."_cp}) &&
         screen.Ask(
-            2, rule("n"),
+            2, {FieldRule::Kind::kWhole, "n", 0, kCountLimit},
             NotAbove{0, "La Muestra Es Mayor Que La Población"_cp, "n No Puede Pasar De N."}) &&
-        screen.Ask(3, rule("x"),
+        screen.Ask(3, {FieldRule::Kind::kWhole, "x", 0, kCountLimit},
                    NotAbove{2, "x No Puede Ser Mayor Que n", "La Muestra Tiene n Elementos."_cp});
     if (!asked) return;
     const std::vector<double>& v = screen.Values();
