@@ -25,11 +25,10 @@ void RunCopyDialog() {
   EnterOperationFrame(snapshot);
   std::string source, destination, dirText;
   std::uint8_t accepted = 0, driveValid = 0;
-  for (;;) {
+  const auto draw = [] {
     DrawOperationWindow(" Copiar Archivo ", "Arch. a Copiar:", "Dest. de Copia:");
-    const PanelOutcome outcome = RefreshStatusPanel(kShortDirPanel, dirText, driveValid);
-    if (outcome == PanelOutcome::Restart) continue;
-    if (outcome == PanelOutcome::Close) break;
+  };
+  while (SettleStatusPanel(kShortDirPanel, dirText, driveValid, draw)) {
     if (!AskName(13, source, accepted) || !AskName(14, destination, accepted)) break;
     if (UpperText(source) == UpperText(destination)) {
       ReportError(kCopyOntoItselfCode);

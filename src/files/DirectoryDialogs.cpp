@@ -32,9 +32,7 @@ void RunDirectoryDialog(OperationDialog& d, const DirectoryTexts& texts,
                         const DirectoryAction& action) {
   OpenOperationFrame(d.snapshot, texts.title, texts.label);
   for (bool open = true; open;) {
-    const PanelOutcome outcome = RefreshStatusPanel(texts.panel, d.currentDir, d.driveValid);
-    if (outcome == PanelOutcome::Restart) continue;
-    if (outcome == PanelOutcome::Close) break;
+    if (!SettleStatusPanel(texts.panel, d.currentDir, d.driveValid)) break;
     do {
       LineInput(texts.inputColumn, 13, 14, 1, d.directoryName, 43, false, d.accepted);
     } while (d.accepted == 1 && d.directoryName.empty());

@@ -17,20 +17,6 @@ bool AskName(int row, int width, std::string& name, std::uint8_t& accepted) {
   return AskTyped(28, row, width, name, accepted);
 }
 
-// The refresh, repeated while the drive check lets the dialog start again; false to close.
-bool Refresh(OperationDialog& d, PanelVariant variant) {
-  for (;;) {
-    switch (RefreshStatusPanel(variant, d.currentDir, d.driveValid)) {
-      case PanelOutcome::Done:
-        return true;
-      case PanelOutcome::Restart:
-        continue;
-      case PanelOutcome::Close:
-        return false;
-    }
-  }
-}
-
 void ShowMessage(int column, std::string_view text) {
   SetTextColours(14, 1);
   MoveCursor(column, 13);
@@ -42,7 +28,8 @@ void ShowMessage(int column, std::string_view text) {
 
 void DeleteFileDialog::Run() {
   OpenOperationFrame(snapshot, " Borrar Archivo ", "Borrar Archivo: ");
-  while (Refresh(*this, kLongDirWidePanel) && AskName(13, 38, sourceName, accepted)) {
+  while (SettleStatusPanel(kLongDirWidePanel, currentDir, driveValid) &&
+         AskName(13, 38, sourceName, accepted)) {
     workFile = sourceName;
     ioCode = static_cast<std::int16_t>(Dos().Erase(workFile));
     if (ioCode != 0) {
@@ -60,7 +47,7 @@ void RenameFileDialog::Run() {
   OpenOperationFrame(snapshot, " Renombrar Archivo ", "Nombre Anterior:", "Nombre Nuevo:");
   bool refresh = true;
   for (;;) {
-    if (refresh && !Refresh(*this, kLongDirPanel)) break;
+    if (refresh && !SettleStatusPanel(kLongDirPanel, currentDir, driveValid)) break;
     if (!AskName(13, 37, sourceName, accepted) || !AskName(14, 37, destinationName, accepted)) {
       break;
     }

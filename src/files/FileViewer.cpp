@@ -101,13 +101,11 @@ void FileViewer(FatalStop stop) {
   EnterOperationFrame(snapshot);
   std::string dirText, name;
   std::uint8_t driveValid = 0;
-  for (;;) {
+  const auto draw = [] {
     DrawOperationWindow(" Contenido De Archivo (por paginas) ", "Introduzca Nombre de Arch: ");
-    const PanelOutcome outcome = RefreshStatusPanel(kViewerPanel, dirText, driveValid);
-    if (outcome == PanelOutcome::Restart) continue;
-    if (outcome == PanelOutcome::Close) break;
+  };
+  if (SettleStatusPanel(kViewerPanel, dirText, driveValid, draw)) {
     while (AskName(name)) ViewFile(name, stop);
-    break;
   }
   CloseOperationFrame(snapshot);
 }

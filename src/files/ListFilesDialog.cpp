@@ -145,11 +145,7 @@ void ListFilesDialog() {
   EnterOperationFrame(dialog);
   std::string dirText;
   std::uint8_t driveValid = 0;
-  for (;;) {
-    DrawChooserWindow();
-    const PanelOutcome outcome = RefreshStatusPanel(kListingPanel, dirText, driveValid);
-    if (outcome == PanelOutcome::Restart) continue;
-    if (outcome == PanelOutcome::Close) break;
+  if (SettleStatusPanel(kListingPanel, dirText, driveValid, DrawChooserWindow)) {
     for (;;) {
       ShowChooser();
       const Choice choice = WaitForChoice();
@@ -160,7 +156,6 @@ void ListFilesDialog() {
         SearchOption();
       }
     }
-    break;
   }
   CloseOperationFrame(dialog);
 }

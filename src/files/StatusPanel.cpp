@@ -98,6 +98,21 @@ PanelOutcome RefreshStatusPanel(PanelVariant variant, std::string& dirText,
   return PanelOutcome::Done;
 }
 
+bool SettleStatusPanel(PanelVariant variant, std::string& dirText, std::uint8_t& driveValid,
+                       const std::function<void()>& draw) {
+  for (;;) {
+    if (draw) draw();
+    switch (RefreshStatusPanel(variant, dirText, driveValid)) {
+      case PanelOutcome::Done:
+        return true;
+      case PanelOutcome::Restart:
+        continue;
+      case PanelOutcome::Close:
+        return false;
+    }
+  }
+}
+
 void RefreshStatusValues(PanelVariant variant, std::string& dirText, std::uint8_t& driveValid) {
   const std::int64_t capacity = WriteFirstValues(variant, dirText);
   driveValid = capacity != -1 ? 1 : 0;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,11 @@ enum class PanelOutcome {
 // check dialog, which sets `driveValid`.
 PanelOutcome RefreshStatusPanel(PanelVariant variant, std::string& dirText,
                                 std::uint8_t& driveValid);
+
+// The refresh, made again for as long as the drive check lets the dialog start again, each
+// time after `draw` (the dialog's own window) when one is given; false when it must close.
+bool SettleStatusPanel(PanelVariant variant, std::string& dirText, std::uint8_t& driveValid,
+                       const std::function<void()>& draw = {});
 
 // The same refresh inside the drive check dialog: a lost drive only clears `driveValid`
 // (sets it while the drive answers) and the values go on.

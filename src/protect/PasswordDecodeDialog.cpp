@@ -30,12 +30,11 @@ void PasswordDecodeDialog::InitDecoder() {
 
 void PasswordDecodeDialog::Run() {
   EnterOperationFrame(snapshot);
-  for (;;) {
+  const auto draw = [] {
     DrawOperationWindow(" Desencriptar Archivo ", "Arch. a Desencriptar:", "Archivo Destino:");
     WriteAt(12, 15, 0, 7, "Password:");
-    const PanelOutcome outcome = RefreshStatusPanel(kLongDirPanel, currentDir, driveValid);
-    if (outcome == PanelOutcome::Restart) continue;
-    if (outcome == PanelOutcome::Close) break;
+  };
+  while (SettleStatusPanel(kLongDirPanel, currentDir, driveValid, draw)) {
     if (!AskTyped(35, 13, 30, sourceName, accepted) ||
         !AskTyped(35, 14, 30, destinationName, accepted)) {
       break;

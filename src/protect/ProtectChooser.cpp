@@ -15,19 +15,11 @@ constexpr PanelVariant kChooserPanel{33, 38};
 }  // namespace
 
 bool DrawChooserWindow(std::string_view title, std::string& dirText, std::uint8_t& driveValid) {
-  for (;;) {
+  return SettleStatusPanel(kChooserPanel, dirText, driveValid, [title] {
     DrawWindow(10, 10, 71, 21, 0, 7, true, 0, ' ', 2, title);
     WriteAt(68, 10, 0, 2, "[X]");
     DrawStatusLabels({});
-    switch (RefreshStatusPanel(kChooserPanel, dirText, driveValid)) {
-      case PanelOutcome::Done:
-        return true;
-      case PanelOutcome::Restart:
-        continue;
-      case PanelOutcome::Close:
-        return false;
-    }
-  }
+  });
 }
 
 ChooserChoice WaitForChoice(std::string_view choices, int secondColumn) {

@@ -142,6 +142,28 @@ TEST_F(StatusPanelTest, ChangingToAnAnsweringDriveStartsTheDialogAgain) {
   EXPECT_EQ(Refresh(), PanelOutcome::Done);
 }
 
+TEST_F(StatusPanelTest, SettlingDrawsTheWindowAgainBeforeEachRefresh) {
+  std::filesystem::create_directories(d.Path() + "/datos");
+  LoseCurrentDrive();
+  user().Key(13).Keys("s").Keys("D:\\DATOS").Key(13).Key(27);
+  int draws = 0;
+  const auto draw = [&] {
+    ++draws;
+    DrawOperationWindow(" Prueba ", "Primera: ", "Segunda:");
+  };
+  EXPECT_TRUE(SettleStatusPanel(kLongDirPanel, dirText, driveValid, draw));
+  EXPECT_EQ(draws, 2);
+  EXPECT_TRUE(user().ScriptDone());
+  EXPECT_EQ(dirText, "D:\\datos");
+  EXPECT_EQ(Text(32, 12, 9), "D:\\datos>");
+
+  LoseCurrentDrive();
+  user().Key(13).Key(27);
+  EXPECT_FALSE(SettleStatusPanel(kLongDirPanel, dirText, driveValid, draw));
+  EXPECT_EQ(draws, 3);
+  EXPECT_EQ(driveValid, 0);
+}
+
 TEST_F(StatusPanelTest, DriveCheckWindowShowsTheNewDirectory) {
   std::filesystem::create_directories(d.Path() + "/datos");
   LoseCurrentDrive();
