@@ -15,12 +15,10 @@
 #include "OperationFrame.h"
 #include "Screen.h"
 #include "StatusPanel.h"
-#include "Windows.h"
 
 namespace tarmelon {
 namespace {
 
-constexpr PanelVariant kListingPanel{33, 38};
 constexpr int kNotFoundAlongDirs = 506;
 
 enum class Choice { Close, List, Search };
@@ -40,13 +38,6 @@ bool OnClose(std::int32_t x, std::int32_t y) {
 bool OnAButtonColumn(std::int32_t x, std::int32_t y) {
   const bool column = OnOne(x, PixelY(13)) || OnTwo(x, PixelY(13)) || OnClose(x, PixelY(10));
   return column && (y == PixelY(13) || y == PixelY(10));
-}
-
-void DrawChooserWindow() {
-  DrawWindow(10, 10, 71, 21, 0, 7, true, 0, ' ', 2,
-             " Listar Directorio Con Comodines y Buscar Archivo ");
-  WriteAt(68, 10, 0, 2, "[X]");
-  DrawStatusLabels({}, {});
 }
 
 // The pointer is judged where it was when the wait ended, also when a key ended it.
@@ -145,7 +136,8 @@ void ListFilesDialog() {
   EnterOperationFrame(dialog);
   std::string dirText;
   std::uint8_t driveValid = 0;
-  if (SettleStatusPanel(kListingPanel, dirText, driveValid, DrawChooserWindow)) {
+  const auto draw = [] { DrawChooserWindow(" Listar Directorio Con Comodines y Buscar Archivo "); };
+  if (SettleStatusPanel(kChooserPanel, dirText, driveValid, draw)) {
     for (;;) {
       ShowChooser();
       const Choice choice = WaitForChoice();

@@ -13,6 +13,12 @@ void DrawOperationWindow(std::string_view title, std::string_view firstLabel,
   DrawStatusLabels(firstLabel, secondLabel);
 }
 
+void DrawChooserWindow(std::string_view title) {
+  DrawWindow(10, 10, 71, 21, 0, 7, true, 0, ' ', 2, title);
+  WriteAt(68, 10, 0, 2, "[X]");
+  DrawStatusLabels({});
+}
+
 void EnterOperationFrame(ScreenSnapshot& snapshot) {
   BreakOff();
   ClockPauseEnter();

@@ -12,6 +12,10 @@ namespace tarmelon {
 void DrawOperationWindow(std::string_view title, std::string_view firstLabel,
                          std::string_view secondLabel = {});
 
+// The window of a chooser between two commands: the same frame with its close mark "[X]"
+// instead of the hint, and the status labels alone.
+void DrawChooserWindow(std::string_view title);
+
 // Break checking off, the resident clock paused, the screen saved: for a dialog that draws
 // its own window.
 void EnterOperationFrame(ScreenSnapshot& snapshot);

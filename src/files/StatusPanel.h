@@ -19,6 +19,7 @@ struct PanelVariant {
 inline constexpr PanelVariant kShortDirPanel{33, 33};      // copy, drive check
 inline constexpr PanelVariant kLongDirPanel{255, 33};      // change directory, rename, decoder
 inline constexpr PanelVariant kLongDirWidePanel{255, 34};  // create and remove directory, delete
+inline constexpr PanelVariant kChooserPanel{33, 38};       // the choosers' windows
 
 // The labels in 0 on 7, with the dialog's own first and second label (rows 13 and 14).
 void DrawStatusLabels(std::string_view firstLabel, std::string_view secondLabel = {});

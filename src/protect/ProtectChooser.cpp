@@ -2,24 +2,15 @@
 
 #include "ChoiceInput.h"
 #include "Mouse.h"
+#include "OperationFrame.h"
 #include "Screen.h"
 #include "StatusPanel.h"
-#include "Windows.h"
 
 namespace tarmelon {
-namespace {
-
-// The directory cut to 33 characters over a run of 38 blanks.
-constexpr PanelVariant kChooserPanel{33, 38};
-
-}  // namespace
 
 bool DrawChooserWindow(std::string_view title, std::string& dirText, std::uint8_t& driveValid) {
-  return SettleStatusPanel(kChooserPanel, dirText, driveValid, [title] {
-    DrawWindow(10, 10, 71, 21, 0, 7, true, 0, ' ', 2, title);
-    WriteAt(68, 10, 0, 2, "[X]");
-    DrawStatusLabels({});
-  });
+  return SettleStatusPanel(kChooserPanel, dirText, driveValid,
+                           [title] { DrawChooserWindow(title); });
 }
 
 ChooserChoice WaitForChoice(std::string_view choices, int secondColumn) {
