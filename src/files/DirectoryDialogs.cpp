@@ -33,10 +33,7 @@ void RunDirectoryDialog(OperationDialog& d, const DirectoryTexts& texts,
   OpenOperationFrame(d.snapshot, texts.title, texts.label);
   for (bool open = true; open;) {
     if (!SettleStatusPanel(texts.panel, d.currentDir, d.driveValid)) break;
-    do {
-      LineInput(texts.inputColumn, 13, 14, 1, d.directoryName, 43, false, d.accepted);
-    } while (d.accepted == 1 && d.directoryName.empty());
-    open = d.accepted == 1 && action(d);
+    open = AskTyped(texts.inputColumn, 13, 43, d.directoryName, d.accepted) && action(d);
   }
   CloseOperationFrame(d.snapshot);
 }

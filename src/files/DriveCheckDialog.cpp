@@ -45,11 +45,7 @@ enum class ChangeResult { Changed, Retype, Cancelled };
 // Asks for a directory and changes to it, retrying on request.
 ChangeResult ChangeFromInput() {
   std::string name;
-  std::uint8_t accepted = 0;
-  do {
-    LineInput(22, 13, 14, 1, name, 43, false, accepted);
-    if (accepted == 0) return ChangeResult::Cancelled;
-  } while (name.empty());
+  if (!AskTyped(22, 13, 43, name)) return ChangeResult::Cancelled;
   for (;;) {
     const int code = Dos().ChangeDir(name);
     if (code == 0) return ChangeResult::Changed;

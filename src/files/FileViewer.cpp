@@ -85,11 +85,6 @@ void ViewFile(const std::string& name, FatalStop stop) {
   CloseWithRetry([&] { return file.IsOpen() ? file.Close() : dos::kOk; }, stop);
 }
 
-bool AskName(std::string& name) {
-  std::uint8_t accepted = 0;
-  return AskTyped(39, 13, 30, name, accepted);
-}
-
 }  // namespace
 
 void CloseWithRetry(const std::function<int()>& close, FatalStop stop) {
@@ -105,7 +100,7 @@ void FileViewer(FatalStop stop) {
     DrawOperationWindow(" Contenido De Archivo (por paginas) ", "Introduzca Nombre de Arch: ");
   };
   if (SettleStatusPanel(kViewerPanel, dirText, driveValid, draw)) {
-    while (AskName(name)) ViewFile(name, stop);
+    while (AskTyped(39, 13, 30, name)) ViewFile(name, stop);
   }
   CloseOperationFrame(snapshot);
 }

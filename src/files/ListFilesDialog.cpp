@@ -79,11 +79,6 @@ void DrawOptionScreen(std::string_view firstLabel, std::string_view secondLabel)
   WriteInTextColours(12, 14, secondLabel);
 }
 
-bool AskField(int column, int row, int width, std::string& text) {
-  std::uint8_t accepted = 0;
-  return AskTyped(column, row, width, text, accepted);
-}
-
 void ListOption() {
   PressButton(29, "[1]");
   for (;;) {
@@ -92,7 +87,7 @@ void ListOption() {
     DrawOptionScreen("Especificador de Archivos                                 ",
                      "ó nombre del Archivo:  "_cp);
     std::string specification;
-    if (!AskField(33, 14, 37, specification)) {
+    if (!AskTyped(33, 14, 37, specification)) {
       RestoreScreen(option);
       return;
     }
@@ -108,7 +103,7 @@ void SearchOption() {
   SaveScreen(option);
   DrawOptionScreen("Introduzca Nombre de Archivo: ", "Introduzca Directorio: ");
   std::string name, dirList;
-  const bool typed = AskField(42, 13, 28, name) && AskField(35, 14, 35, dirList);
+  const bool typed = AskTyped(42, 13, 28, name) && AskTyped(35, 14, 35, dirList);
   RestoreScreen(option);
   if (!typed) return;
   const std::string path = FindInDirs(name, dirList);

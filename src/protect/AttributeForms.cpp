@@ -37,8 +37,7 @@ void DrawFrame(std::string_view title) {
 }
 
 bool AskName(AttributeContext& c) {
-  std::uint8_t accepted = 0;
-  return AskTyped(35, 14, 40, c.fileName, accepted);
+  return AskTyped(35, 14, 40, c.fileName);
 }
 
 // True to try another name.

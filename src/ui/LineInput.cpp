@@ -74,6 +74,11 @@ bool AskTyped(int column, int row, int width, std::string& text, std::uint8_t& a
   return accepted == 1;
 }
 
+bool AskTyped(int column, int row, int width, std::string& text) {
+  std::uint8_t accepted = 0;
+  return AskTyped(column, row, width, text, accepted);
+}
+
 bool WordCharacter(std::uint8_t c) {
   // é É á í ó ú ñ Ñ, and where the code page is 850, Á Í Ó Ú.
   static constexpr std::uint8_t kAccented[] = {130, 144, 160, 161, 162, 163,

@@ -18,6 +18,8 @@ void LineInput(int column, int row, int foreground, int background, std::string&
 // asks again. True on Enter, false on Esc.
 bool AskTyped(int column, int row, int width, std::string& text, std::uint8_t& accepted,
               char mask = '\0');
+// The same for a caller that keeps no record of how the field was left.
+bool AskTyped(int column, int row, int width, std::string& text);
 
 // Letters, digits and the accented letters of the code page separate nothing.
 bool WordCharacter(std::uint8_t c);
