@@ -46,11 +46,8 @@ enum class ChangeResult { Changed, Retype, Cancelled };
 ChangeResult ChangeFromInput() {
   std::string name;
   if (!AskTyped(22, 13, 43, name)) return ChangeResult::Cancelled;
-  for (;;) {
-    const int code = Dos().ChangeDir(name);
-    if (code == 0) return ChangeResult::Changed;
-    if (!ReportAndAskRetry(code)) return ChangeResult::Retype;
-  }
+  return WithRetry([&] { return Dos().ChangeDir(name); }) ? ChangeResult::Changed
+                                                          : ChangeResult::Retype;
 }
 
 }  // namespace

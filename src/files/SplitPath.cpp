@@ -87,11 +87,7 @@ class Splitter {
 
 // The current directory of a drive (0 = current), asking to retry while it cannot be read.
 bool ReadDirWithRetry(int drive, std::string& out) {
-  for (;;) {
-    const int code = Dos().GetDir(drive, out);
-    if (code == 0) return true;
-    if (!ReportAndAskRetry(code)) return false;
-  }
+  return WithRetry([&] { return Dos().GetDir(drive, out); });
 }
 
 }  // namespace
