@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "Cp437.h"
 #include "ErrorBoxReport.h"
 #include "FileServices.h"
 #include "LineInput.h"
@@ -71,7 +70,7 @@ void ShowPages(dos::TextFile& file) {
   WaitForEnter();
 }
 
-void ViewFile(const std::string& name, FatalStop stop) {
+void ViewFile(const std::string& name, ProgramStop stop) {
   dos::TextFile file(Dos().Files());
   if (const int code = file.Open(name)) {
     ReportError(code);
@@ -82,16 +81,12 @@ void ViewFile(const std::string& name, FatalStop stop) {
   ShowPages(file);
   RestoreScreen(viewing);
   // A close the host refused has still let the file go: trying again finds nothing open.
-  CloseWithRetry([&] { return file.IsOpen() ? file.Close() : dos::kOk; }, stop);
+  WithRetryOrStop([&] { return file.IsOpen() ? file.Close() : dos::kOk; }, stop);
 }
 
 }  // namespace
 
-void CloseWithRetry(const std::function<int()>& close, FatalStop stop) {
-  if (!WithRetry(close)) stop("Error: (I/O)->DOS ó WINDOWS 95..98..2000..Millenium"_cp);
-}
-
-void FileViewer(FatalStop stop) {
+void FileViewer(ProgramStop stop) {
   ScreenSnapshot snapshot;
   EnterOperationFrame(snapshot);
   std::string dirText, name;

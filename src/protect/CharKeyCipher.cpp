@@ -22,7 +22,6 @@ namespace tarmelon {
 namespace {
 
 constexpr std::size_t kNameLimit = 80;
-constexpr auto kIoFailure = "Error: (I/O)->DOS ó WINDOWS 95..98..2000..Millenium"_cp;
 
 struct DirectionTexts {
   std::string_view title;
@@ -159,7 +158,10 @@ class CipherRun {
     const bool failed = outcome == Outcome::ReadFailed || outcome == Outcome::WriteFailed ||
                         !sourceClosed || !destinationClosed;
     if (outcome == Outcome::Done && !failed) return;
-    if (!EraseOrStop() || !failed) return;
+    // An erase that fails is offered again; given up, the program ends.
+    if (!WithRetryOrStop([&] { return Dos().Erase(destination_); }, context_.stop) || !failed) {
+      return;
+    }
     RestoreScreen(snapshot_);
     ShowCipherCriticalBox(direction_);
     context_.stop(writeFailed ? texts_.writeFailure : texts_.readFailure);
@@ -169,13 +171,6 @@ class CipherRun {
     const int code = Dos().Close(handle);
     if (code != 0) ReportError(code);
     return code == 0;
-  }
-
-  // An erase that fails is offered again; given up, the program ends.
-  bool EraseOrStop() {
-    if (WithRetry([&] { return Dos().Erase(destination_); })) return true;
-    context_.stop(kIoFailure);
-    return false;
   }
 
   CipherContext& context_;

@@ -4,15 +4,13 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "RetryQuestion.h"
 
 namespace tarmelon {
 
 // The two directions differ only in their texts: the conversion is the same.
 enum class CipherDirection { Encrypt, Decrypt };
-
-// The program's common end, given the message it leaves on the screen.
-using ProgramStop = void (*)(std::string_view message);
 
 struct CipherContext {
   std::string sourceName;       // typed: at most 45

@@ -6,6 +6,7 @@
 #include "Cp437.h"
 #include "FileViewer.h"
 #include "FilesFixture.h"
+#include "RetryQuestion.h"
 #include "dos/DosErrors.h"
 
 namespace tarmelon {
@@ -229,16 +230,16 @@ TEST_F(FileViewerTest, AFailedReadIsReportedAndTriedAgainOrGivenUp) {
 TEST_F(FileViewerTest, ACloseThatFailsIsTriedAgainOrEndsTheProgram) {
   int calls = 0;
   user().Key(13).Key('S');
-  CloseWithRetry([&] { return ++calls == 1 ? dos::kInvalidHandle : dos::kOk; }, &RecordStop);
+  WithRetryOrStop([&] { return ++calls == 1 ? dos::kInvalidHandle : dos::kOk; }, &RecordStop);
   EXPECT_EQ(calls, 2);
   EXPECT_TRUE(stopMessage.empty());
 
-  RunUntilDry([] { CloseWithRetry([] { return dos::kWriteError; }, &RecordStop); });
+  RunUntilDry([] { WithRetryOrStop([] { return dos::kWriteError; }, &RecordStop); });
   EXPECT_NE(Shown(12, 12, 59).find("\" Error De Escritura En El Disco \""), std::string::npos);
 
   BootFiles();
   user().Key(13).Key('N');
-  CloseWithRetry([] { return dos::kWriteError; }, &RecordStop);
+  WithRetryOrStop([] { return dos::kWriteError; }, &RecordStop);
   EXPECT_EQ(stopMessage, "Error: (I/O)->DOS ó WINDOWS 95..98..2000..Millenium"_cp);
 }
 
