@@ -63,13 +63,9 @@ class CopyRun {
 
   void Fail() { copyOk_ = 0; }
 
-  // A failed close has let the file go all the same, so trying again could only give 6: it is
-  // reported once and the copy does not count as done.
+  // Trying a failed close again could only give 6: the copy just does not count as done.
   void Close(int handle) {
-    if (const int code = Dos().Close(handle)) {
-      ReportError(code);
-      Fail();
-    }
+    if (!CloseReported(handle)) Fail();
   }
 
   // A copy that would fill the drive is refused before it starts, and its empty

@@ -148,11 +148,10 @@ class CipherRun {
   }
 
   // Both files closed; after Esc, a failure or a failed close the destination is erased, and
-  // after a failure or a failed close the source is kept and the program ends. A close that
-  // fails has let the file go all the same, so it is reported once and not offered again.
+  // after a failure or a failed close the source is kept and the program ends.
   void End(Outcome outcome) {
-    const bool sourceClosed = Closed(sourceHandle_);
-    const bool destinationClosed = Closed(destHandle_);
+    const bool sourceClosed = CloseReported(sourceHandle_);
+    const bool destinationClosed = CloseReported(destHandle_);
     const bool writeFailed =
         outcome == Outcome::WriteFailed || (outcome != Outcome::ReadFailed && !destinationClosed);
     const bool failed = outcome == Outcome::ReadFailed || outcome == Outcome::WriteFailed ||
@@ -165,12 +164,6 @@ class CipherRun {
     RestoreScreen(snapshot_);
     ShowCipherCriticalBox(direction_);
     context_.stop(writeFailed ? texts_.writeFailure : texts_.readFailure);
-  }
-
-  static bool Closed(int handle) {
-    const int code = Dos().Close(handle);
-    if (code != 0) ReportError(code);
-    return code == 0;
   }
 
   CipherContext& context_;

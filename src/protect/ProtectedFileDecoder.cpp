@@ -169,15 +169,15 @@ class DecodeRun {
     return true;
   }
 
-  // A failed close has let the handle go all the same: it is reported, not offered again.
+  // Closed once, whatever the outcome: the end does not close it again.
   bool CloseDestination() {
     destOpen_ = false;
     return Close(destHandle_);
   }
   bool Close(int handle) {
-    const int code = Dos().Close(handle);
-    if (code != 0) Fail(code);
-    return code == 0;
+    if (CloseReported(handle)) return true;
+    ok_ = 0;
+    return false;
   }
 
   // Overwritten from its start with zeros, in whole blocks, to at least its own length, and
