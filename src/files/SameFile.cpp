@@ -22,4 +22,8 @@ bool IsSameFile(std::string_view source, std::string_view destination) {
          (Dos().SameFile(source, destination, same) == 0 && same);
 }
 
+bool NamesSameFile(std::string_view source, std::string_view destination) {
+  return UpperText(source) == UpperText(destination) || IsSameFile(source, destination);
+}
+
 }  // namespace tarmelon

@@ -5,7 +5,6 @@
 #include "CharKeyCipher.h"
 #include "ChoiceInput.h"
 #include "FileServices.h"
-#include "FileTexts.h"
 #include "LineInput.h"
 #include "Machine.h"
 #include "SameFile.h"
@@ -75,8 +74,7 @@ void DrawForm(const FormTexts& t) {
 // The same text in any case, or another name of the same file: converting would empty the
 // source before reading it.
 bool SameTarget(const CipherContext& c) {
-  return UpperText(c.sourceName) == UpperText(c.destinationName) ||
-         IsSameFile(c.sourceName, c.destinationName);
+  return NamesSameFile(c.sourceName, c.destinationName);
 }
 
 // 'A', 'B', 'C' or Esc: which name the user corrects.

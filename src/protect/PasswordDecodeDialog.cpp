@@ -3,7 +3,6 @@
 #include "Cp437.h"
 #include "ErrorBoxReport.h"
 #include "ErrorCatalogue.h"
-#include "FileTexts.h"
 #include "LineInput.h"
 #include "OperationFrame.h"
 #include "ProtectedFileDecoder.h"
@@ -39,8 +38,7 @@ void PasswordDecodeDialog::Run() {
         !AskTyped(35, 14, 30, destinationName, accepted)) {
       break;
     }
-    if (UpperText(sourceName) == UpperText(destinationName) ||
-        IsSameFile(sourceName, destinationName)) {
+    if (NamesSameFile(sourceName, destinationName)) {
       ReportError(kDecodeOntoItselfCode);
       continue;
     }

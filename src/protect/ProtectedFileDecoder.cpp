@@ -10,7 +10,6 @@
 #include "ErrorBoxReport.h"
 #include "ErrorCatalogue.h"
 #include "FileServices.h"
-#include "FileTexts.h"
 #include "Machine.h"
 #include "ProgressWindow.h"
 #include "ProtectedFileFormat.h"
@@ -234,7 +233,7 @@ void DecodeProtectedFile(std::string_view source, std::string_view destination,
   ScreenSnapshot snapshot;
   SaveScreen(snapshot);
   ok = 1;
-  if (UpperText(source) == UpperText(destination) || IsSameFile(source, destination)) {
+  if (NamesSameFile(source, destination)) {
     ReportError(kDecodeOntoItselfCode);
     ok = 0;
   } else {
