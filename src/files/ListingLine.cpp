@@ -1,15 +1,11 @@
 #include "ListingLine.h"
 
 #include "FileTexts.h"
+#include "TwoDigits.h"
 #include "dos/FileAttributes.h"
 
 namespace tarmelon {
 namespace {
-
-// 0 to 99, as the day, month, hour, minutes and seconds are.
-std::string TwoDigits(int n) {
-  return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
-}
 
 std::string Mark(std::uint8_t attributes, std::uint8_t bit, char letter) {
   return {(attributes & bit) ? '+' : '-', letter};

@@ -1,13 +1,10 @@
 #include "PanelFormats.h"
 
 #include "FileTexts.h"
+#include "TwoDigits.h"
 
 namespace tarmelon {
 namespace {
-
-std::string TwoDigits(int value) {
-  return (value < 10 ? "0" : "") + std::to_string(value);
-}
 
 std::string PadTo(std::string text, std::size_t width) {
   if (text.size() < width) text.append(width - text.size(), ' ');

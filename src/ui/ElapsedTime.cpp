@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Machine.h"
+#include "TwoDigits.h"
 
 namespace tarmelon {
 namespace {
@@ -17,12 +18,6 @@ double SecondsOf(const DosTime& t) {
 
 double TimeOfDay() {
   return SecondsOf(TheMachine().clock.Time());
-}
-
-std::string TwoDigits(long long n) {
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%02lld", n);
-  return buf;
 }
 
 }  // namespace
@@ -43,8 +38,9 @@ std::string ElapsedText(double seconds) {
   long long s = 0, c = 0;
   std::sscanf(text, "%lld.%lld", &s, &c);
   const long long hours = s / 3600;
-  return TwoDigits(hours >= 24 ? 0 : hours) + ":" + TwoDigits((s / 60) % 60) + ":" +
-         TwoDigits(s % 60) + "." + TwoDigits(c);
+  const auto digits = [](long long n) { return TwoDigits(static_cast<int>(n)); };
+  return digits(hours >= 24 ? 0 : hours) + ":" + digits((s / 60) % 60) + ":" + digits(s % 60) +
+         "." + digits(c);
 }
 
 void PrintElapsedTime() {

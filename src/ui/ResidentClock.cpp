@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 #include "Cp437.h"
 #include "Machine.h"
 #include "Screen.h"
+#include "TwoDigits.h"
 
 namespace tarmelon {
 namespace {
@@ -59,11 +61,6 @@ void PutCellsBack() {
   for (int i = 0; i < 2 * kClockCells; ++i) video.Set(at + i, clockBuffer.Data()[at + i]);
 }
 
-void TwoDigits(char* out, int n) {
-  out[0] = static_cast<char>('0' + n / 10 % 10);
-  out[1] = static_cast<char>('0' + n % 10);
-}
-
 }  // namespace
 
 void ClockTick() {
@@ -72,15 +69,13 @@ void ClockTick() {
     auto cli = m.video.InterruptsOff();
     if (clockShown && PositionDraws(clockColumn, clockRow)) {
       const DosTime t = m.clock.Time();
-      char text[kClockCells] = {0, 0, ':', 0, 0, '.', 0, 0};
-      TwoDigits(text, t.hour);
-      TwoDigits(text + 3, t.minute);
-      TwoDigits(text + 6, t.second);
-      const int at = CellOffset(clockColumn, clockRow);
-      for (int i = 0; i < kClockCells; ++i) {
-        m.video.Set(at + 2 * i, static_cast<std::uint8_t>(text[i]));
+      const std::string text =
+          TwoDigits(t.hour) + ":" + TwoDigits(t.minute) + "." + TwoDigits(t.second);
+      int at = CellOffset(clockColumn, clockRow);
+      for (const char c : text) {
+        m.video.Set(at++, static_cast<std::uint8_t>(c));
+        m.video.Set(at++, clockAttribute);
       }
-      for (int i = 0; i < kClockCells; ++i) m.video.Set(at + 2 * i + 1, clockAttribute);
     }
   }
   if (const InterruptHandler next = oldTimerVector.load()) next();
