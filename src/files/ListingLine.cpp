@@ -14,8 +14,8 @@ std::string Mark(std::uint8_t attributes, std::uint8_t bit, char letter) {
 }  // namespace
 
 std::string PadRight(std::string_view text, std::size_t width) {
-  std::string out(text.substr(0, width));
-  out.append(width - out.size(), ' ');
+  std::string out(text);
+  PadText(out, ' ', static_cast<int>(width), static_cast<int>(PadMode::Right));
   return out;
 }
 

@@ -10,7 +10,7 @@
 
 namespace tarmelon {
 
-// The text cut to `width` when longer, then blanks up to `width`.
+// The text cut to `width` (0..255) when longer, then blanks up to `width`.
 std::string PadRight(std::string_view text, std::size_t width);
 
 // "01:02:08 p.m": hours 0 to 11 are a.m. and 12 to 23 p.m., 13 to 23 shown as 1 to 11.
