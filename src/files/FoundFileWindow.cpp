@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Machine.h"
-#include "Mouse.h"
+#include "MousePointer.h"
 #include "Screen.h"
 #include "Windows.h"
 #include "dos/FileAttributes.h"
@@ -35,12 +35,9 @@ std::string Fitted(std::string_view path) {
   return "..." + std::string(path.substr(path.size() - (kPathCells - 3)));
 }
 
-bool OnEnter(std::int32_t x, std::int32_t y) {
-  return x >= PixelX(32) && x <= PixelX(38) && y == PixelY(19);
-}
-bool OnClose(std::int32_t x, std::int32_t y) {
-  return x >= PixelX(72) && x <= 582 && y == PixelY(6);
-}
+// "<ENTER>" on row 19 and the close box on row 6.
+constexpr int kEnterFirst = 32, kEnterLast = 38, kEnterRow = 19;
+constexpr int kCloseFirst = 72, kCloseLast = 73, kCloseRow = 6;
 
 }  // namespace
 
@@ -63,19 +60,23 @@ void FoundFileWindow(std::string_view path, std::uint8_t attributes) {
 
   Keyboard& keyboard = TheMachine().keyboard;
   std::uint8_t key = 0;
-  std::int32_t x = 0, y = 0, buttons = 0;
+  Pointer p;
   MouseReset();
   for (;;) {
     MouseShow();
-    MouseStatus(x, y, buttons);
+    p = ReadPointer();
     if (keyboard.KeyPressed()) {
-      key = static_cast<std::uint8_t>(UpCase(static_cast<char>(keyboard.ReadKey())));
+      key = keyboard.ReadKey();
       if (key == 13 || key == 27) break;
     }
-    if ((buttons == 1 || buttons == 2) && (OnEnter(x, y) || OnClose(x, y))) break;
+    if (p.ClickedOn(kEnterFirst, kEnterLast, kEnterRow) ||
+        p.ClickedOn(kCloseFirst, kCloseLast, kCloseRow)) {
+      break;
+    }
   }
   MouseHide();
-  if (OnEnter(x, y) || key == 13) {
+  // The pointer is judged where it was when the wait ended, also when a key ended it.
+  if (p.Over(kEnterFirst, kEnterLast, kEnterRow) || key == 13) {
     WriteAt(32, 19, 15, 0, "<ENTER>");
   } else {
     WriteAt(72, 6, 15, 0, "[X]");

@@ -11,7 +11,7 @@
 #include "LineInput.h"
 #include "ListFiles.h"
 #include "Machine.h"
-#include "Mouse.h"
+#include "MousePointer.h"
 #include "OperationFrame.h"
 #include "Screen.h"
 #include "StatusPanel.h"
@@ -23,21 +23,24 @@ constexpr int kNotFoundAlongDirs = 506;
 
 enum class Choice { Close, List, Search };
 
-// The buttons as the mouse driver reports their cells: "[1]" and "[2]" on row 13, the close
-// box on row 10.
-bool OnOne(std::int32_t x, std::int32_t y) {
-  return x >= PixelX(29) && x <= PixelX(31) && y == PixelY(13);
+// The buttons' cells: "[1]" and "[2]" on row 13, the close box on row 10.
+struct ButtonCells {
+  int first, last, row;
+};
+constexpr ButtonCells kOne{29, 31, 13}, kTwo{45, 47, 13}, kClose{68, 70, 10};
+
+bool Over(const Pointer& p, const ButtonCells& b) {
+  return p.Over(b.first, b.last, b.row);
 }
-bool OnTwo(std::int32_t x, std::int32_t y) {
-  return x >= PixelX(45) && x <= PixelX(47) && y == PixelY(13);
-}
-bool OnClose(std::int32_t x, std::int32_t y) {
-  return x >= PixelX(68) && x <= PixelX(70) && y == PixelY(10);
-}
-// A press ends the wait on any of the buttons' columns, on either of their rows.
-bool OnAButtonColumn(std::int32_t x, std::int32_t y) {
-  const bool column = OnOne(x, PixelY(13)) || OnTwo(x, PixelY(13)) || OnClose(x, PixelY(10));
-  return column && (y == PixelY(13) || y == PixelY(10));
+
+// A click ends the wait on any of the buttons' columns, on either of their rows.
+bool EndsTheWait(const Pointer& p) {
+  for (const int row : {kOne.row, kClose.row}) {
+    for (const ButtonCells& b : {kOne, kTwo, kClose}) {
+      if (p.ClickedOn(b.first, b.last, row)) return true;
+    }
+  }
+  return false;
 }
 
 // The pointer is judged where it was when the wait ended, also when a key ended it.
@@ -47,20 +50,20 @@ Choice WaitForChoice() {
     HideCursor();
     MouseReset();
     char key = 0;
-    std::int32_t x = 0, y = 0, buttons = 0;
+    Pointer p;
     for (;;) {
       MouseShow();
-      MouseStatus(x, y, buttons);
+      p = ReadPointer();
       if (keyboard.KeyPressed()) {
         key = UpCase(static_cast<char>(keyboard.ReadKey()));
         if (key == '1' || key == '2' || key == 27) break;
       }
-      if ((buttons == 1 || buttons == 2) && OnAButtonColumn(x, y)) break;
+      if (EndsTheWait(p)) break;
     }
     MouseHide();
-    if (key == 27 || OnClose(x, y)) return Choice::Close;
-    if (OnOne(x, y) || key == '1') return Choice::List;
-    if (OnTwo(x, y) || key == '2') return Choice::Search;
+    if (key == 27 || Over(p, kClose)) return Choice::Close;
+    if (Over(p, kOne) || key == '1') return Choice::List;
+    if (Over(p, kTwo) || key == '2') return Choice::Search;
   }
 }
 

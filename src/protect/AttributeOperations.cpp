@@ -6,7 +6,7 @@
 #include "ErrorBoxReport.h"
 #include "FileServices.h"
 #include "Machine.h"
-#include "Mouse.h"
+#include "MousePointer.h"
 #include "Screen.h"
 #include "Windows.h"
 #include "dos/DosErrors.h"

@@ -1,21 +1,9 @@
 #include "ChoiceInput.h"
 
 #include "Machine.h"
-#include "Mouse.h"
 #include "Screen.h"
 
 namespace tarmelon {
-
-bool Pointer::ClickedOn(int firstColumn, int lastColumn, int row) const {
-  return (buttons == 1 || buttons == 2) && x >= PixelX(firstColumn) && x <= PixelX(lastColumn) &&
-         y == PixelY(row);
-}
-
-Pointer ReadPointer() {
-  Pointer p;
-  MouseStatus(p.x, p.y, p.buttons);
-  return p;
-}
 
 char ReadAnswer(std::string_view letters) {
   Keyboard& keyboard = TheMachine().keyboard;

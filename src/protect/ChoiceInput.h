@@ -1,20 +1,11 @@
-// Keys and clicks as the protection dialogs read them.
+// Keys as the protection dialogs read them.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "WaitingKey.h"
 
 namespace tarmelon {
-
-// The mouse as one poll found it.
-struct Pointer {
-  std::int32_t x = 0, y = 0, buttons = 0;
-  // Exactly one button held (both together count as no click) over the cells.
-  bool ClickedOn(int firstColumn, int lastColumn, int row) const;
-};
-Pointer ReadPointer();
 
 inline constexpr char kEsc = 27;
 

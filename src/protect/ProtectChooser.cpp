@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ChoiceInput.h"
-#include "Mouse.h"
+#include "MousePointer.h"
 #include "OperationFrame.h"
 #include "Screen.h"
 #include "StatusPanel.h"
