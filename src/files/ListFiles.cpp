@@ -10,11 +10,11 @@
 #include "Machine.h"
 #include "Screen.h"
 #include "dos/DosErrors.h"
+#include "dos/FileAttributes.h"
 
 namespace tarmelon {
 namespace {
 
-constexpr std::uint8_t kEveryEntry = 0x3F;
 constexpr int kPageLines = 22;
 
 // "." and ".." stand for the listed directory and its parent: the name is the one the
@@ -27,7 +27,7 @@ std::string DotsName(std::string_view listedDir, std::string_view dots) {
   if (path.size() <= 3) return {};  // "C:\"
   dos::FindState state;
   dos::FoundEntry entry;
-  if (Dos().FindFirst(path, kEveryEntry, state, entry) != dos::kOk) {
+  if (Dos().FindFirst(path, dos::kEveryEntry, state, entry) != dos::kOk) {
     return path.substr(path.rfind('\\') + 1);
   }
   return entry.shortName;
@@ -85,7 +85,7 @@ int ListFiles(std::string_view specification) {
   NormalText();
   dos::FindState state;
   dos::FoundEntry entry;
-  int code = Dos().FindFirst(specification, kEveryEntry, state, entry);
+  int code = Dos().FindFirst(specification, dos::kEveryEntry, state, entry);
   if (code == dos::kNoMoreFiles) {
     crt.Window(1, 1, 80, 25);
     ReportError(dos::kFileNotFound);

@@ -15,13 +15,12 @@
 namespace tarmelon {
 namespace {
 
-constexpr std::uint8_t kEveryEntry = 63;
 constexpr int kVolumeLabelCode = 505;
 
 // The first entry, or the code to show (no match at all is "file not found").
 int FindEntry(std::string_view name, dos::FoundEntry& entry) {
   dos::FindState state;
-  const int code = Dos().FindFirst(name, kEveryEntry, state, entry);
+  const int code = Dos().FindFirst(name, dos::kEveryEntry, state, entry);
   return code == dos::kNoMoreFiles ? dos::kFileNotFound : code;
 }
 

@@ -18,6 +18,9 @@ inline constexpr std::uint8_t kSystem = 0x04;
 inline constexpr std::uint8_t kVolumeLabel = 0x08;
 inline constexpr std::uint8_t kDirectory = 0x10;
 inline constexpr std::uint8_t kArchive = 0x20;
+// A search mask that finds entries of every kind.
+inline constexpr std::uint8_t kEveryEntry =
+    kReadOnly | kHidden | kSystem | kVolumeLabel | kDirectory | kArchive;
 
 inline constexpr char kDosAttribXattr[] = "user.DOSATTRIB";
 
