@@ -79,7 +79,7 @@ class CopyRun {
   void CopyBlocks() {
     OpenProgressWindow(" Operación en Proceso "_cp, "Copiando Archivo Fuente De:", 41, 25, source_,
                        destination_);
-    const bool paced = TheMachine().settings.delayScale > 0;
+    const bool paced = PacedTransfer();
     std::int64_t copied = 0;
     std::size_t read = 0;
     do {
@@ -131,6 +131,10 @@ class CopyRun {
 };
 
 }  // namespace
+
+bool PacedTransfer() {
+  return TheMachine().settings.delayScale > 0;
+}
 
 int CopyPercentage(std::int64_t copied, std::int64_t size) {
   if (size <= 0) return 100;

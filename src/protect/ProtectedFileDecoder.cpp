@@ -9,8 +9,8 @@
 #include "DestinationRoom.h"
 #include "ErrorBoxReport.h"
 #include "ErrorCatalogue.h"
+#include "FileCopy.h"
 #include "FileServices.h"
-#include "Machine.h"
 #include "ProgressWindow.h"
 #include "ProtectedFileFormat.h"
 #include "RetryQuestion.h"
@@ -26,7 +26,6 @@
 namespace tarmelon {
 namespace {
 
-constexpr std::size_t kBlockBytes = 10000;
 constexpr std::uint16_t kDeviceBit = 0x80;
 
 void MessageBox(std::string_view upper, std::string_view lower) {
@@ -135,9 +134,9 @@ class DecodeRun {
   // Paced, each block goes to the disk as it is shown, so a full disk stops the bar where the
   // data stopped; unpaced, the blocks are gathered into fewer system calls.
   bool DecodeBlocks() {
-    const bool paced = TheMachine().settings.delayScale > 0;
+    const bool paced = PacedTransfer();
     dos::ByteReader reader(Dos(), sourceHandle_, kDecoderBufferBytes);
-    dos::ByteWriter writer(Dos(), destHandle_, paced ? kBlockBytes : kDecoderBufferBytes);
+    dos::ByteWriter writer(Dos(), destHandle_, paced ? kCopyBlockBytes : kDecoderBufferBytes);
     OpenProgressWindow(" Operación en Proceso "_cp, "Desencriptando Archivo De:", 42, 24, source_,
                        destination_);
     std::size_t n = 0;
@@ -208,7 +207,7 @@ class DecodeRun {
   PasswordField password_;
   std::uint8_t& ok_;
   std::array<std::uint8_t, kProtectedHeaderBytes> header_{};
-  std::array<std::uint8_t, kBlockBytes> block_{};
+  std::array<std::uint8_t, kCopyBlockBytes> block_{};
   int sourceHandle_ = -1;
   int destHandle_ = -1;
   bool sourceOpen_ = false;
