@@ -8,9 +8,9 @@
 #include "ErrorBoxReport.h"
 #include "FileServices.h"
 #include "LineInput.h"
-#include "Machine.h"
 #include "OperationDialog.h"
 #include "OperationFrame.h"
+#include "Screen.h"
 #include "StartupChecks.h"
 #include "StatusPanel.h"
 #include "dos/DosErrors.h"
@@ -107,8 +107,7 @@ void RemoveDirDialog::Run() {
     if (d.ioCode == 0) {
       SaveScreen(messageSnapshot);
       SetTextColours(14, 1);
-      MoveCursor(23, 13);
-      TheMachine().crt.Write(done);
+      WriteInTextColours(23, 13, done);
       Pause(1000);
       RestoreScreen(messageSnapshot);
     }

@@ -5,9 +5,9 @@
 #include "FileServices.h"
 #include "FileTexts.h"
 #include "LineInput.h"
-#include "Machine.h"
 #include "OperationDialog.h"
 #include "OperationFrame.h"
+#include "Screen.h"
 #include "StatusPanel.h"
 
 namespace tarmelon {
@@ -19,8 +19,7 @@ bool AskName(int row, int width, std::string& name, std::uint8_t& accepted) {
 
 void ShowMessage(int column, std::string_view text) {
   SetTextColours(14, 1);
-  MoveCursor(column, 13);
-  TheMachine().crt.Write(text);
+  WriteInTextColours(column, 13, text);
   Pause(2000);
 }
 
