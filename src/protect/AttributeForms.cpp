@@ -4,7 +4,6 @@
 
 #include "AttributeOperations.h"
 #include "ChoiceInput.h"
-#include "FileServices.h"
 #include "LineInput.h"
 #include "Machine.h"
 #include "Screen.h"

@@ -1,6 +1,5 @@
 #include "CharKeyCipher.h"
 
-#include <algorithm>
 #include <string>
 
 #include "CipherCriticalBox.h"
@@ -61,8 +60,8 @@ class CipherRun {
       : context_(context),
         direction_(direction),
         texts_(direction == CipherDirection::Encrypt ? kEncryptTexts : kDecryptTexts),
-        source_(source.substr(0, std::min(source.size(), kNameLimit))),
-        destination_(destination.substr(0, std::min(destination.size(), kNameLimit))),
+        source_(source.substr(0, kNameLimit)),
+        destination_(destination.substr(0, kNameLimit)),
         key_(key) {}
 
   void Run() {
@@ -129,7 +128,7 @@ class CipherRun {
       if ((code_ = reader.ReadByte(byte, got)) != 0) return Outcome::ReadFailed;
       if (!got) break;
       byte ^= key_;
-      if (keyboard.KeyPressed() && UpCase(static_cast<char>(keyboard.ReadKey())) == 27) {
+      if (keyboard.KeyPressed() && keyboard.ReadKey() == 27) {
         return Outcome::Aborted;  // the byte in hand is not written
       }
       // The bar and the percentage follow every byte; what is already shown is not drawn again.

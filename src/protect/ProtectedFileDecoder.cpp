@@ -160,7 +160,7 @@ class DecodeRun {
       return false;
     }
     std::int64_t size = -1;
-    if (IsDevice() || Dos().FileSize(destHandle_, size) != 0 || size != decoded_) {
+    if (Dos().FileSize(destHandle_, size) != 0 || size != decoded_) {
       Fail(dos::kWriteError);
       return false;
     }
