@@ -17,6 +17,7 @@ namespace {
 
 using tarmelon::e2e::PtyOptions;
 using tarmelon::e2e::PtySession;
+using tarmelon::e2e::Shows;
 using namespace std::chrono_literals;
 
 // utime + stime in clock ticks, fields 14 and 15 of /proc/<pid>/stat.
@@ -62,13 +63,6 @@ struct Setup {
   int motionHz = 0;        // pointer motion reports a second
 };
 
-bool Shows(PtySession& s, const char* text) {
-  for (int row = 1; row <= 25; ++row) {
-    if (s.Screen().Text(row).find(text) != std::string::npos) return true;
-  }
-  return false;
-}
-
 void Measure(const char* what, PtyOptions o, double seconds, Setup setup) {
   PtySession s(std::move(o));
   // Let it draw its first screen before measuring.
@@ -76,12 +70,12 @@ void Measure(const char* what, PtyOptions o, double seconds, Setup setup) {
     std::printf("%-44s did not start\n", what);
     return;
   }
-  if (*setup.first != '\0' && !s.WaitFor([&] { return Shows(s, setup.first); }, 20s)) {
+  if (*setup.first != '\0' && !s.WaitFor([&] { return Shows(s.Screen(), setup.first); }, 20s)) {
     std::printf("%-44s did not show its first screen\n", what);
     return;
   }
   s.Type(setup.keys);
-  if (*setup.shows != '\0' && !s.WaitFor([&] { return Shows(s, setup.shows); }, 10s)) {
+  if (*setup.shows != '\0' && !s.WaitFor([&] { return Shows(s.Screen(), setup.shows); }, 10s)) {
     std::printf("%-44s did not reach its screen\n", what);
     return;
   }

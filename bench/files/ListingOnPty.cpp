@@ -15,6 +15,7 @@ namespace {
 
 using tarmelon::e2e::PtyOptions;
 using tarmelon::e2e::PtySession;
+using tarmelon::e2e::Shows;
 using namespace std::chrono_literals;
 
 long PeakResidentKb(pid_t pid) {
@@ -23,13 +24,6 @@ long PeakResidentKb(pid_t pid) {
     if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
   }
   return -1;
-}
-
-bool RowsHave(tarmelon::e2e::VtScreen& vt, std::string_view text) {
-  for (int row = 1; row <= 25; ++row) {
-    if (vt.Text(row).find(text) != std::string::npos) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -62,7 +56,7 @@ int main(int argc, char** argv) {
     if (!s.WaitFor([&] { return vt.Text(14).find("*.*") != std::string::npos; }, 5s)) return 1;
     const auto start = std::chrono::steady_clock::now();
     s.Type("\r");
-    if (!s.WaitFor([&] { return RowsHave(vt, "Oprima  <ENTER>") || RowsHave(vt, "Pulse <Enter>"); },
+    if (!s.WaitFor([&] { return Shows(vt, "Oprima  <ENTER>") || Shows(vt, "Pulse <Enter>"); },
                    10s)) {
       std::printf("no first page\n");
       return 1;

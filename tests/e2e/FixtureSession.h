@@ -29,13 +29,6 @@ inline std::unique_ptr<PtySession> StartFixture(PtyOptions o = FixtureOptions())
   return s;
 }
 
-// Every row, for the message of a failed wait.
-inline std::string Rows(const VtScreen& vt) {
-  std::string out;
-  for (int row = 1; row <= vt.Rows(); ++row) out += vt.Text(row) + "\n";
-  return out;
-}
-
 // The fixture echoes the n-th key it read on row 10.
 inline bool WaitForKey(PtySession& s, int n, const std::string& bytes) {
   const std::string expected = "KEY " + std::to_string(n) + ": " + bytes;

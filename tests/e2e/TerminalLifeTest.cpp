@@ -10,13 +10,6 @@
 namespace tarmelon::e2e {
 namespace {
 
-bool NormalScreenShows(const VtScreen& vt, std::string_view utf8) {
-  for (int row = 1; row <= vt.Rows(); ++row) {
-    if (vt.Text(row).find(utf8) != std::string::npos) return true;
-  }
-  return false;
-}
-
 TEST(TerminalLife, EndLeavesTheFarewellOnTheNormalScreen) {
   auto s = StartFixture();
   s->Type("q");
@@ -24,8 +17,8 @@ TEST(TerminalLife, EndLeavesTheFarewellOnTheNormalScreen) {
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
   ExpectTerminalGivenBack(*s);
-  EXPECT_TRUE(NormalScreenShows(s->Screen(), "Adiós desde el fixture."));
-  EXPECT_FALSE(NormalScreenShows(s->Screen(), "Tarmelon fixture"));
+  EXPECT_TRUE(Shows(s->Screen(), "Adiós desde el fixture."));
+  EXPECT_FALSE(Shows(s->Screen(), "Tarmelon fixture"));
 }
 
 TEST(TerminalLife, RefusalBeforeDrawingNeverTouchesTheScreen) {
@@ -57,7 +50,7 @@ TEST(TerminalLife, UnusableTerminalIsRefusedWithoutTouchingIt) {
     ASSERT_TRUE(status.has_value());
     EXPECT_TRUE(WIFEXITED(*status));
     EXPECT_NE(WEXITSTATUS(*status), 0);
-    EXPECT_TRUE(NormalScreenShows(s.Screen(), c.message)) << Rows(s.Screen());
+    EXPECT_TRUE(Shows(s.Screen(), c.message)) << Rows(s.Screen());
     EXPECT_EQ(s.Screen().Received().find('\x1b'), std::string::npos);
   }
 }
@@ -138,7 +131,7 @@ TEST(TerminalLife, ChildProcessGetsTheTerminalAsFoundAndGivesItBack) {
   auto s = StartFixture();
   VtScreen& vt = s->Screen();
   s->Type("s");
-  ASSERT_TRUE(s->WaitFor([&] { return !vt.AltScreen() && NormalScreenShows(vt, "HIJO"); }));
+  ASSERT_TRUE(s->WaitFor([&] { return !vt.AltScreen() && Shows(vt, "HIJO"); }));
   EXPECT_FALSE(vt.MouseReporting());
   EXPECT_TRUE(vt.CursorVisible());
   s->Type("\r");  // the child reads a line: echo and canonical mode are back

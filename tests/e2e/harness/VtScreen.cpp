@@ -155,4 +155,17 @@ std::string VtScreen::TakeReplies() {
   return out;
 }
 
+std::string Rows(const VtScreen& vt) {
+  std::string out;
+  for (int row = 1; row <= vt.Rows(); ++row) out += vt.Text(row) + "\n";
+  return out;
+}
+
+bool Shows(const VtScreen& vt, std::string_view utf8) {
+  for (int row = 1; row <= vt.Rows(); ++row) {
+    if (vt.Text(row).find(utf8) != std::string::npos) return true;
+  }
+  return false;
+}
+
 }  // namespace tarmelon::e2e

@@ -75,4 +75,9 @@ class VtScreen {
   std::string received_;
 };
 
+// Every row as text, one a line: for the message of a failed wait.
+std::string Rows(const VtScreen& vt);
+// Whether `utf8` stands on any row.
+bool Shows(const VtScreen& vt, std::string_view utf8);
+
 }  // namespace tarmelon::e2e
