@@ -79,7 +79,7 @@ void Measure(const char* what, PtyOptions o, double seconds, Setup setup) {
     std::printf("%-44s did not reach its screen\n", what);
     return;
   }
-  s.WaitFor([] { return false; }, 300ms);  // what the keys set going settles
+  s.WaitForQuiet(300ms);  // what the keys set going settles
   const long cpuBefore = CpuTicks(s.Pid());
   const long switchesBefore = Switches(s.Pid());
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);

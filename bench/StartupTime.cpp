@@ -43,7 +43,7 @@ int main() {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     // Walk a pull-down and close it, so the menu's own snapshot is taken too.
     s.Type("k\r\x1b[B\x1b[B\x1b");
-    s.WaitFor([] { return false; }, 300ms);
+    s.WaitForQuiet(300ms);
     const long kb = PeakResidentKb(s.Pid());
     worstMs = std::max(worstMs, ms);
     worstKb = std::max(worstKb, kb);
@@ -61,7 +61,7 @@ int main() {
     PtySession s(o);
     auto& vt = s.Screen();
     if (!s.WaitFor([&] { return vt.Row(19).substr(33, 2) == "OK"; }, 10s)) continue;
-    s.WaitFor([] { return false; }, 300ms);  // nothing more comes
+    s.WaitForQuiet(300ms);  // nothing more comes
     std::printf("first screen on %s: %zu bytes\n", term, vt.Received().size());
     s.Signal(SIGTERM);
     s.WaitForExit();

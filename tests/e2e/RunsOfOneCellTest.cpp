@@ -44,7 +44,6 @@ class PlainTerminfo {
 
 struct Shown {
   std::vector<VtCell> cells;
-  std::size_t bytes = 0;
   std::string received;
 };
 
@@ -63,16 +62,15 @@ std::vector<Shown> ShowDesktop(const std::string& term, const std::string& termi
     for (int row = 1; row <= 25; ++row) {
       for (int column = 1; column <= 80; ++column) shown.cells.push_back(vt.At(column, row));
     }
-    shown.bytes = vt.Received().size();
     shown.received = vt.Received();
     shots.push_back(std::move(shown));
   };
   EXPECT_TRUE(s.WaitFor([&] { return vt.Cells(34, 19, 2) == "OK"; })) << term;
-  s.WaitFor([] { return false; }, 200ms);  // nothing more comes
+  EXPECT_TRUE(s.WaitForQuiet(200ms)) << term;  // nothing more comes
   shoot();
   s.Type("k\r");
   EXPECT_TRUE(s.WaitForText(4, "CREAR DIRECTORIO")) << term;
-  s.WaitFor([] { return false; }, 200ms);
+  EXPECT_TRUE(s.WaitForQuiet(200ms)) << term;
   shoot();
   s.Signal(SIGTERM);
   s.WaitForExit();
@@ -104,9 +102,9 @@ TEST(RunsOfOneCell, TheScreenIsTheSameWithAndWithoutRepAndEch) {
   EXPECT_TRUE(std::regex_search(runs[0].received, erase));
   EXPECT_FALSE(std::regex_search(cells[0].received, repeat));
   EXPECT_FALSE(std::regex_search(cells[0].received, erase));
-  EXPECT_LT(runs[0].bytes * 2, cells[0].bytes);
-  RecordProperty("first_screen_bytes", static_cast<int>(runs[0].bytes));
-  RecordProperty("first_screen_bytes_without_rep", static_cast<int>(cells[0].bytes));
+  EXPECT_LT(runs[0].received.size() * 2, cells[0].received.size());
+  RecordProperty("first_screen_bytes", static_cast<int>(runs[0].received.size()));
+  RecordProperty("first_screen_bytes_without_rep", static_cast<int>(cells[0].received.size()));
 }
 
 // tmux before 3.5 repeats only ASCII characters and drops other repeats; many users run it

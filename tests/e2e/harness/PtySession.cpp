@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -123,6 +124,7 @@ bool PtySession::Pump(int timeoutMs) {
     char buffer[8192];
     const ssize_t n = read(master_, buffer, sizeof buffer);
     if (n <= 0) return n < 0 && errno == EINTR;
+    lastOutput_ = std::chrono::steady_clock::now();
     screen_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
     const std::string replies = screen_.TakeReplies();
     if (!replies.empty()) Type(replies);
@@ -146,6 +148,13 @@ bool PtySession::WaitFor(const std::function<bool()>& done, std::chrono::millise
 
 bool PtySession::WaitForText(int row, std::string_view utf8, std::chrono::milliseconds timeout) {
   return WaitFor([&] { return screen_.Text(row).find(utf8) != std::string::npos; }, timeout);
+}
+
+bool PtySession::WaitForQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout) {
+  const auto start = std::chrono::steady_clock::now();
+  return WaitFor(
+      [&] { return std::chrono::steady_clock::now() - std::max(start, lastOutput_) >= quiet; },
+      timeout);
 }
 
 std::optional<int> PtySession::WaitForExit(std::chrono::milliseconds timeout) {

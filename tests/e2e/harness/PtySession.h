@@ -47,6 +47,8 @@ class PtySession {
   bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout = 5s);
   // Waits for `utf8` to appear in the row (1-based).
   bool WaitForText(int row, std::string_view utf8, std::chrono::milliseconds timeout = 5s);
+  // Reads the program's output until none has come for `quiet`; false on time-out.
+  bool WaitForQuiet(std::chrono::milliseconds quiet, std::chrono::milliseconds timeout = 5s);
   // The wait status once the program has ended, its output read to the end.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout = 5s);
   // True once the program is stopped (SIGTSTP, SIGSTOP), or running again.
@@ -76,6 +78,7 @@ class PtySession {
   bool closed_ = false;
   bool exited_ = false;
   int status_ = 0;
+  std::chrono::steady_clock::time_point lastOutput_;
 };
 
 }  // namespace tarmelon::e2e
