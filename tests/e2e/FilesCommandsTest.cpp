@@ -2,108 +2,44 @@
 // mapped as drive C: (and D:) copy with its progress window, create, change to and remove a
 // directory, delete and rename a file, and the error box of each refusal.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
-#include "PtySession.h"
+#include "DesktopSession.h"
 
 namespace tarmelon::e2e {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Where the commands are on the bar: the title's column and the item's row.
-struct Command {
-  int titleColumn;
-  int itemRow;
-};
 constexpr Command kChangeDir{5, 3}, kCreateDir{5, 4}, kRemoveDir{5, 5};
 constexpr Command kCopy{16, 3}, kDelete{16, 4}, kRename{16, 5};
 
-class FilesCommandsE2e : public ::testing::Test {
+class FilesCommandsE2e : public DesktopSession {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tarmelon-e2e-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    fs::create_directory(folder_ + "/c");
-    fs::create_directory(folder_ + "/d");
-    PtyOptions o;
-    o.program = TARMELON_PROGRAM;
-    o.environment = {{"TARMELON_DRIVE_C", folder_ + "/c"},
-                     {"TARMELON_DRIVE_D", folder_ + "/d"},
-                     {"TARMELON_DELAY_SCALE", "0.5"}};
-    session_ = std::make_unique<PtySession>(o);
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(34, 19, 2) == "OK"; })) << Vt().Text(19);
-    session_->Type("k");
-    ASSERT_TRUE(session_->WaitForText(1, "DIRECTORIO"));
+    DesktopSession::SetUp();
+    Start({{"TARMELON_DRIVE_C", Drive('c')},
+           {"TARMELON_DRIVE_D", Drive('d')},
+           {"TARMELON_DELAY_SCALE", "0.5"}});
   }
 
-  void TearDown() override {
-    session_->Signal(SIGTERM);
-    session_->WaitForExit();
-    std::error_code ignored;
-    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(folder_, ignored);
-  }
-
-  VtScreen& Vt() { return session_->Screen(); }
-  // Opens the command's pull-down and clicks the command; waits for its window's title.
-  void Open(Command c, std::string_view title) {
-    session_->Click(c.titleColumn + 1, 1);
-    // The pull-down stands once the item's row has its left frame.
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().At(c.titleColumn - 3, c.itemRow).ch == 0xBA; }))
-        << Rows();
-    session_->Click(c.titleColumn + 4, c.itemRow);
-    ASSERT_TRUE(session_->WaitForText(10, title)) << Rows();
-  }
-  void Type(std::string_view text) { session_->Type(text); }
-  void Enter(std::string_view name) {
-    session_->Type(name);
-    session_->Type("\r");
-  }
   // The error box with its heading, confirmed with Enter.
   void ExpectErrorBox(std::string_view heading) {
     ASSERT_TRUE(session_->WaitForText(10, "MENSAJE DE ERROR")) << Rows();
     ASSERT_TRUE(session_->WaitFor([&] {
-      return Vt().Text(12).find(heading) != std::string::npos ||
-             Vt().Text(13).find(heading) != std::string::npos ||
-             Vt().Text(14).find(heading) != std::string::npos;
+      return Shows(12, heading) || Shows(13, heading) || Shows(14, heading);
     })) << Rows();
     Type("\r");
-    ASSERT_TRUE(session_->WaitFor(
-        [&] { return Vt().Text(10).find("MENSAJE DE ERROR") == std::string::npos; }));
+    ASSERT_TRUE(session_->WaitFor([&] { return !Shows(10, "MENSAJE DE ERROR"); }));
   }
   // Esc in the dialog's field: the menu's bar is back.
   void Close() {
     Type("\x1b");
-    ASSERT_TRUE(session_->WaitFor([&] {
-      return Vt().Text(10).find("[Esc]") == std::string::npos &&
-             Vt().Text(21).find("[Esc]") == std::string::npos;
-    }));
+    ASSERT_TRUE(session_->WaitFor([&] { return !Shows(10, "[Esc]") && !Shows(21, "[Esc]"); }));
   }
-  std::string Rows() {
-    std::string out;
-    for (int row = 1; row <= 25; ++row) out += Vt().Text(row) + "\n";
-    return out;
-  }
-  // A name in the folder of drive C:.
-  std::string Host(const std::string& name) const { return folder_ + "/c/" + name; }
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(Host(name), std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Host(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  std::string folder_;
-  std::unique_ptr<PtySession> session_;
 };
 
 TEST_F(FilesCommandsE2e, CopyShowsItsProgressToAHundredAndItsMessage) {

@@ -1,84 +1,37 @@
 // The directory listing, the file search and the paged viewer from the menu on a real
 // terminal, on a temporary folder mapped as drive C:.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
-#include "PtySession.h"
+#include "DesktopSession.h"
 
 namespace tarmelon::e2e {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ListingViewerE2e : public ::testing::Test {
+class ListingViewerE2e : public DesktopSession {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tarmelon-e2e-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    PtyOptions o;
-    o.program = TARMELON_PROGRAM;
-    o.environment = {{"TARMELON_DRIVE_C", folder_}, {"TARMELON_DELAY_SCALE", "0.5"}};
-    session_ = std::make_unique<PtySession>(o);
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(34, 19, 2) == "OK"; })) << Rows();
-    session_->Type("k");
-    ASSERT_TRUE(session_->WaitForText(1, "DIRECTORIO"));
+    DesktopSession::SetUp();
+    Start({{"TARMELON_DRIVE_C", Drive('c')}, {"TARMELON_DELAY_SCALE", "0.5"}});
   }
 
-  void TearDown() override {
-    session_->Signal(SIGTERM);
-    session_->WaitForExit();
-    fs::remove_all(folder_);
-  }
-
-  VtScreen& Vt() { return session_->Screen(); }
-  std::string Rows() {
-    std::string out;
-    for (int row = 1; row <= 25; ++row) out += Vt().Text(row) + "\n";
-    return out;
-  }
-  bool RowsHave(std::string_view utf8) {
-    for (int row = 1; row <= 25; ++row) {
-      if (Vt().Text(row).find(utf8) != std::string::npos) return true;
-    }
-    return false;
-  }
-  // Opens the pull-down under the title at `titleColumn` and clicks the item on `row`.
-  void Open(int titleColumn, int itemRow, std::string_view title) {
-    session_->Click(titleColumn + 1, 1);
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().At(titleColumn - 3, itemRow).ch == 0xBA; }))
-        << Rows();
-    session_->Click(titleColumn + 4, itemRow);
-    ASSERT_TRUE(session_->WaitForText(10, title)) << Rows();
-  }
-  void OpenListing() { Open(5, 6, "Listar Directorio Con Comodines y Buscar Archivo"); }
-  void OpenViewer() { Open(16, 9, "Contenido De Archivo (por paginas)"); }
-  bool ShowsChooser() { return Vt().Text(13).find("Elija Su Opcion:") != std::string::npos; }
-  void Enter(std::string_view text) {
-    session_->Type(text);
-    session_->Type("\r");
-  }
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(folder_ + "/" + name, std::ios::binary) << bytes;
-  }
+  void OpenListing() { Open({5, 6}, "Listar Directorio Con Comodines y Buscar Archivo"); }
+  void OpenViewer() { Open({16, 9}, "Contenido De Archivo (por paginas)"); }
+  bool ShowsChooser() { return Shows(13, "Elija Su Opcion:"); }
   // The dialog is gone: the desktop's fill where its corner stood, the bar above.
   void ExpectBackAtTheMenu() {
     ASSERT_TRUE(session_->WaitFor([&] { return Vt().At(10, 10).ch == 0xB0; })) << Rows();
     EXPECT_NE(Vt().Text(1).find("DIRECTORIO"), std::string::npos);
   }
-
-  std::string folder_;
-  std::unique_ptr<PtySession> session_;
 };
 
 TEST_F(ListingViewerE2e, ListsAFolderWithASubdirectoryAHiddenFileAndALongName) {
-  fs::create_directory(folder_ + "/sub");
+  fs::create_directory(Host("sub"));
   Write(".oculto", "1");
   Write("un nombre largo.texto", "12345");
   Write("a.txt", "hola");
@@ -87,8 +40,7 @@ TEST_F(ListingViewerE2e, ListsAFolderWithASubdirectoryAHiddenFileAndALongName) {
   session_->Type("1");
   ASSERT_TRUE(session_->WaitForText(13, "Especificador de Archivos")) << Rows();
   Enter("*.*");
-  ASSERT_TRUE(session_->WaitFor([&] { return RowsHave("OSTRELIA ...Pulse <Enter>..."); }))
-      << Rows();
+  ASSERT_TRUE(session_->WaitFor([&] { return Shows("OSTRELIA ...Pulse <Enter>..."); })) << Rows();
   EXPECT_EQ(Vt().Text(2).substr(0, 26), "-A-S-H-R Volumen  TARMELON");
   EXPECT_EQ(Vt().Text(4).substr(0, 33), "-A-S+H-R  OCULTO~1              1");
   EXPECT_EQ(Vt().Text(5).substr(0, 33), "-A-S-H-R  A         .TXT        4");
@@ -106,11 +58,11 @@ TEST_F(ListingViewerE2e, ListsAFolderWithASubdirectoryAHiddenFileAndALongName) {
 }
 
 TEST_F(ListingViewerE2e, SearchesAFileAlongTwoDirectoriesAndClosesByClicks) {
-  fs::create_directory(folder_ + "/dir1");
-  fs::create_directory(folder_ + "/dir2");
-  fs::create_directory(folder_ + "/dir1/buscado.txt");  // a directory of that name: no match
+  fs::create_directory(Host("dir1"));
+  fs::create_directory(Host("dir2"));
+  fs::create_directory(Host("dir1/buscado.txt"));  // a directory of that name: no match
   Write("dir2/buscado.txt", "x");
-  chmod((folder_ + "/dir2/buscado.txt").c_str(), 0444);
+  chmod(Host("dir2/buscado.txt").c_str(), 0444);
   OpenListing();
   session_->MouseSgr(2, 46, 13, true);  // "[2]" with the right button, a slow click
   ASSERT_TRUE(session_->WaitForText(13, "Introduzca Nombre de Archivo:")) << Rows();
@@ -137,7 +89,7 @@ TEST_F(ListingViewerE2e, ViewsAThirtyLineFileAndLeavesWithEscAtTheFirstPrompt) {
       << Rows();
   EXPECT_EQ(Vt().Text(1), "Linea numero 1");
   EXPECT_EQ(Vt().Text(22), "Linea numero 22");
-  EXPECT_FALSE(RowsHave("Linea numero 23"));
+  EXPECT_FALSE(Shows("Linea numero 23"));
   session_->Type("\x1b");
   ASSERT_TRUE(session_->WaitForText(10, "Contenido De Archivo (por paginas)")) << Rows();
   ASSERT_TRUE(session_->WaitFor([&] {
@@ -155,7 +107,7 @@ TEST_F(ListingViewerE2e, ViewsABinaryFileAsGlyphs) {
   Write("datos.bin", bytes);
   OpenViewer();
   Enter("datos.bin");
-  ASSERT_TRUE(session_->WaitFor([&] { return RowsHave(" Pulse [ENTER] Para Continuar..."); }))
+  ASSERT_TRUE(session_->WaitFor([&] { return Shows(" Pulse [ENTER] Para Continuar..."); }))
       << Rows();
   // The first 255 bytes of the one line, each in its cell as its glyph.
   for (int i = 0; i < 128; ++i) {
@@ -180,7 +132,7 @@ TEST_F(ListingViewerE2e, EscapeSequencesInAFileNeverReachTheTerminal) {
   OpenViewer();
   const std::size_t sentBefore = Vt().Received().size();
   Enter("escapes.txt");
-  ASSERT_TRUE(session_->WaitFor([&] { return RowsHave(" Pulse [ENTER] Para Continuar..."); }))
+  ASSERT_TRUE(session_->WaitFor([&] { return Shows(" Pulse [ENTER] Para Continuar..."); }))
       << Rows();
   const std::string sent = Vt().Received().substr(sentBefore);
   for (const char* raw : {"\x1b[?1049l", "\x1b[?1000l", "\x1b]0;", "\x1b[5;10r",

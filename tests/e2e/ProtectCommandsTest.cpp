@@ -2,18 +2,14 @@
 // as drive C: encrypt and decrypt a file with a key character, refuse the source under
 // another name, decode a protected file with a masked password, set and show attributes.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 
-#include "PtySession.h"
+#include "DesktopSession.h"
 
 namespace tarmelon::e2e {
 namespace {
@@ -21,80 +17,31 @@ namespace {
 namespace fs = std::filesystem;
 
 // The items of the ARCHIVO pull-down, whose title stands at column 16.
-constexpr int kFileTitle = 16;
-constexpr int kEncryptRow = 6, kDecodeRow = 7, kAttributesRow = 8;
+constexpr Command kEncrypt{16, 6}, kDecode{16, 7}, kAttributes{16, 8};
 
-class ProtectCommandsE2e : public ::testing::Test {
+class ProtectCommandsE2e : public DesktopSession {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tarmelon-e2e-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    fs::create_directory(folder_ + "/c");
-    PtyOptions o;
-    o.program = TARMELON_PROGRAM;
-    o.environment = {{"TARMELON_DRIVE_C", folder_ + "/c"}, {"TARMELON_DELAY_SCALE", "0.5"}};
-    session_ = std::make_unique<PtySession>(o);
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(34, 19, 2) == "OK"; })) << Vt().Text(19);
-    session_->Type("k");
-    ASSERT_TRUE(session_->WaitForText(1, "DIRECTORIO"));
+    DesktopSession::SetUp();
+    Start({{"TARMELON_DRIVE_C", Drive('c')}, {"TARMELON_DELAY_SCALE", "0.5"}});
   }
 
-  void TearDown() override {
-    session_->Signal(SIGTERM);
-    session_->WaitForExit();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
-  VtScreen& Vt() { return session_->Screen(); }
-  std::string Rows() {
-    std::string out;
-    for (int row = 1; row <= 25; ++row) out += Vt().Text(row) + "\n";
-    return out;
-  }
-  // Opens the ARCHIVO pull-down and clicks the item; waits for the text the command shows.
-  void Open(int itemRow, int titleRow, std::string_view title) {
-    session_->Click(kFileTitle + 1, 1);
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().At(kFileTitle - 3, itemRow).ch == 0xBA; }))
-        << Rows();
-    session_->Click(kFileTitle + 4, itemRow);
-    ASSERT_TRUE(session_->WaitForText(titleRow, title)) << Rows();
-  }
-  void Type(std::string_view text) { session_->Type(text); }
-  void Enter(std::string_view name) {
-    session_->Type(name);
-    session_->Type("\r");
-  }
-  bool WaitForRow(int row, std::string_view text) { return session_->WaitForText(row, text); }
   // The chooser's choices are back: the form or the conversion is over.
   void ExpectChooser() {
-    ASSERT_TRUE(session_->WaitFor([&] {
-      return Vt().Text(13).find("Elija Su Opcion:") != std::string::npos;
-    })) << Rows();
+    ASSERT_TRUE(session_->WaitFor([&] { return Shows(13, "Elija Su Opcion:"); })) << Rows();
   }
-  std::string Host(const std::string& name) const { return folder_ + "/c/" + name; }
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(Host(name), std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Host(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  std::string folder_;
-  std::unique_ptr<PtySession> session_;
 };
 
 TEST_F(ProtectCommandsE2e, EncryptThenDecryptGivesTheFileBack) {
   const std::string plain = "Una carta secreta para nadie.\n";
   Write("carta.txt", plain);
-  Open(kEncryptRow, 10, " Encriptador y Desencriptador de Archivos ");
+  Open(kEncrypt, " Encriptador y Desencriptador de Archivos ");
   Type("1");
-  ASSERT_TRUE(WaitForRow(10, " Encriptar Archivos ")) << Rows();
+  ASSERT_TRUE(session_->WaitForText(10, " Encriptar Archivos ")) << Rows();
   Enter("carta.txt");
   Enter("carta.cod");
   Type("z");
-  ASSERT_TRUE(WaitForRow(18, "PROCEDEMOS LA CODIFICACION? [S/N]...")) << Rows();
+  ASSERT_TRUE(session_->WaitForText(18, "PROCEDEMOS LA CODIFICACION? [S/N]...")) << Rows();
   Type("s");
   ExpectChooser();
   std::string expected = plain;
@@ -102,13 +49,13 @@ TEST_F(ProtectCommandsE2e, EncryptThenDecryptGivesTheFileBack) {
   EXPECT_EQ(Read("carta.cod"), expected);
 
   Type("2");
-  ASSERT_TRUE(WaitForRow(10, " Desencriptar Archivos ")) << Rows();
+  ASSERT_TRUE(session_->WaitForText(10, " Desencriptar Archivos ")) << Rows();
   Enter("carta.cod");
   Enter("vuelta.txt");
   Type("Z");
-  ASSERT_TRUE(WaitForRow(12, "SI NO ES LA \"CLAVE CORRECTA\"    →  [ Z ]")) << Rows();
+  ASSERT_TRUE(session_->WaitForText(12, "SI NO ES LA \"CLAVE CORRECTA\"    →  [ Z ]")) << Rows();
   Type("s");
-  ASSERT_TRUE(WaitForRow(18, "PROCEDEMOS LA DECODIFICACION? [S/N]...")) << Rows();
+  ASSERT_TRUE(session_->WaitForText(18, "PROCEDEMOS LA DECODIFICACION? [S/N]...")) << Rows();
   Type("s");
   ExpectChooser();
   EXPECT_EQ(Read("vuelta.txt"), plain);
@@ -119,14 +66,15 @@ TEST_F(ProtectCommandsE2e, EncryptThenDecryptGivesTheFileBack) {
 TEST_F(ProtectCommandsE2e, TheSourceUnderAnotherNameIsRefused) {
   Write("datos.txt", "no me borres");
   ASSERT_EQ(link(Host("datos.txt").c_str(), Host("enlace.txt").c_str()), 0);
-  Open(kEncryptRow, 10, " Encriptador y Desencriptador de Archivos ");
+  Open(kEncrypt, " Encriptador y Desencriptador de Archivos ");
   for (const char* destination : {"C:\\DATOS.TXT", "enlace.txt"}) {
     Type("1");
-    ASSERT_TRUE(WaitForRow(10, " Encriptar Archivos ")) << Rows();
+    ASSERT_TRUE(session_->WaitForText(10, " Encriptar Archivos ")) << Rows();
     Enter("datos.txt");
     Enter(destination);
-    ASSERT_TRUE(WaitForRow(10, " ADVERTENCIA ")) << Rows();
-    ASSERT_TRUE(WaitForRow(12, "ES INVALIDO CODIFICAR SOBRE EL MISMO \"ARCHIVO FUENTE\","))
+    ASSERT_TRUE(session_->WaitForText(10, " ADVERTENCIA ")) << Rows();
+    ASSERT_TRUE(
+        session_->WaitForText(12, "ES INVALIDO CODIFICAR SOBRE EL MISMO \"ARCHIVO FUENTE\","))
         << Rows();
     Type("\x1b");
     ExpectChooser();
@@ -141,14 +89,14 @@ TEST_F(ProtectCommandsE2e, DecodeAProtectedFileWithAMaskedPassword) {
   field.resize(10, '#');
   for (char ch : field + plain) file.push_back(static_cast<char>(~static_cast<unsigned char>(ch)));
   Write("prot.dat", file);
-  Open(kDecodeRow, 10, " Desencriptar Archivo ");
+  Open(kDecode, " Desencriptar Archivo ");
   Enter("prot.dat");
   Enter("claro.txt");
   Type("Lobo");
   ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(25, 15, 10) == "****      "; })) << Rows();
   EXPECT_EQ(Rows().find("Lobo"), std::string::npos);
   Type("\r");
-  ASSERT_TRUE(WaitForRow(13, "El Archivo Ha Sido Desencriptado")) << Rows();
+  ASSERT_TRUE(session_->WaitForText(13, "El Archivo Ha Sido Desencriptado")) << Rows();
   EXPECT_EQ(Read("claro.txt"), plain);
   EXPECT_FALSE(fs::exists(Host("prot.dat")));
   ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(35, 13, 8) == "        "; })) << Rows();
@@ -157,16 +105,16 @@ TEST_F(ProtectCommandsE2e, DecodeAProtectedFileWithAMaskedPassword) {
 
 TEST_F(ProtectCommandsE2e, SetAndShowAttributes) {
   Write("nota.txt", "x");
-  Open(kAttributesRow, 10, " SABER Y FIJAR ATRIBUTOS A ARCHIVOS ");
+  Open(kAttributes, " SABER Y FIJAR ATRIBUTOS A ARCHIVOS ");
   Type("2");
-  ASSERT_TRUE(WaitForRow(6, " FIJAR ATRIBUTOS DE ARCHIVOS. ")) << Rows();
+  ASSERT_TRUE(session_->WaitForText(6, " FIJAR ATRIBUTOS DE ARCHIVOS. ")) << Rows();
   Enter("nota.txt");
-  ASSERT_TRUE(WaitForRow(8, " PONERLO A SOLO LECTURA (+-R) ? [S/N]...")) << Rows();
+  ASSERT_TRUE(session_->WaitForText(8, " PONERLO A SOLO LECTURA (+-R) ? [S/N]...")) << Rows();
   Type("snns");
-  ASSERT_TRUE(WaitForRow(15, " ESTA USTED COMPLETAMENTE SEGURO? [S/N]...")) << Rows();
+  ASSERT_TRUE(session_->WaitForText(15, " ESTA USTED COMPLETAMENTE SEGURO? [S/N]...")) << Rows();
   Type("s");
-  ASSERT_TRUE(WaitForRow(4, " Resultados ")) << Rows();
-  ASSERT_TRUE(WaitForRow(10, " SOLO LECTURA:                       = +R ")) << Rows();
+  ASSERT_TRUE(session_->WaitForText(4, " Resultados ")) << Rows();
+  ASSERT_TRUE(session_->WaitForText(10, " SOLO LECTURA:                       = +R ")) << Rows();
   struct stat st {};
   ASSERT_EQ(stat(Host("nota.txt").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & S_IWUSR, 0u);
@@ -177,9 +125,9 @@ TEST_F(ProtectCommandsE2e, SetAndShowAttributes) {
   ExpectChooser();
 
   Type("1");
-  ASSERT_TRUE(WaitForRow(6, " SABER ATRIBUTOS DE ARCHIVOS. ")) << Rows();
+  ASSERT_TRUE(session_->WaitForText(6, " SABER ATRIBUTOS DE ARCHIVOS. ")) << Rows();
   Enter("nota.txt");
-  ASSERT_TRUE(WaitForRow(4, " Archivo Encontrado ")) << Rows();
+  ASSERT_TRUE(session_->WaitForText(4, " Archivo Encontrado ")) << Rows();
   EXPECT_NE(Vt().Text(9).find(" SOLO LECTURA:                 = +R"), std::string::npos);
   EXPECT_NE(Vt().Text(10).find(" OCULTO:                       = -H"), std::string::npos);
   session_->Click(33, 16);  // <ENTER>
