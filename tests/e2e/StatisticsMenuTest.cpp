@@ -2,24 +2,16 @@
 // and left again, a table entered and its results, saved and loaded on a temporary drive
 // D:, exact counts and probabilities, refusals of bad input, and the mouse on the buttons.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
-#include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Cp437.h"
-#include "PtySession.h"
+#include "DesktopSession.h"
 
 namespace tarmelon::e2e {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kTitleColumn = 24;  // ESTADISTICAS on the bar
 constexpr const char* kDown = "\x1b[B";
@@ -67,37 +59,20 @@ std::vector<Entry> Entries() {
   };
 }
 
-class StatisticsMenuE2e : public ::testing::Test {
+class StatisticsMenuE2e : public DesktopSession {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tarmelon-stats-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    PtyOptions o;
-    o.program = TARMELON_PROGRAM;
-    o.environment = {{"TARMELON_DRIVE_D", folder_}, {"TARMELON_DELAY_SCALE", "0"}};
-    session_ = std::make_unique<PtySession>(o);
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(34, 19, 2) == "OK"; })) << Vt().Text(19);
-    session_->Type("k");
+    DesktopSession::SetUp();
+    ASSERT_NO_FATAL_FAILURE(
+        Start({{"TARMELON_DRIVE_D", Drive('d')}, {"TARMELON_DELAY_SCALE", "0"}}));
     ASSERT_TRUE(session_->WaitForText(1, "ESTADISTICAS"));
-    desktop_ = Rows();
+    desktop_ = Desktop();
   }
 
-  void TearDown() override {
-    session_->Signal(SIGTERM);
-    session_->WaitForExit();
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
-  VtScreen& Vt() { return session_->Screen(); }
-  std::string Rows() {
+  // Rows 2 to 23, between the bar and the help line.
+  std::string Desktop() {
     std::string all;
     for (int row = 2; row <= 23; ++row) all += Vt().Row(row);
-    return all;
-  }
-  std::string Screen() {
-    std::string all;
-    for (int row = 1; row <= 25; ++row) all += Vt().Text(row) + "\n";
     return all;
   }
   // A figure of the results' first page: its value column, without trailing blanks.
@@ -110,22 +85,16 @@ class StatisticsMenuE2e : public ::testing::Test {
     const std::string cells = Vt().Cells(8, row, 66);
     return cells.substr(0, cells.find_last_not_of(' ') + 1);
   }
-  bool Shows(int row, std::string_view utf8) {
-    return Vt().Text(row).find(utf8) != std::string::npos;
-  }
   void WaitShown(int row, std::string_view utf8) {
     ASSERT_TRUE(session_->WaitFor([&] { return Shows(row, utf8); }))
         << "row " << row << " without \"" << utf8 << "\":\n"
-        << Screen();
+        << Rows();
   }
 
   // Opens the pull-down with a click on the title, the item with a click on its row, and a
   // sub-item with the down key until its help line shows, then Enter.
   void Open(const Entry& e) {
-    session_->Click(kTitleColumn + 1, 1);
-    ASSERT_TRUE(
-        session_->WaitFor([&] { return Vt().At(kTitleColumn - 3, 3 + e.item).ch == 0xBA; }));
-    session_->Click(kTitleColumn + 2, 3 + e.item);
+    DesktopSession::Open({kTitleColumn, 3 + e.item});
     if (!e.subHelp.empty()) {
       // The submenu opens on the sub-item it was left on: down until the one wanted.
       std::vector<std::string> helps;
@@ -150,19 +119,10 @@ class StatisticsMenuE2e : public ::testing::Test {
   }
   // Back on the bar, the desktop as it was.
   void ExpectMenuBack() {
-    ASSERT_TRUE(session_->WaitFor([&] { return Rows() == desktop_; })) << Screen();
+    ASSERT_TRUE(session_->WaitFor([&] { return Desktop() == desktop_; })) << Rows();
     EXPECT_TRUE(session_->WaitForText(24, " ESTADISTICAS BASICAS"));
   }
-  void Type(std::string_view keys) { session_->Type(keys); }
-  std::string File(const std::string& name) {
-    std::ifstream in(folder_ + "/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
 
-  std::string folder_;
-  std::unique_ptr<PtySession> session_;
   std::string desktop_;
 };
 
@@ -212,13 +172,13 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
   Type("D:\\DATOS.TXT\r");
   WaitShown(16, "Salvados 8 valores en:");
   EXPECT_EQ(
-      File("DATOS.TXT"),
+      Read("DATOS.TXT", 'd'),
       "# Tarmelon: tabla de datos, un valor por linea\r\n2\r\n4\r\n4\r\n4\r\n5\r\n5\r\n7\r\n9\r\n");
   Type("\x1b");
   ExpectMenuBack();
 
-  std::ofstream(folder_ + "/otra.txt") << "# otra tabla\n1,5\n\n2.5 # dos y medio\n";
-  std::ofstream(folder_ + "/mala.txt") << "1\n2\ntres\n";
+  Write("otra.txt", "# otra tabla\n1,5\n\n2.5 # dos y medio\n", 'd');
+  Write("mala.txt", "1\n2\ntres\n", 'd');
   Open(Entry{4, "", "Cargar Datos De Un Archivo", 10, ""});
   Type("D:\\MALA.TXT\r");
   WaitShown(12, "Valor No Válido En La Línea 3");

@@ -1,7 +1,6 @@
 // The system tools from the menu on a real terminal: the hardware report, the time and date
 // screens, the screen saver and the temporary exit to the command interpreter.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -9,31 +8,22 @@
 #include <chrono>
 #include <csignal>
 #include <ctime>
-#include <filesystem>
 #include <fstream>
-#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "Cp437.h"
-#include "PtySession.h"
+#include "DesktopSession.h"
 
 namespace tarmelon::e2e {
 namespace {
-
-namespace fs = std::filesystem;
 
 // What a terminal sends for Alt with a key.
 std::string Alt(char key) {
   return {'\x1b', key};
 }
 
-// Where the commands are on the bar: the title's column and the item's row.
-struct Command {
-  int titleColumn;
-  int itemRow;
-};
 constexpr Command kDosShell{5, 7}, kTerminate{5, 8};
 constexpr Command kTimeWindow{37, 3}, kDateWindow{37, 4}, kSetTime{37, 5}, kSetDate{37, 6};
 constexpr Command kHardware{55, 3}, kSaver{55, 4};
@@ -45,39 +35,20 @@ struct Cell {
 };
 using Cells = std::vector<Cell>;
 
-class SystemToolsE2e : public ::testing::Test {
+class SystemToolsE2e : public DesktopSession {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "tarmelon-e2e-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-  }
-  void TearDown() override {
-    if (session_ && !ended_) {
-      session_->Signal(SIGTERM);
-      session_->WaitForExit();
-    }
-    std::error_code ignored;
-    fs::remove_all(folder_, ignored);
-  }
-
   void Start(std::vector<std::pair<std::string, std::string>> env = {}, bool asJob = false) {
-    PtyOptions o;
-    o.program = TARMELON_PROGRAM;
-    o.asJob = asJob;
-    o.environment = {{"TARMELON_DELAY_SCALE", "0"},
-                     {"TARMELON_CLOCK", "2001-03-02T10:00:00"},
-                     {"TARMELON_EQUIPMENT", "0x4427"},
-                     {"TARMELON_DRIVE_C", folder_},
-                     {"SHELL", "/bin/sh"}};
-    o.environment.insert(o.environment.end(), env.begin(), env.end());
-    session_ = std::make_unique<PtySession>(o);
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(30, 10, 9) == "Versión I"_cp; }));
-    session_->Type("k");
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(30, 10, 9) != "Versión I"_cp; }));
+    std::vector<std::pair<std::string, std::string>> environment = {
+        {"TARMELON_DELAY_SCALE", "0"},
+        {"TARMELON_CLOCK", "2001-03-02T10:00:00"},
+        {"TARMELON_EQUIPMENT", "0x4427"},
+        {"TARMELON_DRIVE_C", Drive('c')},
+        {"SHELL", "/bin/sh"}};
+    environment.insert(environment.end(), env.begin(), env.end());
+    ASSERT_NO_FATAL_FAILURE(DesktopSession::Start(std::move(environment), asJob));
     desktop_ = Snapshot();
   }
 
-  VtScreen& Vt() { return session_->Screen(); }
   Cells Snapshot() {
     Cells cells;
     for (int row = 1; row <= 25; ++row) {
@@ -96,9 +67,9 @@ class SystemToolsE2e : public ::testing::Test {
     return std::equal(now.begin() + 80, now.begin() + 23 * 80, desktop_.begin() + 80);
   }
   // For a failed wait: the screen shown, and the end of what the program wrote.
-  std::string Rows() {
+  std::string Rows() override {
     std::string out = Vt().AltScreen() ? "(alternate screen)\n" : "(normal screen)\n";
-    for (int row = 1; row <= Vt().Rows(); ++row) out += Vt().Text(row) + "\n";
+    out += e2e::Rows(Vt());
     const std::string& bytes = Vt().Received();
     out += "last bytes: ";
     for (char c : bytes.substr(bytes.size() > 600 ? bytes.size() - 600 : 0)) {
@@ -106,21 +77,8 @@ class SystemToolsE2e : public ::testing::Test {
     }
     return out + "\n";
   }
-  bool Shows(std::string_view utf8) {
-    for (int row = 1; row <= Vt().Rows(); ++row) {
-      if (Vt().Text(row).find(utf8) != std::string::npos) return true;
-    }
-    return false;
-  }
-  // Opens the command's pull-down with a click and clicks the command.
-  void Open(Command c) {
-    session_->Click(c.titleColumn + 1, 1);
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().At(c.titleColumn - 3, c.itemRow).ch == 0xBA; }))
-        << Rows();
-    session_->Click(c.titleColumn + 4, c.itemRow);
-  }
   std::string Script(const std::string& name, const std::string& body) {
-    const std::string path = folder_ + "/" + name;
+    const std::string path = Host(name);
     std::ofstream(path) << "#!/bin/sh\n" << body;
     chmod(path.c_str(), 0755);
     return path;
@@ -133,10 +91,7 @@ class SystemToolsE2e : public ::testing::Test {
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
   }
 
-  std::string folder_;
-  std::unique_ptr<PtySession> session_;
   Cells desktop_;
-  bool ended_ = false;
 };
 
 TEST_F(SystemToolsE2e, TheHardwareReportClosesOnlyOnEsc) {
