@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Cp437.h"
-#include "PtySession.h"
+#include "DesktopSession.h"
 
 namespace tarmelon::e2e {
 namespace {
@@ -19,25 +19,13 @@ constexpr const char* kLeft = "\x1b[D";
 constexpr const char* kDown = "\x1b[B";
 constexpr const char* kUp = "\x1b[A";
 
-class SystemWindowsE2e : public ::testing::Test {
+class SystemWindowsE2e : public DesktopSession {
  protected:
   void SetUp() override {
-    PtyOptions o;
-    o.program = TARMELON_PROGRAM;
-    o.environment = {{"TARMELON_DELAY_SCALE", "0"}, {"TARMELON_CLOCK", "2001-03-02T10:00:00"}};
-    session_ = std::make_unique<PtySession>(o);
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(30, 10, 9) == "Versión I"_cp; }));
-    session_->Type("k");
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(30, 10, 9) != "Versión I"_cp; }));
-  }
-  void TearDown() override {
-    if (!ended_) {
-      session_->Signal(SIGTERM);
-      session_->WaitForExit();
-    }
+    DesktopSession::SetUp();
+    Start({{"TARMELON_DELAY_SCALE", "0"}, {"TARMELON_CLOCK", "2001-03-02T10:00:00"}});
   }
 
-  VtScreen& Vt() { return session_->Screen(); }
   std::string ClockCells() { return Vt().Cells(32, 15, 8); }
   static bool IsClock(const std::string& text) {
     return std::regex_match(text, std::regex("10:0[0-9]\\.[0-5][0-9]"));
@@ -49,9 +37,6 @@ class SystemWindowsE2e : public ::testing::Test {
     for (int i = 0; i < n; ++i) session_->Type(kDown);
     session_->Type("\r");
   }
-
-  std::unique_ptr<PtySession> session_;
-  bool ended_ = false;
 };
 
 TEST_F(SystemWindowsE2e, TimeWindowRunsTheClockUntilEnter) {

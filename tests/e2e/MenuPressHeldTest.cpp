@@ -3,12 +3,10 @@
 // default delays and without any.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "PtySession.h"
+#include "DesktopSession.h"
 
 namespace tarmelon::e2e {
 namespace {
@@ -16,25 +14,14 @@ namespace {
 constexpr int kArchivo = 16;       // the column of ARCHIVO on the bar
 constexpr int kEstadisticas = 24;  // and of ESTADISTICAS, whose sixth item is a header
 
-class MenuPressHeldE2e : public ::testing::TestWithParam<const char*> {
+class MenuPressHeldE2e : public DesktopSession, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-    PtyOptions o;
-    o.program = TARMELON_PROGRAM;
-    o.environment = {{"TARMELON_DELAY_SCALE", GetParam()}};
-    session_ = std::make_unique<PtySession>(o);
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(34, 19, 2) == "OK"; })) << Vt().Text(19);
-    session_->Type("k");
+    DesktopSession::SetUp();
+    ASSERT_NO_FATAL_FAILURE(Start({{"TARMELON_DELAY_SCALE", GetParam()}}));
     ASSERT_TRUE(
         session_->WaitForText(24, " SE MUESTRA TODO LO QUE SE PUEDE HACER CON UN DIRECTORIO"));
   }
-
-  void TearDown() override {
-    session_->Signal(SIGTERM);
-    session_->WaitForExit();
-  }
-
-  VtScreen& Vt() { return session_->Screen(); }
 
   // The top-left corner of the pull-down under the title at `column`, or of a submenu
   // opened from the header on `row`.
@@ -45,8 +32,6 @@ class MenuPressHeldE2e : public ::testing::TestWithParam<const char*> {
   bool ClosesWhileHeld(const std::function<bool()>& open, std::chrono::milliseconds ms) {
     return session_->WaitFor([&] { return !open(); }, ms);
   }
-
-  std::unique_ptr<PtySession> session_;
 };
 
 TEST_P(MenuPressHeldE2e, ATitlePressedAndHeldOpensItsPullDownForGood) {
