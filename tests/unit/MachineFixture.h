@@ -30,9 +30,14 @@ class MachineTest : public ::testing::Test {
 
   // Rebuilds the machine with other settings or another kind of screen.
   void Boot(Settings settings = {}, bool colour = true, std::vector<std::string> args = {}) {
+    BootOn({}, std::move(settings), colour, std::move(args));
+  }
+  // The same on a table of drives: a new user and clock, the toolkit's state reset.
+  void BootOn(const dos::DriveTable& drives, Settings settings = {}, bool colour = true,
+              std::vector<std::string> args = {}) {
     machine.reset();
     backend = std::make_unique<HeadlessBackend>(colour);
-    machine = std::make_unique<Machine>(*backend, settings, std::move(args));
+    machine = std::make_unique<Machine>(*backend, settings, std::move(args), drives);
     Toolkit() = ToolkitState{};
   }
 

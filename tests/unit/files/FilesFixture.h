@@ -22,10 +22,7 @@ class FilesTest : public MachineTest {
     t.drives[2] = {dos::Drive::Kind::Folder, c.Path(), "TARMELON"};
     t.drives[3] = {dos::Drive::Kind::Folder, d.Path(), "DATOS"};
     if (extra) t.drives[4] = {dos::Drive::Kind::Folder, extra->Path(), "OTRA"};
-    machine.reset();
-    backend = std::make_unique<HeadlessBackend>();
-    machine = std::make_unique<Machine>(*backend, settings, std::vector<std::string>{}, t);
-    Toolkit() = ToolkitState{};
+    BootOn(t, settings);
     if (startupChecks) StartupChecks();  // Dos710 follows the machine's DOS version
     dos = &machine->dos;
   }

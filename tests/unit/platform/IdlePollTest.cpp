@@ -41,8 +41,7 @@ TEST_F(IdlePollTest, WorkBetweenTestsKeepsEveryTestShort) {
   std::ofstream(folder / "data") << std::string(4096, 'z');
   dos::DriveTable drives;
   drives.drives[2] = {dos::Drive::Kind::Folder, folder.Path(), "DATOS"};
-  machine.reset();
-  machine = std::make_unique<Machine>(*backend, Settings{}, std::vector<std::string>{}, drives);
+  BootOn(drives);
   int handle = -1;
   ASSERT_EQ(machine->dos.Files().Open("C:\\DATA", 0, handle), 0);
   int n = 0;

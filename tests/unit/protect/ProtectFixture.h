@@ -31,10 +31,7 @@ class ProtectTest : public FilesTest {
 
   // Another set of drives, for a disk of its own or two letters on one folder.
   void BootWith(const dos::DriveTable& drives) {
-    machine.reset();
-    backend = std::make_unique<HeadlessBackend>();
-    machine = std::make_unique<Machine>(*backend, Settings{}, std::vector<std::string>{}, drives);
-    Toolkit() = ToolkitState{};
+    BootOn(drives);
     Toolkit().soundEnabled = false;
     dos = &machine->dos;
   }

@@ -22,10 +22,7 @@ class ModuleTest : public MachineTest {
   void SetUp() override {
     dos::DriveTable t;
     t.drives[2] = {dos::Drive::Kind::Folder, folder.Path(), "TARMELON"};
-    machine.reset();
-    backend = std::make_unique<HeadlessBackend>();
-    machine = std::make_unique<Machine>(*backend, Settings{}, std::vector<std::string>{}, t);
-    Toolkit() = ToolkitState{};
+    BootOn(t);
     const std::array<std::filesystem::path, 1> build = {
         std::filesystem::path(TARMELON_STATISTICS_MODULE).parent_path()};
     ASSERT_EQ(OverlayInitFrom("MIRVELAN.OVR", build), kOverlayOk);

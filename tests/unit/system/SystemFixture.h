@@ -49,10 +49,7 @@ class SystemTest : public MachineTest {
     if (drives.d) t.drives[3] = {dos::Drive::Kind::Folder, folderD.Path(), "DATOS"};
     if (drives.e) t.drives[4] = {dos::Drive::Kind::Folder, folderE.Path(), "OTRA"};
     t.startDrive = drives.c ? 2 : 0;
-    machine.reset();
-    backend = std::make_unique<HeadlessBackend>();
-    machine = std::make_unique<Machine>(*backend, settings, std::vector<std::string>{}, t);
-    Toolkit() = ToolkitState{};
+    BootOn(t, settings);
     StartupChecks();  // Dos710 follows the machine's DOS version
     PagesSeen().clear();
     machine->timer.SetVector(Timer::kTimerVector, &RecordPage);
@@ -79,9 +76,7 @@ class SystemTest : public MachineTest {
   }
   // Runs a tool until its script runs dry: it then waits where the test looks. Only the
   // resident clock is undone as the tool unwinds; the rest of the page stays as it waited.
-  void RunUntilDry(const std::function<void()>& tool) {
-    EXPECT_THROW(tool(), ScriptExhausted);
-  }
+  void RunUntilDry(const std::function<void()>& tool) { EXPECT_THROW(tool(), ScriptExhausted); }
   PageBytes Shown() const { return Page(); }
   // The page at the timer's last tick, with the clock as it then stood.
   static PageBytes LastTickPage() {
