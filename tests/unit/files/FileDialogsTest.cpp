@@ -24,20 +24,8 @@ class FileDialogsTest : public FilesTest {
     dialog.Run();
   }
 
-  // Types a name and Enter.
-  void Type(std::string_view name) { user().Keys(name).Key(13); }
   void Esc() { user().Key(27); }
   std::string ShownHeading() const { return Shown(12, 12, 59); }
-  bool Has(int row, std::string_view text) const {
-    return Shown(1, row, 80).find(text) != std::string::npos;
-  }
-  // 1-based, as the screen's columns and rows.
-  CursorState ShownCursor() const {
-    CursorState cursor = backend->LastFrame().cursor;
-    ++cursor.column;
-    ++cursor.row;
-    return cursor;
-  }
 
   bool IsDir(const std::string& path) const { return std::filesystem::is_directory(path); }
 };
@@ -60,15 +48,14 @@ TEST_F(FileDialogsTest, CopyAsksBothNamesCopiesAndStartsOver) {
 
 TEST_F(FileDialogsTest, CopyWindowAndFields) {
   RunUntilDry([] { RunCopyDialog(); });
-  EXPECT_TRUE(Has(10, " Copiar Archivo "));
+  EXPECT_TRUE(ShownHas(10, " Copiar Archivo "));
   EXPECT_EQ(Shown(12, 13, 15), "Arch. a Copiar:");
   EXPECT_EQ(Shown(12, 14, 15), "Dest. de Copia:");
   EXPECT_EQ(Shown(12, 21, 5), "[Esc]");
   EXPECT_EQ(Shown(32, 12, 4), "C:\\>");
   EXPECT_EQ(ShownAttr(64, 12), 0x1E);  // 33 blue blanks
   EXPECT_EQ(ShownAttr(65, 12), 0x70);
-  EXPECT_EQ(ShownCursor().column, 28);
-  EXPECT_EQ(ShownCursor().row, 13);
+  EXPECT_EQ(ShownCursor(), std::make_pair(28, 13));
 }
 
 TEST_F(FileDialogsTest, CopyEscInTheDestinationClosesTheDialog) {
@@ -85,12 +72,12 @@ TEST_F(FileDialogsTest, CopyRefusesTheSameNameInAnyCase) {
   Type("A.TXT");
   Type("a.txt");
   RunUntilDry([] { RunCopyDialog(); });
-  EXPECT_TRUE(Has(14, "\"No se puede COPIAR un archivo sobre si mismo\""));
+  EXPECT_TRUE(ShownHas(14, "\"No se puede COPIAR un archivo sobre si mismo\""));
   Type("A.TXT");
   Type("a.txt");
   user().Key(13);  // the box
   RunUntilDry([] { RunCopyDialog(); });
-  EXPECT_EQ(ShownCursor().row, 13);  // back to the source, fields empty
+  EXPECT_EQ(ShownCursor().second, 13);  // back to the source, fields empty
   EXPECT_EQ(Shown(28, 13, 37), std::string(37, ' '));
   EXPECT_EQ(ReadHost(c / "A.TXT"), "x");
 }
@@ -127,13 +114,12 @@ TEST_F(FileDialogsTest, EachDialogHasItsTitleLabelsAndField) {
   };
   for (const auto& k : cases) {
     RunUntilDry([&] { (this->*k.run)(); });
-    EXPECT_TRUE(Has(10, k.title)) << k.title;
+    EXPECT_TRUE(ShownHas(10, k.title)) << k.title;
     EXPECT_EQ(Shown(12, 13, static_cast<int>(std::strlen(k.label1))), k.label1);
     EXPECT_EQ(Shown(12, 14, static_cast<int>(std::strlen(k.label2))), k.label2);
     EXPECT_EQ(Shown(12, 21, 5), "[Esc]");
     EXPECT_EQ(Shown(32, 12, 4), "C:\\>");
-    EXPECT_EQ(ShownCursor().column, k.column) << k.title;
-    EXPECT_EQ(ShownCursor().row, 13) << k.title;
+    EXPECT_EQ(ShownCursor(), std::make_pair(k.column, 13)) << k.title;
     EXPECT_EQ(ShownAttr(31 + k.blanks, 12), 0x1E) << k.title;
     EXPECT_EQ(ShownAttr(32 + k.blanks, 12), 0x70) << k.title;
   }
@@ -156,7 +142,7 @@ TEST_F(FileDialogsTest, ChangeDirectoryShowsInTheNextRefreshAndPersists) {
     Run<ChangeDirDialog>();
   });
   EXPECT_EQ(Shown(32, 12, 9), "D:\\datos>");
-  EXPECT_EQ(ShownCursor().column, 22);
+  EXPECT_EQ(ShownCursor().first, 22);
   Type("D:\\DATOS");
   Esc();
   Run<ChangeDirDialog>();
@@ -169,7 +155,7 @@ TEST_F(FileDialogsTest, ChangeToADriveWithoutDiskOpensTheDriveCheck) {
   Type("A:\\");
   user().Key(13);  // the box for 152
   RunUntilDry([&] { Run<ChangeDirDialog>(); });
-  EXPECT_TRUE(Has(12, " !La Unidad Actual Ya No Es válida! "_cp));
+  EXPECT_TRUE(ShownHas(12, " !La Unidad Actual Ya No Es válida! "_cp));
   Type("A:\\");
   user().Key(13).Keys("N");
   Run<ChangeDirDialog>();  // the dialog closes
@@ -194,7 +180,7 @@ TEST_F(FileDialogsTest, RemoveUnderDos710SpeaksOfFoldersAndRemovesALongNameAsTyp
     Type("verylongname");
     Run<RemoveDirDialog>();
   });
-  EXPECT_TRUE(Has(10, " Borrar Carpeta "));
+  EXPECT_TRUE(ShownHas(10, " Borrar Carpeta "));
   EXPECT_EQ(Shown(12, 13, 12), "Borrar Car: ");
   EXPECT_FALSE(IsDir(c / "verylongname"));
   EXPECT_TRUE(IsDir(c / "verylongother"));
@@ -221,8 +207,8 @@ TEST_F(FileDialogsTest, RemoveShowsItsMessageAndGivesTheScreenBack) {
   Type("viejo");
   RunUntilDry([&] { Run<RemoveDirDialog>(); });
   EXPECT_FALSE(IsDir(c / "viejo"));
-  EXPECT_FALSE(Has(13, "LA CARPETA HA SIDO BORRADA"));  // gone after its second
-  EXPECT_EQ(ShownCursor().row, 13);
+  EXPECT_FALSE(ShownHas(13, "LA CARPETA HA SIDO BORRADA"));  // gone after its second
+  EXPECT_EQ(ShownCursor().second, 13);
 }
 
 TEST_F(FileDialogsTest, RemoveOfAShortNameThatDoesNotExistIsRefusedWith3) {
@@ -243,7 +229,7 @@ TEST_F(FileDialogsTest, RemoveBeforeDos710SpeaksOfSubdirectoriesAndPassesNamesUn
     Type("verylongname");
     Run<RemoveDirDialog>();
   });
-  EXPECT_TRUE(Has(10, " Borrar SubDirectorio "));
+  EXPECT_TRUE(ShownHas(10, " Borrar SubDirectorio "));
   EXPECT_EQ(Shown(12, 13, 12), "Borrar Dir: ");
   EXPECT_FALSE(IsDir(c / "verylongname"));
   EXPECT_TRUE(IsDir(c / "verylo~1"));
@@ -268,13 +254,12 @@ TEST_F(FileDialogsTest, RenameToTheSameNameInOtherCaseIsRefusedWith507) {
   Type("a.txt");
   Type("A.TXT");
   RunUntilDry([&] { Run<RenameFileDialog>(); });
-  EXPECT_TRUE(Has(13, "\"No se puede RENOMBRAR usando el mismo nombre"));
+  EXPECT_TRUE(ShownHas(13, "\"No se puede RENOMBRAR usando el mismo nombre"));
   Type("a.txt");
   Type("A.TXT");
   user().Key(13);
   RunUntilDry([&] { Run<RenameFileDialog>(); });
-  EXPECT_EQ(ShownCursor().column, 28);
-  EXPECT_EQ(ShownCursor().row, 13);
+  EXPECT_EQ(ShownCursor(), std::make_pair(28, 13));
   EXPECT_TRUE(HostExists(c / "a.txt"));
 }
 
@@ -297,7 +282,7 @@ TEST_F(FileDialogsTest, AfterAFailedRenameBothNamesAreAskedAgain) {
   user().Key(13);
   Type("x");
   RunUntilDry([&] { Run<RenameFileDialog>(); });
-  EXPECT_EQ(ShownCursor().row, 14);  // the old name was asked first, then the new one
+  EXPECT_EQ(ShownCursor().second, 14);  // the old name was asked first, then the new one
   EXPECT_EQ(Shown(28, 13, 1), "x");
 }
 

@@ -25,7 +25,6 @@ class FileViewerTest : public FilesTest {
     FilesTest::SetUp();
     stopMessage.clear();
   }
-  void Type(std::string_view text) { user().Keys(text).Key(13); }
   // Views `bytes` as C:\T.TXT; the viewer is left waiting where the script ends.
   void View(const std::string& bytes) {
     WriteHost(c / "t.txt", bytes);

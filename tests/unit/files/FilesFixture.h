@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "MachineFixture.h"
 #include "StartupChecks.h"
@@ -27,25 +28,10 @@ class FilesTest : public MachineTest {
     dos = &machine->dos;
   }
 
-  // What the terminal was last shown: where the program waited when the script ran dry.
-  std::string Shown(int column, int row, int length) const {
-    const PageBytes& page = *backend->LastFrame().page;
-    std::string s;
-    for (int i = 0; i < length; ++i) {
-      s.push_back(static_cast<char>(page[static_cast<std::size_t>(CellOffset(column + i, row))]));
-    }
-    return s;
-  }
-
-  std::uint8_t ShownAttr(int column, int row) const {
-    return (*backend->LastFrame().page)[static_cast<std::size_t>(CellOffset(column, row)) + 1];
-  }
-
-  // Runs `body` until the script runs dry: the program is then waiting where the test
-  // looks.
-  template <class Body>
-  void RunUntilDry(Body body) {
-    EXPECT_THROW(body(), ScriptExhausted);
+  // Where the terminal last showed the cursor, 1-based as the screen's columns and rows.
+  std::pair<int, int> ShownCursor() const {
+    const CursorState cursor = backend->LastFrame().cursor;
+    return {cursor.column + 1, cursor.row + 1};
   }
 
   dos::testing::TempFolder c;

@@ -16,7 +16,6 @@ using dos::testing::WriteHost;
 
 class ListFilesDialogTest : public FilesTest {
  protected:
-  void Type(std::string_view text) { user().Keys(text).Key(13); }
   bool ShowsChooser() const { return Shown(12, 13, 17) == "Elija Su Opcion: "; }
   bool ShowsListOption() const { return Shown(12, 13, 25) == "Especificador de Archivos"; }
   bool ShowsSearchOption() const { return Shown(12, 13, 30) == "Introduzca Nombre de Archivo: "; }

@@ -44,12 +44,6 @@ class ListFilesTest : public FilesTest {
   }
   int Listed(std::string_view spec) { return ListFiles(spec); }
   void RestoreScreenBytes(const PageBytes& page) { machine->video.CopyIn(page); }
-  bool ShownAnywhere(std::string_view text) const {
-    for (int row = 1; row <= 25; ++row) {
-      if (Shown(1, row, 80).find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
   // A folder of D: with `files` files F00..., every entry at the same time.
   void FolderOf(const std::string& name, int files) {
     mkdir((d / name).c_str(), 0755);

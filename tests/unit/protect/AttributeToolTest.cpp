@@ -37,24 +37,17 @@ class AttributeToolTest : public ProtectTest {
   void RunDry() {
     RunUntilDry([&] { Run(); });
   }
-  bool Has(int row, std::string_view text) const {
-    return Shown(1, row, 80).find(text) != std::string::npos;
-  }
   // Chooses "set" and answers the four questions and the confirmation.
   void Set(std::string_view name, std::string_view answers, char sure = 's') {
     user().Keys("2");
     Type(name);
     user().Keys(answers).Key(static_cast<std::uint8_t>(sure));
   }
-  std::pair<int, int> ShownCursor() const {
-    const CursorState cursor = backend->LastFrame().cursor;
-    return {cursor.column + 1, cursor.row + 1};
-  }
 };
 
 TEST_F(AttributeToolTest, TheChooserAndItsClicks) {
   RunDry();
-  EXPECT_TRUE(Has(10, " SABER Y FIJAR ATRIBUTOS A ARCHIVOS "));
+  EXPECT_TRUE(ShownHas(10, " SABER Y FIJAR ATRIBUTOS A ARCHIVOS "));
   EXPECT_EQ(Shown(68, 10, 3), "[X]");
   EXPECT_EQ(Shown(32, 13, 30), "[1]=Saber; [2]=Fijar Atributos");
   EXPECT_EQ(ShownAttr(69, 12), 0x1E);
@@ -75,8 +68,8 @@ TEST_F(AttributeToolTest, TheChooserAndItsClicks) {
     user().Click(k.column, k.row, static_cast<std::uint8_t>(k.buttons));
     if (k.title) {
       RunDry();
-      EXPECT_TRUE(Has(6, k.title)) << k.title;
-      EXPECT_TRUE(Has(2, " NAVRO - QLV - VUQ "));
+      EXPECT_TRUE(ShownHas(6, k.title)) << k.title;
+      EXPECT_TRUE(ShownHas(2, " NAVRO - QLV - VUQ "));
       EXPECT_EQ(Shown(5, 14, 30), " INTRODUCE NOMBRE DEL ARCHIVO:");
       EXPECT_EQ(Shown(3, 22, 25), " Directorio Actual:  C:\\>");
       EXPECT_EQ(Shown(3, 24, 12), "[Esc] Salir.");
@@ -115,7 +108,7 @@ TEST_F(AttributeToolTest, EachCombinationIsSetOnTheHostAndShown) {
     RunDry();
     EXPECT_EQ(Writable(c / "datos.txt"), k.writable) << k.answers;
     EXPECT_EQ(Stored(c / "datos.txt"), k.stored) << k.answers;
-    EXPECT_TRUE(Has(4, " Archivo Encontrado "));
+    EXPECT_TRUE(ShownHas(4, " Archivo Encontrado "));
     EXPECT_EQ(Shown(7, 6, 11), " datos.txt ");
     EXPECT_EQ(Shown(7, 7, 24), " TIENE ESTOS ATRIBUTOS: ");
     for (int i = 0; i < 3; ++i) {
@@ -131,13 +124,13 @@ TEST_F(AttributeToolTest, TheResultsListWhatWasAskedFor) {
   WriteHost(c / "datos.txt", "x");
   Set("datos.txt", "snsn");
   RunDry();
-  EXPECT_TRUE(Has(4, " Resultados "));
+  EXPECT_TRUE(ShownHas(4, " Resultados "));
   EXPECT_EQ(Shown(7, 7, 33), " HA QUEDADO CON ESTOS ATRIBUTOS: ");
   EXPECT_EQ(Shown(7, 10, 42), " SOLO LECTURA:                       = +R ");
   EXPECT_EQ(Shown(7, 11, 42), " OCULTO:                             = -H ");
   EXPECT_EQ(Shown(7, 12, 42), " ARCHIVO DEL SISTEMA:                = +S ");
   EXPECT_EQ(Shown(7, 13, 42), " ARCHIVO:                            = -A ");
-  EXPECT_TRUE(Has(17, " DESEA REPETIR LA OPERACION? [S/N]...   "));
+  EXPECT_TRUE(ShownHas(17, " DESEA REPETIR LA OPERACION? [S/N]...   "));
   EXPECT_EQ(ShownCursor(), std::make_pair(47, 17));
 }
 

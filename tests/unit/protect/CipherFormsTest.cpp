@@ -22,14 +22,6 @@ class CipherFormsTest : public ProtectTest {
   void RunDry() {
     RunUntilDry([&] { Run(); });
   }
-  bool Has(int row, std::string_view text) const {
-    return Shown(1, row, 80).find(text) != std::string::npos;
-  }
-  // 1-based, as the screen's columns and rows.
-  std::pair<int, int> ShownCursor() const {
-    const CursorState cursor = backend->LastFrame().cursor;
-    return {cursor.column + 1, cursor.row + 1};
-  }
   static std::string Xor(std::string s, std::uint8_t key) {
     for (char& ch : s) ch = static_cast<char>(static_cast<std::uint8_t>(ch) ^ key);
     return s;
@@ -38,7 +30,7 @@ class CipherFormsTest : public ProtectTest {
 
 TEST_F(CipherFormsTest, TheChooserShowsItsChoicesAndEscGivesTheScreenBack) {
   RunDry();
-  EXPECT_TRUE(Has(10, " Encriptador y Desencriptador de Archivos "));
+  EXPECT_TRUE(ShownHas(10, " Encriptador y Desencriptador de Archivos "));
   EXPECT_EQ(Shown(68, 10, 3), "[X]");
   EXPECT_EQ(ShownAttr(68, 10), 0x20);
   EXPECT_EQ(Shown(12, 12, 19), "Directorio Actual: ");
@@ -61,12 +53,12 @@ TEST_F(CipherFormsTest, TheChooserShowsItsChoicesAndEscGivesTheScreenBack) {
 TEST_F(CipherFormsTest, OneButtonClicksChooseAndBothButtonsAreIgnored) {
   user().Click(48, 13, 3).Click(48, 13, 2);  // both buttons: nothing; the right one: [2]
   RunDry();
-  EXPECT_TRUE(Has(10, " Desencriptar Archivos "));
+  EXPECT_TRUE(ShownHas(10, " Desencriptar Archivos "));
 
   BootFiles();
   user().Click(33, 13, 1);
   RunDry();
-  EXPECT_TRUE(Has(10, " Encriptar Archivos "));
+  EXPECT_TRUE(ShownHas(10, " Encriptar Archivos "));
 
   BootFiles();
   const PageBytes before = Page();
@@ -109,7 +101,7 @@ TEST_F(CipherFormsTest, TheFormsAskAsTheyShould) {
   Type("salida.bin");
   user().Keys("q");
   RunDry();
-  EXPECT_TRUE(Has(10, " Encriptar Archivos "));
+  EXPECT_TRUE(ShownHas(10, " Encriptar Archivos "));
   EXPECT_EQ(Shown(11, 12, 14), "ARCH. FUENTE: ");
   EXPECT_EQ(Shown(25, 12, 9), "claro.bin");
   EXPECT_EQ(Shown(11, 14, 17), "ARCH. DE SALIDA: ");
@@ -131,7 +123,7 @@ TEST_F(CipherFormsTest, TheFormsAskAsTheyShould) {
   Type("salida.bin");
   user().Keys("q");
   RunDry();
-  EXPECT_TRUE(Has(10, " ADVERTENCIA "));
+  EXPECT_TRUE(ShownHas(10, " ADVERTENCIA "));
   EXPECT_EQ(Shown(26, 12, 40), "SI NO ES LA \"CLAVE CORRECTA\"    \x1A  [ Q ]");
   EXPECT_EQ(Shown(23, 13, 34), "LA DECODIFICACION SERA INCORRECTA.");
   EXPECT_EQ(ShownCursor(), std::make_pair(67, 16));
@@ -197,7 +189,7 @@ TEST_F(CipherFormsTest, AFileNotOpenedStartsTheFormAgainWithEmptyFields) {
   user().Keys("ks");
   user().Key(13);  // the error box
   RunDry();
-  EXPECT_TRUE(Has(10, " Encriptar Archivos "));
+  EXPECT_TRUE(ShownHas(10, " Encriptar Archivos "));
   EXPECT_EQ(Shown(25, 12, 45), std::string(45, ' '));
   EXPECT_EQ(ShownCursor(), std::make_pair(25, 12));
   EXPECT_EQ(Shown(11, 14, 17), std::string(17, ' ')) << "the form is drawn afresh";
@@ -232,12 +224,12 @@ TEST_F(CipherFormsTest, TheSameFileUnderAnyNameOpensTheWarning) {
     Type(k.source);
     Type(k.destination);
     RunDry();
-    EXPECT_TRUE(Has(10, " ADVERTENCIA ")) << k.source << " -> " << k.destination;
+    EXPECT_TRUE(ShownHas(10, " ADVERTENCIA ")) << k.source << " -> " << k.destination;
     if (k.firstLine) {
       EXPECT_EQ(Shown(13, 12, 57).substr(0, std::strlen(k.firstLine)), k.firstLine);
     }
     EXPECT_EQ(Shown(13, 13, 48), "USE UN NOMBRE DISTINTO PARA EL \"ARCHIVO SALIDA\".");
-    EXPECT_TRUE(Has(17, "[A] = ARCHIVO FUENTE; [B] = ARCHIVO DESTINO; [C] = AMBOS."));
+    EXPECT_TRUE(ShownHas(17, "[A] = ARCHIVO FUENTE; [B] = ARCHIVO DESTINO; [C] = AMBOS."));
     EXPECT_EQ(ReadHost(c / "datos.bin"), data);
   }
   EXPECT_EQ(backend->Bells(), 3) << "the alarm, three times, though sound is off";

@@ -43,16 +43,9 @@ class ProtectTest : public FilesTest {
     user().Idle(static_cast<std::int64_t>(bytes) * (EventPump::kIdleWaitMs + 1) + 100);
   }
 
-  void Type(std::string_view text) { user().Keys(text).Key(13); }
-
   // The lines of a box in the middle of the screen (the error box's, rows 12 to 16), as the
   // terminal was last shown them.
-  bool BoxSays(std::string_view text) const {
-    for (int row = 12; row <= 16; ++row) {
-      if (Shown(1, row, 80).find(text) != std::string::npos) return true;
-    }
-    return false;
-  }
+  bool BoxSays(std::string_view text) const { return ShownAnywhere(text, 12, 16); }
 
   static std::string Pattern(std::size_t n) {
     std::string s(n, '\0');

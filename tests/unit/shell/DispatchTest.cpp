@@ -54,12 +54,7 @@ TEST_F(DispatchTest, SystemToolsOpenFromTheirCodesAndGiveTheScreenBack) {
     EXPECT_NE(*backend->LastFrame().page, before) << k.code << ": its screen was shown";
     EXPECT_EQ(Page(), before) << k.code;
   }
-  const PageBytes& shell = *backend->LastFrame().page;
-  std::string heading;
-  for (int col = 2; col <= 23; ++col) {
-    heading.push_back(static_cast<char>(shell[static_cast<std::size_t>(CellOffset(col, 2))]));
-  }
-  EXPECT_EQ(heading, "Salida Temporal al DOS");
+  EXPECT_EQ(Shown(2, 2, 22), "Salida Temporal al DOS");
 }
 
 struct ProbeDialog {

@@ -73,17 +73,6 @@ constexpr StatisticsModule kRecorder = {
      Plain<C8>, Plain<C9>, Plain<C10>, Plain<C11>, Plain<C12>, Plain<C13>, Plain<C14>, Plain<C15>},
 };
 
-std::string Shown(const PageBytes& page, int column, int row, int length) {
-  std::string s;
-  for (int c = column; c < column + length; ++c) {
-    s.push_back(static_cast<char>(page[static_cast<std::size_t>(CellOffset(c, row))]));
-  }
-  return s;
-}
-std::uint8_t ShownAttr(const PageBytes& page, int column, int row) {
-  return page[static_cast<std::size_t>(CellOffset(column, row) + 1)];
-}
-
 class StatisticsCommandsTest : public MachineTest {
  protected:
   void SetUp() override {
@@ -221,7 +210,7 @@ TEST_F(StatisticsCommandsTest, EveryEntryOfTheModuleOpensAndGivesTheScreenBack) 
     user().Idle(100).Keys(c.keys);
     ASSERT_TRUE(RunStatisticsCommand(c.code)) << c.code;
     ASSERT_NE(backend->LastFrame().page, nullptr);
-    const std::string row = Shown(*backend->LastFrame().page, 1, c.row, 80);
+    const std::string row = Shown(c.row);
     EXPECT_NE(row.find(c.shown), std::string::npos) << c.code << ": " << row;
     EXPECT_EQ(Page(), before) << c.code;
     EXPECT_TRUE(backend->ScriptDone()) << c.code;
@@ -232,7 +221,7 @@ TEST_F(StatisticsCommandsTest, EveryEntryOfTheModuleOpensAndGivesTheScreenBack) 
   InitialiseStatistics();
   user().Idle(100).Key(27);
   ASSERT_TRUE(RunStatisticsCommand(147));
-  EXPECT_EQ(ShownAttr(*backend->LastFrame().page, 10, 10), 0x70) << "monochrome";
+  EXPECT_EQ(ShownAttr(10, 10), 0x70) << "monochrome";
 }
 
 }  // namespace
