@@ -42,7 +42,7 @@ TEST_F(CalculatorScreensTest, ExactCountsWholeOrInScientificNotation) {
     user().Idle(10);
   }
   EXPECT_EQ(Result(2), "Pulse V para ver todas las cifras, p\xA0gina por p\xA0gina.");
-  EXPECT_TRUE(Shows(20, "  V  E  R  "));
+  EXPECT_TRUE(ShownHas(20, "  V  E  R  "));
 }
 
 TEST_F(CalculatorScreensTest, AHundredAndFiftyEightDigitsFitTheirLines) {
@@ -51,7 +51,7 @@ TEST_F(CalculatorScreensTest, AHundredAndFiftyEightDigitsFitTheirLines) {
   EXPECT_EQ(Result(1), "933262154439441526816992388562667004907159682643816214685929638952");
   EXPECT_EQ(Result(2), "175999932299156089414639761565182862536979208272237582511852109168");
   EXPECT_EQ(Result(3), "64000000000000000000000000");
-  EXPECT_FALSE(Shows(20, "  V  E  R  "));
+  EXPECT_FALSE(ShownHas(20, "  V  E  R  "));
 }
 
 TEST_F(CalculatorScreensTest, AllTheDigitsPaged) {
@@ -116,9 +116,10 @@ TEST_F(CalculatorScreensTest, BadInputTheMessageAndTheFieldAgain) {
            {157, {"1", "0"}, "Probabilidad Fuera De Rango", ""}}) {
     for (const char* f : c.fields) Type(f);
     RunUntilDry(c.code);
-    EXPECT_TRUE(Shows(12, std::string("\" ") + c.heading + " \"")) << c.code << ": " << Shown(12);
+    EXPECT_TRUE(ShownHas(12, std::string("\" ") + c.heading + " \""))
+        << c.code << ": " << Shown(12);
     if (*c.line != 0) {
-      EXPECT_TRUE(Shows(14, c.line)) << c.code << ": " << Shown(14);
+      EXPECT_TRUE(ShownHas(14, c.line)) << c.code << ": " << Shown(14);
     }
     // Confirmed, the same field is asked again, empty, and a good value goes on.
     for (const char* f : c.fields) Type(f);
@@ -195,7 +196,7 @@ TEST_F(CalculatorScreensTest, HelpPagedLikeTheViewer) {
     for (; pages < 10; ++pages) {
       for (int i = 0; i < pages; ++i) user().Key(13);
       RunUntilDry(code);
-      if (Shows(24, " Pulse [ENTER] Para Continuar...")) break;
+      if (ShownHas(24, " Pulse [ENTER] Para Continuar...")) break;
     }
     EXPECT_GE(pages, 2) << code;
     EXPECT_LT(pages, 10) << code;

@@ -75,7 +75,7 @@ TEST_F(DataScreensTest, RefusedValuesAreAskedAgainAndNotStored) {
                         {"-1e400", "\" N\xA3mero Fuera De Rango \""}}) {
     Type(c.typed);
     RunUntilDry(kCodeEnter);
-    EXPECT_TRUE(Shows(12, c.heading)) << c.typed << ": " << Shown(12);
+    EXPECT_TRUE(ShownHas(12, c.heading)) << c.typed << ": " << Shown(12);
     EXPECT_TRUE(Table().empty());
   }
   // After the box the same row is asked again.
@@ -96,7 +96,7 @@ TEST_F(DataScreensTest, RowsEditedAndDeleted) {
   user().Extended(kUp).Extended(kDelete);      // row 1 deleted
   RunUntilDry(kCodeEnter);
   EXPECT_EQ(Table(), (std::vector<double>{20, 3}));
-  EXPECT_TRUE(Shows(4, "Valores en la tabla: 2 de 200"));
+  EXPECT_TRUE(ShownHas(4, "Valores en la tabla: 2 de 200"));
   EXPECT_EQ(Shown(6).substr(7, 12), "    1:  20  ");
   EXPECT_EQ(Shown(7).substr(7, 12), "    2:  3   ");
 }
@@ -116,21 +116,21 @@ TEST_F(DataScreensTest, TheTableHoldsTwoHundred) {
   SetTable(values);
   Type("9");
   RunUntilDry(kCodeEnter);
-  EXPECT_TRUE(Shows(12, "\" La Tabla Est\xA0 Llena \""));
+  EXPECT_TRUE(ShownHas(12, "\" La Tabla Est\xA0 Llena \""));
   EXPECT_EQ(Table().size(), 200u);
   EXPECT_EQ(Table().back(), 9);
   // Opened full, it has no row to add, and says so only when one is asked for.
   user().Idle(10);
   RunUntilDry(kCodeEnter);
-  EXPECT_TRUE(Shows(2, " Introducir Datos "));
-  EXPECT_TRUE(Shows(4, "Valores en la tabla: 200 de 200"));
-  EXPECT_FALSE(Shows(12, "La Tabla")) << Shown(12);
+  EXPECT_TRUE(ShownHas(2, " Introducir Datos "));
+  EXPECT_TRUE(ShownHas(4, "Valores en la tabla: 200 de 200"));
+  EXPECT_FALSE(ShownHas(12, "La Tabla")) << Shown(12);
   user().Idle(10).Extended(kUp).Extended(80);  // up and down again: no box
   RunUntilDry(kCodeEnter);
-  EXPECT_FALSE(Shows(12, "La Tabla")) << Shown(12);
+  EXPECT_FALSE(ShownHas(12, "La Tabla")) << Shown(12);
   user().Idle(10).Extended(80);  // below the last row
   RunUntilDry(kCodeEnter);
-  EXPECT_TRUE(Shows(12, "\" La Tabla Est\xA0 Llena \""));
+  EXPECT_TRUE(ShownHas(12, "\" La Tabla Est\xA0 Llena \""));
   user().Extended(80).Key(13);               // the box
   user().Key(13).Keys("7").Key(13).Key(27);  // the last row edited: 79
   Run(kCodeEnter);
@@ -143,7 +143,7 @@ TEST_F(DataScreensTest, ShownPagedLikeTheViewer) {
   for (int i = 1; i <= 200; ++i) values.push_back(i / 4.0);
   SetTable(values);
   RunUntilDry(kCodeShow);
-  EXPECT_TRUE(Shows(1, " Tabla de datos: 200 valores"));
+  EXPECT_TRUE(ShownHas(1, " Tabla de datos: 200 valores"));
   EXPECT_EQ(Shown(3).substr(0, 28), "    1: 0,25       2: 0,5    ");
   EXPECT_EQ(Shown(22).substr(0, 14), "   96: 24     ");
   EXPECT_EQ(Shown(24).substr(0, 52), " Oprime [ENTER] Para Continuar...[Esc] Para Salir...");
@@ -183,7 +183,7 @@ TEST_F(DataScreensTest, SavingOverAFileAsksFirst) {
   WriteHost(folder / "NOTAS.TXT", "mis notas\n");
   Type("NOTAS.TXT");
   RunUntilDry(kCodeSave);
-  EXPECT_TRUE(Shows(12, "\xA8Reemplazar El Archivo?  [S/N]"));
+  EXPECT_TRUE(ShownHas(12, "\xA8Reemplazar El Archivo?  [S/N]"));
   // Saved once, then refused: the dialog no longer says it was saved.
   Type("OTRO.TXT");
   Type("NOTAS.TXT");
@@ -214,15 +214,15 @@ TEST_F(DataScreensTest, AFullDiskKeepsTheFileThatWasThere) {
   Type("DATOS.TXT");
   user().Keys("s").Key(13).Keys("n");  // replaced, the write error, not tried again
   runFull();
-  EXPECT_TRUE(Shows(16, "No se han salvado los valores.")) << Shown(16);
-  EXPECT_TRUE(Shows(17, "El archivo queda como estaba.")) << Shown(17);
+  EXPECT_TRUE(ShownHas(16, "No se han salvado los valores.")) << Shown(16);
+  EXPECT_TRUE(ShownHas(17, "El archivo queda como estaba.")) << Shown(17);
   EXPECT_EQ(ReadHost(folder / "DATOS.TXT"), good);
   EXPECT_EQ(Files(), std::vector<std::string>{"DATOS.TXT"}) << "no piece of the new file left";
   // The error, as it stood.
   Type("DATOS.TXT");
   user().Keys("s");
   runFull();
-  EXPECT_TRUE(Shows(12, "\" Error De Escritura En El Disco \"")) << Shown(12);
+  EXPECT_TRUE(ShownHas(12, "\" Error De Escritura En El Disco \"")) << Shown(12);
 }
 
 TEST_F(DataScreensTest, ACloseThatFailsIsReportedOnceAndKeepsTheFile) {
@@ -238,8 +238,8 @@ TEST_F(DataScreensTest, ACloseThatFailsIsReportedOnceAndKeepsTheFile) {
   Type("DATOS.TXT");
   user().Keys("s").Key(13);  // the replace question, then the box of the close
   RunUntilDry(kCodeSave);
-  EXPECT_FALSE(Shows(12, "Intentar De Nuevo")) << "a closed handle cannot be closed again";
-  EXPECT_TRUE(Shows(16, "No se han salvado los valores.")) << Shown(16);
+  EXPECT_FALSE(ShownHas(12, "Intentar De Nuevo")) << "a closed handle cannot be closed again";
+  EXPECT_TRUE(ShownHas(16, "No se han salvado los valores.")) << Shown(16);
   EXPECT_EQ(ReadHost(folder / "DATOS.TXT"), "7\n");
   EXPECT_EQ(Files(), std::vector<std::string>{"DATOS.TXT"});
 }
@@ -253,7 +253,7 @@ TEST_F(DataScreensTest, ANewFileThatCannotTakeTheNameIsNamed) {
   Type("DATOS.TXT");
   user().Keys("s").Key(13).Keys("n");  // replaced, the refusal, not tried again
   RunUntilDry(kCodeSave);
-  EXPECT_TRUE(Shows(16, "El archivo anterior se ha borrado; los valores est\xA0n en:"))
+  EXPECT_TRUE(ShownHas(16, "El archivo anterior se ha borrado; los valores est\xA0n en:"))
       << Shown(16);
   EXPECT_EQ(Shown(17).substr(11, 13), "TARMEL00.$$$ ");
   EXPECT_EQ(ReadHost(folder / "TARMEL00.$$$"),
@@ -270,11 +270,11 @@ TEST_F(DataScreensTest, AReadOnlyFileIsReportedWithItsCodeAndTheRetryQuestion) {
   };
   upToTheBox();
   RunUntilDry(kCodeSave);
-  EXPECT_TRUE(Shows(12, "Acceso Al Archivo Denegado")) << Shown(12);
+  EXPECT_TRUE(ShownHas(12, "Acceso Al Archivo Denegado")) << Shown(12);
   upToTheBox();
   user().Key(13);
   RunUntilDry(kCodeSave);
-  EXPECT_TRUE(Shows(12, "\xA8Intentar De Nuevo?  [S/N]"));
+  EXPECT_TRUE(ShownHas(12, "\xA8Intentar De Nuevo?  [S/N]"));
   upToTheBox();
   user().Key(13).Keys("s").Key(13).Keys("n");  // tried again, refused again, given up
   Esc();
@@ -293,33 +293,33 @@ TEST_F(DataScreensTest, ABadFileKeepsTheTableAndTellsTheLine) {
   WriteHost(folder / "GRANDE.TXT", "1\n2E+100\n");
   Type("MALO.TXT");
   RunUntilDry(kCodeLoad);
-  EXPECT_TRUE(Shows(12, "\" Valor No V\xA0lido En La L\xA1nea 5 \"")) << Shown(12);
-  EXPECT_TRUE(Shows(14,
-                    "\xAE"
-                    "3,,1\xAF"));
-  EXPECT_TRUE(Shows(15, "La Tabla Se Conserva Como Estaba."));
+  EXPECT_TRUE(ShownHas(12, "\" Valor No V\xA0lido En La L\xA1nea 5 \"")) << Shown(12);
+  EXPECT_TRUE(ShownHas(14,
+                       "\xAE"
+                       "3,,1\xAF"));
+  EXPECT_TRUE(ShownHas(15, "La Tabla Se Conserva Como Estaba."));
   user().Key(13);
   Type("MUCHOS.TXT");
   RunUntilDry(kCodeLoad);
-  EXPECT_TRUE(Shows(12, "El Archivo Tiene M\xA0s De 200 Valores"));
-  EXPECT_TRUE(Shows(14, "El Valor 201 Est\xA0 En La L\xA1nea 201."));
+  EXPECT_TRUE(ShownHas(12, "El Archivo Tiene M\xA0s De 200 Valores"));
+  EXPECT_TRUE(ShownHas(14, "El Valor 201 Est\xA0 En La L\xA1nea 201."));
   user().Key(13);
   Type("GRANDE.TXT");
   RunUntilDry(kCodeLoad);
-  EXPECT_TRUE(Shows(12, "\" Valor Fuera De Rango En La L\xA1nea 2 \"")) << Shown(12);
-  EXPECT_TRUE(Shows(14,
-                    "\xAE"
-                    "2E+100\xAF"));
-  EXPECT_TRUE(Shows(15, "Los Valores Van De -1E+100 A 1E+100."));
-  EXPECT_TRUE(Shows(16, "La Tabla Se Conserva Como Estaba."));
+  EXPECT_TRUE(ShownHas(12, "\" Valor Fuera De Rango En La L\xA1nea 2 \"")) << Shown(12);
+  EXPECT_TRUE(ShownHas(14,
+                       "\xAE"
+                       "2E+100\xAF"));
+  EXPECT_TRUE(ShownHas(15, "Los Valores Van De -1E+100 A 1E+100."));
+  EXPECT_TRUE(ShownHas(16, "La Tabla Se Conserva Como Estaba."));
   user().Key(13);
   Type("VACIO.TXT");
   RunUntilDry(kCodeLoad);
-  EXPECT_TRUE(Shows(12, "El Archivo No Contiene Valores"));
+  EXPECT_TRUE(ShownHas(12, "El Archivo No Contiene Valores"));
   user().Key(13);
   Type("NOHAY.TXT");
   RunUntilDry(kCodeLoad);
-  EXPECT_TRUE(Shows(12, "Archivo No Encontrado"));
+  EXPECT_TRUE(ShownHas(12, "Archivo No Encontrado"));
   user().Key(13).Keys("n");
   Esc();
   Run(kCodeLoad);
@@ -331,14 +331,14 @@ TEST_F(DataScreensTest, LoadingOverATableAsksFirst) {
   WriteHost(folder / "OTRA.TXT", "1\n2\n3\n");
   Type("OTRA.TXT");
   RunUntilDry(kCodeLoad);
-  EXPECT_TRUE(Shows(12, "\xA8Sustituir Los 2 Valores?  [S/N]"));
+  EXPECT_TRUE(ShownHas(12, "\xA8Sustituir Los 2 Valores?  [S/N]"));
   Type("OTRA.TXT");
   user().Keys("n");
   Type("OTRA.TXT");
   user().Keys("s");
   RunUntilDry(kCodeLoad);
-  EXPECT_TRUE(Shows(16, "Cargados 3 valores de:"));
-  EXPECT_TRUE(Shows(17, "OTRA.TXT"));
+  EXPECT_TRUE(ShownHas(16, "Cargados 3 valores de:"));
+  EXPECT_TRUE(ShownHas(17, "OTRA.TXT"));
   EXPECT_EQ(Table(), (std::vector<double>{1, 2, 3}));
   // Loaded, then refused: the dialog no longer says it was loaded.
   Type("OTRA.TXT");
@@ -375,9 +375,9 @@ TEST_F(DataScreensTest, ATableLoadedBeforeTheShellHandsItsAreaMovesIntoIt) {
 TEST_F(DataScreensTest, EmptyTableSaysSo) {
   for (int code : {kCodeShow, kCodeResults, kCodeSave}) {
     RunUntilDry(code);
-    EXPECT_TRUE(Shows(12,
-                      "\" La Tabla Est\xA0 Vac\xA1"
-                      "a \""))
+    EXPECT_TRUE(ShownHas(12,
+                         "\" La Tabla Est\xA0 Vac\xA1"
+                         "a \""))
         << code;
     user().Key(13);
     Run(code);

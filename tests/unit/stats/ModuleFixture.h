@@ -38,26 +38,11 @@ class ModuleTest : public MachineTest {
   // Runs the entry of `code` to its end.
   void Run(int code) { ASSERT_TRUE(RunStatisticsCommand(code)); }
   // Runs it until the script runs dry: the entry is then waiting where the test looks.
-  void RunUntilDry(int code) { EXPECT_THROW(RunStatisticsCommand(code), ScriptExhausted); }
+  void RunUntilDry(int code) {
+    MachineTest::RunUntilDry([&] { RunStatisticsCommand(code); });
+  }
 
-  void Type(std::string_view cp437) { user().Keys(cp437).Key(13); }
   void Esc() { user().Key(27); }
-
-  // What the terminal was last shown.
-  std::string Shown(int row) const {
-    const PageBytes& page = *backend->LastFrame().page;
-    std::string s;
-    for (int column = 1; column <= kColumns; ++column) {
-      s.push_back(static_cast<char>(page[static_cast<std::size_t>(CellOffset(column, row))]));
-    }
-    return s;
-  }
-  bool Shows(int row, std::string_view cp437) const {
-    return Shown(row).find(cp437) != std::string::npos;
-  }
-  std::uint8_t ShownAttr(int column, int row) const {
-    return (*backend->LastFrame().page)[static_cast<std::size_t>(CellOffset(column, row)) + 1];
-  }
 
   std::vector<double> Table() const { return statistics::ReadTable(StatisticsData()); }
   void SetTable(const std::vector<double>& values) {

@@ -22,7 +22,7 @@ class ResultsScreenTest : public ModuleTest {
 TEST_F(ResultsScreenTest, TheFiguresOfATable) {
   SetTable({5, 2, 9, 4, 4, 7, 4, 5});
   RunUntilDry(kCode);
-  EXPECT_TRUE(Shows(1, " Resultados (1 de 3) "));
+  EXPECT_TRUE(ShownHas(1, " Resultados (1 de 3) "));
   struct Line {
     int row;
     const char* label;
@@ -48,8 +48,8 @@ TEST_F(ResultsScreenTest, TheFiguresOfATable) {
     EXPECT_EQ(Shown(l.row).substr(3, std::string(l.label).size()), l.label) << l.row;
     EXPECT_EQ(Figure(l.row), l.value) << l.label;
   }
-  EXPECT_TRUE(Shows(20, "Cuartiles por interpolaci\xA2n lineal"));
-  EXPECT_TRUE(Shows(22, " E N T E R ") && Shows(22, "  E  S  C  "));
+  EXPECT_TRUE(ShownHas(20, "Cuartiles por interpolaci\xA2n lineal"));
+  EXPECT_TRUE(ShownHas(22, " E N T E R ") && ShownHas(22, "  E  S  C  "));
 }
 
 TEST_F(ResultsScreenTest, OneValueTwoModesManyModes) {
@@ -94,8 +94,8 @@ TEST_F(ResultsScreenTest, HistogramWithItsScale) {
   SetTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   user().Key(13);
   RunUntilDry(kCode);
-  EXPECT_TRUE(Shows(1, " Resultados (2 de 3): Histograma "));
-  EXPECT_TRUE(Shows(3, "Clases (regla de Sturges): 5, de ancho 1,8"));
+  EXPECT_TRUE(ShownHas(1, " Resultados (2 de 3): Histograma "));
+  EXPECT_TRUE(ShownHas(3, "Clases (regla de Sturges): 5, de ancho 1,8"));
   const char* labels[] = {"[1; 2,8)", "[2,8; 4,6)", "[4,6; 6,4)", "[6,4; 8,2)", "[8,2; 10]"};
   for (int i = 0; i < 5; ++i) {
     const std::string row = Shown(5 + i);
@@ -115,7 +115,7 @@ TEST_F(ResultsScreenTest, HistogramWithItsScale) {
   EXPECT_EQ(scale[31], '0');
   EXPECT_EQ(scale[50], '1');
   EXPECT_EQ(scale[69], '2');
-  EXPECT_TRUE(Shows(12, "Frecuencia (valores en cada clase)"));
+  EXPECT_TRUE(ShownHas(12, "Frecuencia (valores en cada clase)"));
 }
 
 TEST_F(ResultsScreenTest, HalfCellsAndAnEmptyClass) {
@@ -176,7 +176,7 @@ TEST_F(ResultsScreenTest, BoxPlotWithItsOutlierAndScale) {
   SetTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 100});
   user().Key(13).Key(13);
   RunUntilDry(kCode);
-  EXPECT_TRUE(Shows(1, " Resultados (3 de 3): Diagrama De Caja "));
+  EXPECT_TRUE(ShownHas(1, " Resultados (3 de 3): Diagrama De Caja "));
   // The scale runs from 1 to 100 over columns 6 to 75: 20 at 19, 40 at 33, ... 100 at 75.
   const std::string box = Shown(9);
   EXPECT_EQ(box[5], '\xC3');  // low whisker, 1
@@ -193,31 +193,31 @@ TEST_F(ResultsScreenTest, BoxPlotWithItsOutlierAndScale) {
     EXPECT_EQ(axis[column - 1], '\xC2') << column;
   EXPECT_EQ(Shown(14).substr(17, 3), "20 ");
   EXPECT_EQ(Shown(14).substr(73, 3), "100");
-  EXPECT_TRUE(Shows(16, "Bigote inferior: 1"));
-  EXPECT_TRUE(Shows(16, "Bigote superior: 9"));
-  EXPECT_TRUE(Shows(17, "Primer cuartil:  3,25"));
-  EXPECT_TRUE(Shows(18, "Mediana:         5,5"));
-  EXPECT_TRUE(Shows(18, "Valores at\xA1picos: 1"));
+  EXPECT_TRUE(ShownHas(16, "Bigote inferior: 1"));
+  EXPECT_TRUE(ShownHas(16, "Bigote superior: 9"));
+  EXPECT_TRUE(ShownHas(17, "Primer cuartil:  3,25"));
+  EXPECT_TRUE(ShownHas(18, "Mediana:         5,5"));
+  EXPECT_TRUE(ShownHas(18, "Valores at\xA1picos: 1"));
 }
 
 TEST_F(ResultsScreenTest, AChartThatCannotBeDrawnIsAGraphicsError) {
   SetTable({1, std::nextafter(1.0, 2.0)});
   user().Key(13);
   RunUntilDry(kCode);
-  EXPECT_TRUE(Shows(10, " MENSAJE DE ERROR GRAFICO "));
+  EXPECT_TRUE(ShownHas(10, " MENSAJE DE ERROR GRAFICO "));
   EXPECT_EQ(Shown(12).substr(24, 31), "\"ERROR DE GRAFICOS DESCONOCIDO\"");
   user().Key(13).Key(13);  // the box confirmed, the page stays
   RunUntilDry(kCode);
-  EXPECT_TRUE(Shows(1, "Histograma"));
-  EXPECT_TRUE(Shows(8,
-                    "No se puede dibujar la gr\xA0"
-                    "fica:"));
+  EXPECT_TRUE(ShownHas(1, "Histograma"));
+  EXPECT_TRUE(ShownHas(8,
+                       "No se puede dibujar la gr\xA0"
+                       "fica:"));
   user().Key(13).Key(13).Key(13).Key(13);  // the box plot cannot be drawn either
   RunUntilDry(kCode);
-  EXPECT_TRUE(Shows(1, "Diagrama De Caja"));
-  EXPECT_TRUE(Shows(8,
-                    "No se puede dibujar la gr\xA0"
-                    "fica:"));
+  EXPECT_TRUE(ShownHas(1, "Diagrama De Caja"));
+  EXPECT_TRUE(ShownHas(8,
+                       "No se puede dibujar la gr\xA0"
+                       "fica:"));
   // The figures are still there.
   user().Idle(10);
   RunUntilDry(kCode);
@@ -263,7 +263,7 @@ TEST_F(ResultsScreenTest, PagesWithKeysAndButtons) {
   // Both buttons at once is no press.
   user().Idle(10).Mouse(27, 22, 3).Idle(10).Mouse(27, 22, 0);
   RunUntilDry(kCode);
-  EXPECT_TRUE(Shows(1, " Resultados (1 de 3) "));
+  EXPECT_TRUE(ShownHas(1, " Resultados (1 de 3) "));
 }
 
 }  // namespace
