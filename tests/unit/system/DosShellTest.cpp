@@ -53,8 +53,8 @@ TEST_F(DosShellTest, TheInterpreterRunsBelowTheHeadingAndTheScreenComesBack) {
     EXPECT_TRUE(machine->video.Cursor().Hidden());
     EXPECT_TRUE(Toolkit().dosShellUsed);
     EXPECT_FALSE(AnyPage([](const PageBytes& p) {
-      return TextOf(p, 1, 1, 80).find("MENSAJE") != std::string::npos ||
-             TextOf(p, 30, 12, 23) == "\" Archivo No Encontrado";
+      return PageText(p, 1, 1, 80).find("MENSAJE") != std::string::npos ||
+             PageText(p, 30, 12, 23) == "\" Archivo No Encontrado";
     })) << "no error box";
     std::filesystem::remove(folderC / "salida");
   }
@@ -93,9 +93,9 @@ TEST_F(DosShellTest, AnInterpreterThatCannotStartIsReportedOverTheHeading) {
     // Each is refused before the terminal is given away.
     EXPECT_EQ(backend->Suspends(), 0) << k.comspec;
     EXPECT_TRUE(AnyPage([&](const PageBytes& p) {
-      return TextOf(p, 2, 2, 22) == "Salida Temporal al DOS" &&
-             TextOf(p, 1, 3, 47) == "Teclea <exit> Para Regresar a QUINVARA [QLV]..." &&
-             TextOf(p, 12, 12, 59).find(k.title) != std::string::npos;
+      return PageText(p, 2, 2, 22) == "Salida Temporal al DOS" &&
+             PageText(p, 1, 3, 47) == "Teclea <exit> Para Regresar a QUINVARA [QLV]..." &&
+             PageText(p, 12, 12, 59).find(k.title) != std::string::npos;
     })) << k.comspec;
     EXPECT_EQ(Page(), before) << k.comspec;
     EXPECT_TRUE(Toolkit().dosShellUsed) << k.comspec;

@@ -18,7 +18,7 @@ class HardwareReportTest : public SystemTest {
   // The report as it waits for Esc: the keys of the script were read and did not close it.
   void RunUntilWaiting() { RunUntilDry(HardwareReport); }
   std::string Line(int row) const {
-    std::string s = TextOf(Shown(), 10, row, 65);
+    std::string s = PageText(Page(), 10, row, 65);
     s.erase(s.find_last_not_of(' ') + 1);
     return s;
   }
@@ -30,12 +30,12 @@ TEST_F(HardwareReportTest, TheWindowAndTheEquipmentLines) {
   Boot(kOneFloppy);
   user().Key(13).Key('a').Extended(27).Extended(59).Extended(120);
   RunUntilWaiting();
-  const PageBytes& p = Shown();
-  EXPECT_EQ(TextOf(p, 7, 6, 70).substr(0, 21), "╔════════════════════"_cp);
-  EXPECT_EQ(TextOf(p, 28, 6, 29), " Equipo de Hardware de tu PC ");
-  EXPECT_EQ(TextOf(p, 9, 24, 5), "[Esc]");
-  EXPECT_EQ(At(p, 7, 6, 1), 0x70);
-  EXPECT_EQ(At(p, 6, 24, 1), kShadowAttribute);
+  const PageBytes& p = Page();
+  EXPECT_EQ(PageText(p, 7, 6, 70).substr(0, 21), "╔════════════════════"_cp);
+  EXPECT_EQ(PageText(p, 28, 6, 29), " Equipo de Hardware de tu PC ");
+  EXPECT_EQ(PageText(p, 9, 24, 5), "[Esc]");
+  EXPECT_EQ(PageAttr(p, 7, 6), 0x70);
+  EXPECT_EQ(PageAttr(p, 6, 24), kShadowAttribute);
   EXPECT_EQ(Line(8), " TIPO DE PROCESADOR:              80286-compatible");
   EXPECT_EQ(Line(9), " NUMERO DE IMPRESORAS:            1");
   EXPECT_EQ(Line(10), " NUMERO DE PUERTOS RS232:         2");
@@ -47,12 +47,12 @@ TEST_F(HardwareReportTest, TheWindowAndTheEquipmentLines) {
   EXPECT_EQ(Line(16), " ADAPTADOR DE JUEGOS:             NO SE ENCUENTRA INSTALADO");
   EXPECT_EQ(Line(22), " Total de memoria convencional:   655360 Bytes.");
   // Labels in 0 on 7, values in 14 on 1 right after them.
-  EXPECT_EQ(At(p, 10, 8, 1), 0x70);
-  EXPECT_EQ(At(p, 42, 8, 1), 0x70);
-  EXPECT_EQ(At(p, 43, 8, 1), 0x1E);
-  EXPECT_EQ(At(p, 60, 8, 1), 0x1E);
-  EXPECT_EQ(At(p, 61, 8, 1), 0x70);
-  EXPECT_EQ(At(p, 43, 22, 1), 0x1E);
+  EXPECT_EQ(PageAttr(p, 10, 8), 0x70);
+  EXPECT_EQ(PageAttr(p, 42, 8), 0x70);
+  EXPECT_EQ(PageAttr(p, 43, 8), 0x1E);
+  EXPECT_EQ(PageAttr(p, 60, 8), 0x1E);
+  EXPECT_EQ(PageAttr(p, 61, 8), 0x70);
+  EXPECT_EQ(PageAttr(p, 43, 22), 0x1E);
 }
 
 TEST_F(HardwareReportTest, PrintersFromTheWordBeforeDos710) {
@@ -126,26 +126,28 @@ TEST_F(HardwareReportTest, AProbeStagesItsWindowBarAndSpinner) {
   Boot(kOneFloppy);
   RunUntilWaiting();
   const auto probing = [](const PageBytes& p) {
-    return TextOf(p, 10, 11, 61).find(" VERIFICANDO UNIDAD DE DISCO A:\\> ") != std::string::npos &&
-           TextOf(p, 11, 14, 4) == " 0% " && TextOf(p, 63, 14, 7) == "  100% " &&
-           At(p, 11, 12, 1) == 0x1F;
+    return PageText(p, 10, 11, 61).find(" VERIFICANDO UNIDAD DE DISCO A:\\> ") !=
+               std::string::npos &&
+           PageText(p, 11, 14, 4) == " 0% " && PageText(p, 63, 14, 7) == "  100% " &&
+           PageAttr(p, 11, 12) == 0x1F;
   };
   // About half the bar, irregularly; the spinner turning over it.
   EXPECT_TRUE(AnyPage([&](const PageBytes& p) {
-    return probing(p) && At(p, 12, 13) == 0xDB && At(p, 12, 13, 1) == 0x1F &&
-           At(p, 68, 13) == 0xB2 && At(p, 68, 13, 1) == 0x07;
+    return probing(p) && PageChar(p, 12, 13) == 0xDB && PageAttr(p, 12, 13) == 0x1F &&
+           PageChar(p, 68, 13) == 0xB2 && PageAttr(p, 68, 13) == 0x07;
   }));
   EXPECT_TRUE(AnyPage([&](const PageBytes& p) {
-    return probing(p) && TextOf(p, 42, 14, 16) == "[|]...Analizando" && At(p, 42, 14, 1) == 0x70;
+    return probing(p) && PageText(p, 42, 14, 16) == "[|]...Analizando" &&
+           PageAttr(p, 42, 14) == 0x70;
   }));
   EXPECT_TRUE(
-      AnyPage([&](const PageBytes& p) { return probing(p) && TextOf(p, 42, 14, 3) == "[/]"; }));
+      AnyPage([&](const PageBytes& p) { return probing(p) && PageText(p, 42, 14, 3) == "[/]"; }));
   // The spinner gone again and the whole bar full.
   EXPECT_TRUE(AnyPage([&](const PageBytes& p) {
-    return probing(p) && TextOf(p, 12, 13, 57) == std::string(57, '\xDB') &&
-           TextOf(p, 42, 14, 3) == "   ";
+    return probing(p) && PageText(p, 12, 13, 57) == std::string(57, '\xDB') &&
+           PageText(p, 42, 14, 3) == "   ";
   }));
-  EXPECT_EQ(At(Shown(), 42, 14), ' ') << "no window left over the report";
+  EXPECT_EQ(PageChar(Page(), 42, 14), ' ') << "no window left over the report";
 }
 
 }  // namespace

@@ -15,11 +15,7 @@ constexpr std::string_view kLower = "       Pulse Una Tecla       ";
 // Where the notice's text starts on a page, or (0, 0) when there is none.
 std::pair<int, int> NoticeAt(const PageBytes& p) {
   for (int row = 1; row <= kRows; ++row) {
-    std::string line;
-    for (int col = 1; col <= kColumns; ++col) {
-      line.push_back(static_cast<char>(p[static_cast<std::size_t>(CellOffset(col, row))]));
-    }
-    const auto at = line.find(kUpper);
+    const auto at = PageText(p, 1, row, kColumns).find(kUpper);
     if (at != std::string::npos) return {static_cast<int>(at) + 1, row};
   }
   return {0, 0};
@@ -32,7 +28,7 @@ class ScreenSaverTest : public SystemTest {
     for (int r = 1; r <= kRows; ++r) {
       for (int c = 1; c <= kColumns; ++c) {
         const bool notice = c >= column - 2 && c <= column + 29 && r >= row - 1 && r <= row + 3;
-        if (!notice && (At(p, c, r) != ' ' || At(p, c, r, 1) != 0x0F)) return false;
+        if (!notice && (PageChar(p, c, r) != ' ' || PageAttr(p, c, r) != 0x0F)) return false;
       }
     }
     return true;
@@ -66,12 +62,12 @@ TEST_F(ScreenSaverTest, BlanksWithANoticeUntilAKeyAndGivesEverythingBack) {
     const auto [col, row] = NoticeAt(p);
     if (col == 0) continue;
     EXPECT_TRUE(BlankBut(p, col, row)) << col << "," << row << ": the one notice on a blank screen";
-    EXPECT_EQ(TextOf(p, col, row + 1, 29), kLower);
-    EXPECT_EQ(At(p, col, row, 1), 0x1F);
-    EXPECT_EQ(At(p, col - 1, row - 1), 0xC9);
-    EXPECT_EQ(At(p, col + 29, row + 2), 0xBC);
-    EXPECT_EQ(At(p, col - 2, row, 1), kShadowAttribute);
-    EXPECT_EQ(At(p, col + 28, row + 3, 1), kShadowAttribute);
+    EXPECT_EQ(PageText(p, col, row + 1, 29), kLower);
+    EXPECT_EQ(PageAttr(p, col, row), 0x1F);
+    EXPECT_EQ(PageChar(p, col - 1, row - 1), 0xC9);
+    EXPECT_EQ(PageChar(p, col + 29, row + 2), 0xBC);
+    EXPECT_EQ(PageAttr(p, col - 2, row), kShadowAttribute);
+    EXPECT_EQ(PageAttr(p, col + 28, row + 3), kShadowAttribute);
   }
 }
 
@@ -164,7 +160,7 @@ TEST_F(ScreenSaverTest, AShownClockIsPausedAndShownAgain) {
   ASSERT_FALSE(NoticesSeen().empty());
   for (const PageBytes& p : PagesSeen()) {
     if (NoticeAt(p).first != 0) {
-      EXPECT_NE(TextOf(p, 32, 3, 3), "10:") << "no clock meanwhile";
+      EXPECT_NE(PageText(p, 32, 3, 3), "10:") << "no clock meanwhile";
     }
   }
   EXPECT_TRUE(ClockShown());

@@ -17,9 +17,9 @@ class SetDateModuleTest : public SystemTest {
   // The field being typed when the module waits: its box's frame in 14 on 1, or for the day
   // its placeholders with the box in 0 on 7.
   std::string FieldTyped() const {
-    if (At(Shown(), 13, 10, 1) == 0x1E) return "year";
-    if (At(Shown(), 26, 10, 1) == 0x1E) return "month";
-    if (At(Shown(), 39, 10, 1) == 0x70 && TextOf(Shown(), 43, 11, 2) == "\xB1\xB1") return "day";
+    if (PageAttr(Page(), 13, 10) == 0x1E) return "year";
+    if (PageAttr(Page(), 26, 10) == 0x1E) return "month";
+    if (PageAttr(Page(), 39, 10) == 0x70 && PageText(Page(), 43, 11, 2) == "\xB1\xB1") return "day";
     return "?";
   }
 };
@@ -82,7 +82,7 @@ TEST_F(SetDateModuleTest, ValuesThatAreRefusedAskForTheSameFieldAgain) {
     const int column = std::string(k.field) == "year"    ? 16
                        : std::string(k.field) == "month" ? 30
                                                          : 43;
-    EXPECT_EQ(TextOf(Shown(), column, 11, static_cast<int>(std::string(k.shown).size())), k.shown)
+    EXPECT_EQ(PageText(Page(), column, 11, static_cast<int>(std::string(k.shown).size())), k.shown)
         << k.keys;
     const DosDate d = machine->clock.Date();
     EXPECT_EQ(d.year * 10000 + d.month * 100 + d.day, 20010302) << k.keys << ": nothing set";
@@ -91,24 +91,24 @@ TEST_F(SetDateModuleTest, ValuesThatAreRefusedAskForTheSameFieldAgain) {
 
 TEST_F(SetDateModuleTest, TheScreenAndTheSentenceOfTheDateSet) {
   RunUntilWaiting("2000022");
-  const PageBytes& typing = Shown();
-  EXPECT_EQ(TextOf(typing, 31, 9, 25), " Módulo De Ajustar Fecha "_cp);
-  EXPECT_EQ(TextOf(typing, 13, 10, 11), "╔═══AÑO═══╗"_cp);
-  EXPECT_EQ(TextOf(typing, 26, 10, 11), "╔═══MES═══╗"_cp);
-  EXPECT_EQ(TextOf(typing, 39, 10, 11), "╔═══DIA═══╗"_cp);
-  EXPECT_EQ(TextOf(typing, 13, 11, 11), "║▓▓2000▓▓▓║"_cp);
-  EXPECT_EQ(TextOf(typing, 26, 11, 11), "║▓▓▓2▓▓▓▓▓║"_cp);
-  EXPECT_EQ(TextOf(typing, 39, 11, 11), "║▓▓▓2▒▓▓▓▓║"_cp);
-  EXPECT_EQ(At(typing, 40, 11, 1), 0x70) << "the day's box stays black on grey";
-  EXPECT_EQ(At(typing, 43, 11, 1), 0x1E);
-  EXPECT_EQ(TextOf(typing, 17, 14, 40), "╔══════════════════════════════════════╗"_cp);
-  EXPECT_EQ(TextOf(typing, 18, 15, 38), "            FECHA ACTUAL              ");
-  EXPECT_EQ(TextOf(typing, 18, 16, 38), "  VIERNES 2 DE MARZO DE 2001          ");
-  EXPECT_EQ(At(typing, 20, 16, 1), 0x4E);
+  const PageBytes& typing = Page();
+  EXPECT_EQ(PageText(typing, 31, 9, 25), " Módulo De Ajustar Fecha "_cp);
+  EXPECT_EQ(PageText(typing, 13, 10, 11), "╔═══AÑO═══╗"_cp);
+  EXPECT_EQ(PageText(typing, 26, 10, 11), "╔═══MES═══╗"_cp);
+  EXPECT_EQ(PageText(typing, 39, 10, 11), "╔═══DIA═══╗"_cp);
+  EXPECT_EQ(PageText(typing, 13, 11, 11), "║▓▓2000▓▓▓║"_cp);
+  EXPECT_EQ(PageText(typing, 26, 11, 11), "║▓▓▓2▓▓▓▓▓║"_cp);
+  EXPECT_EQ(PageText(typing, 39, 11, 11), "║▓▓▓2▒▓▓▓▓║"_cp);
+  EXPECT_EQ(PageAttr(typing, 40, 11), 0x70) << "the day's box stays black on grey";
+  EXPECT_EQ(PageAttr(typing, 43, 11), 0x1E);
+  EXPECT_EQ(PageText(typing, 17, 14, 40), "╔══════════════════════════════════════╗"_cp);
+  EXPECT_EQ(PageText(typing, 18, 15, 38), "            FECHA ACTUAL              ");
+  EXPECT_EQ(PageText(typing, 18, 16, 38), "  VIERNES 2 DE MARZO DE 2001          ");
+  EXPECT_EQ(PageAttr(typing, 20, 16), 0x4E);
 
   BootSystem();
   RunUntilWaiting("20000229");
-  EXPECT_EQ(TextOf(Shown(), 18, 16, 38), "  MARTES 29 DE FEBRERO DE 2000        ")
+  EXPECT_EQ(PageText(Page(), 18, 16, 38), "  MARTES 29 DE FEBRERO DE 2000        ")
       << "the box drawn again for the date just set";
 }
 
@@ -120,11 +120,11 @@ TEST_F(SetDateModuleTest, EscThenNRedrawsTheTodayBoxAndEscThenSRestoresTheScreen
   EXPECT_TRUE(backend->ScriptDone());
   EXPECT_EQ(Page(), before);
   EXPECT_TRUE(AnyPage([](const PageBytes& p) {
-    return TextOf(p, 25, 15, 29) == "¿DEVERAS DESEAS SALIR?  [S/N]"_cp;
+    return PageText(p, 25, 15, 29) == "¿DEVERAS DESEAS SALIR?  [S/N]"_cp;
   }));
   EXPECT_TRUE(AnyPage([](const PageBytes& p) {
-    return TextOf(p, 16, 11, 4) == "19\xB1\xB1" && TextOf(p, 20, 16, 7) == "VIERNES" &&
-           TextOf(p, 18, 15, 38) == "            FECHA ACTUAL              ";
+    return PageText(p, 16, 11, 4) == "19\xB1\xB1" && PageText(p, 20, 16, 7) == "VIERNES" &&
+           PageText(p, 18, 15, 38) == "            FECHA ACTUAL              ";
   })) << "after N: the digits kept, the today box whole again";
 }
 

@@ -17,9 +17,9 @@ class SetTimeModuleTest : public SystemTest {
     script(user());
     RunUntilDry(SetTimeModule);
   }
-  bool HoursBoxTyping() const { return At(Shown(), 13, 10, 1) == 0x1E; }
-  bool MinutesBoxTyping() const { return At(Shown(), 13, 14, 1) == 0x1E; }
-  std::string HoursField() const { return TextOf(Shown(), 17, 11, 2); }
+  bool HoursBoxTyping() const { return PageAttr(Page(), 13, 10) == 0x1E; }
+  bool MinutesBoxTyping() const { return PageAttr(Page(), 13, 14) == 0x1E; }
+  std::string HoursField() const { return PageText(Page(), 17, 11, 2); }
 };
 
 TEST_F(SetTimeModuleTest, TheHoursField) {
@@ -50,7 +50,7 @@ TEST_F(SetTimeModuleTest, TheHoursField) {
     BootSystem();
     RunUntilWaiting(k.keys);
     EXPECT_EQ(HoursField(), k.field) << k.what;
-    EXPECT_EQ(At(Shown(), 17, 11, 1), 0x1E) << k.what;
+    EXPECT_EQ(PageAttr(Page(), 17, 11), 0x1E) << k.what;
     EXPECT_EQ(HoursBoxTyping(), !k.accepted) << k.what;
     EXPECT_EQ(MinutesBoxTyping(), k.accepted) << k.what;
     EXPECT_EQ(backend->Bells(), k.accepted ? 1 : 0) << k.what << ": a beep for a value taken";
@@ -76,10 +76,10 @@ TEST_F(SetTimeModuleTest, MinutesSetTheClockWithZeroSecondsAndTheHoursAreAskedAg
     EXPECT_EQ(t.second, 0) << k.keys;
     EXPECT_TRUE(HoursBoxTyping()) << k.keys;
     EXPECT_EQ(HoursField(), "\xB1\xB1") << k.keys;
-    EXPECT_EQ(TextOf(Shown(), 17, 15, 2), k.minutesShown) << "the minutes box keeps them";
+    EXPECT_EQ(PageText(Page(), 17, 15, 2), k.minutesShown) << "the minutes box keeps them";
     char clock[9];
     std::snprintf(clock, sizeof clock, "%02d:%02d.00", k.hour, k.minute);
-    EXPECT_EQ(TextOf(LastTickPage(), 39, 14, 8), clock) << "the clock shows what was set";
+    EXPECT_EQ(PageText(LastTickPage(), 39, 14, 8), clock) << "the clock shows what was set";
   }
 }
 
@@ -87,7 +87,7 @@ TEST_F(SetTimeModuleTest, AWrongMinuteAsksOnlyForTheMinutesAgain) {
   user().Keys("9\r60");
   RunUntilDry(SetTimeModule);
   EXPECT_TRUE(MinutesBoxTyping());
-  EXPECT_EQ(TextOf(Shown(), 17, 15, 2), "\xB1\xB1");
+  EXPECT_EQ(PageText(Page(), 17, 15, 2), "\xB1\xB1");
   EXPECT_EQ(HoursField(), "9\xB2") << "the hours stay taken";
   EXPECT_EQ(machine->clock.Time().hour, 10);
 }
@@ -97,21 +97,21 @@ TEST_F(SetTimeModuleTest, TheScreenWithTheClockInItsBox) {
   user().Idle(1100);
   RunUntilDry(SetTimeModule);
   const PageBytes p = LastTickPage();
-  EXPECT_EQ(TextOf(p, 31, 9, 24), " Módulo De Ajustar Hora "_cp);
-  EXPECT_EQ(At(p, 8, 9), 0xC9);
-  EXPECT_EQ(At(p, 9, 10, 1), 0x30);
-  EXPECT_EQ(TextOf(p, 13, 10, 11), "╔═══HORA══╗"_cp);
-  EXPECT_EQ(TextOf(p, 13, 14, 11), "╔═MINUTOS═╗"_cp);
-  EXPECT_EQ(TextOf(p, 14, 15, 9), std::string(9, '\xB2'));
-  EXPECT_EQ(At(p, 14, 15, 1), 0x70);
-  EXPECT_EQ(TextOf(p, 61, 11, 13), "║ E N T E R ║"_cp);
-  EXPECT_EQ(TextOf(p, 61, 15, 13), "║  E  S  C  ║"_cp);
-  EXPECT_EQ(At(p, 62, 15, 1), 0x70);
-  EXPECT_EQ(TextOf(p, 36, 12, 15), "╔═════════════╗"_cp);
-  EXPECT_EQ(TextOf(p, 37, 13, 13), " HORA ACTUAL ");
-  EXPECT_EQ(TextOf(p, 37, 14, 13), "  10:00.01   ");
-  for (int col = 39; col <= 46; ++col) EXPECT_EQ(At(p, col, 14, 1), 0x4E) << col;
-  EXPECT_EQ(TextOf(p, 36, 15, 15), "╚═════════════╝"_cp);
+  EXPECT_EQ(PageText(p, 31, 9, 24), " Módulo De Ajustar Hora "_cp);
+  EXPECT_EQ(PageChar(p, 8, 9), 0xC9);
+  EXPECT_EQ(PageAttr(p, 9, 10), 0x30);
+  EXPECT_EQ(PageText(p, 13, 10, 11), "╔═══HORA══╗"_cp);
+  EXPECT_EQ(PageText(p, 13, 14, 11), "╔═MINUTOS═╗"_cp);
+  EXPECT_EQ(PageText(p, 14, 15, 9), std::string(9, '\xB2'));
+  EXPECT_EQ(PageAttr(p, 14, 15), 0x70);
+  EXPECT_EQ(PageText(p, 61, 11, 13), "║ E N T E R ║"_cp);
+  EXPECT_EQ(PageText(p, 61, 15, 13), "║  E  S  C  ║"_cp);
+  EXPECT_EQ(PageAttr(p, 62, 15), 0x70);
+  EXPECT_EQ(PageText(p, 36, 12, 15), "╔═════════════╗"_cp);
+  EXPECT_EQ(PageText(p, 37, 13, 13), " HORA ACTUAL ");
+  EXPECT_EQ(PageText(p, 37, 14, 13), "  10:00.01   ");
+  for (int col = 39; col <= 46; ++col) EXPECT_EQ(PageAttr(p, col, 14), 0x4E) << col;
+  EXPECT_EQ(PageText(p, 36, 15, 15), "╚═════════════╝"_cp);
 }
 
 TEST_F(SetTimeModuleTest, EscThenNKeepsTheDigitsAndEscThenSRestoresTheScreen) {
@@ -125,14 +125,15 @@ TEST_F(SetTimeModuleTest, EscThenNKeepsTheDigitsAndEscThenSRestoresTheScreen) {
   EXPECT_FALSE(ClockInstalled());
   EXPECT_EQ(machine->timer.GetVector(Timer::kTimerVector), &RecordPage) << "no hook left";
   EXPECT_TRUE(AnyPage([](const PageBytes& p) {
-    return TextOf(p, 28, 12, 29) == "¿DEVERAS DESEAS SALIR?  [S/N]"_cp &&
-           At(p, 28, 12, 1) == 0x1E && TextOf(p, 17, 11, 1) == "1";
+    return PageText(p, 28, 12, 29) == "¿DEVERAS DESEAS SALIR?  [S/N]"_cp &&
+           PageAttr(p, 28, 12) == 0x1E && PageText(p, 17, 11, 1) == "1";
   })) << "the question, with the digit behind it";
   EXPECT_TRUE(AnyPage([](const PageBytes& p) {
-    return At(p, 62, 15) == ' ' && At(p, 62, 15, 1) == 0x10 && TextOf(p, 63, 15, 9) == " E  S  C ";
+    return PageChar(p, 62, 15) == ' ' && PageAttr(p, 62, 15) == 0x10 &&
+           PageText(p, 63, 15, 9) == " E  S  C ";
   })) << "the ESC button flashing";
   EXPECT_TRUE(AnyPage([](const PageBytes& p) {
-    return TextOf(p, 17, 11, 3) == "12\xB2" && At(p, 13, 10, 1) == 0x70;
+    return PageText(p, 17, 11, 3) == "12\xB2" && PageAttr(p, 13, 10) == 0x70;
   })) << "the 1 kept: 12 taken";
 }
 
@@ -140,9 +141,9 @@ TEST_F(SetTimeModuleTest, EnterFlashesItsButton) {
   user().Keys("9").Key(13);
   RunUntilDry(SetTimeModule);
   EXPECT_TRUE(AnyPage([](const PageBytes& p) {
-    return TextOf(p, 62, 11, 11) == " E N T E R " && At(p, 62, 11, 1) == 0x10;
+    return PageText(p, 62, 11, 11) == " E N T E R " && PageAttr(p, 62, 11) == 0x10;
   }));
-  EXPECT_EQ(At(Shown(), 62, 11, 1), 0x70);
+  EXPECT_EQ(PageAttr(Page(), 62, 11), 0x70);
 }
 
 TEST_F(SetTimeModuleTest, AClockAlreadyInstalledGoesBackToItsPlace) {
@@ -154,11 +155,11 @@ TEST_F(SetTimeModuleTest, AClockAlreadyInstalledGoesBackToItsPlace) {
     if (shown) ClockShow(true);
     user().Idle(600).Key(27).Idle(300).Key('s').Idle(200);
     SetTimeModule();
-    EXPECT_TRUE(AnyPage([](const PageBytes& p) { return TextOf(p, 39, 14, 3) == "10:"; }))
+    EXPECT_TRUE(AnyPage([](const PageBytes& p) { return PageText(p, 39, 14, 3) == "10:"; }))
         << "in the box while the module is open";
     EXPECT_FALSE(AnyPage([](const PageBytes& p) {
-      return TextOf(p, 39, 14, 3) == "10:" &&
-             (TextOf(p, 30, 18, 8) != std::string(8, ' ') || At(p, 30, 18, 1) != 0x30);
+      return PageText(p, 39, 14, 3) == "10:" &&
+             (PageText(p, 30, 18, 8) != std::string(8, ' ') || PageAttr(p, 30, 18) != 0x30);
     })) << "nothing of its old place shows through the window";
     EXPECT_TRUE(ClockInstalled());
     EXPECT_EQ(ClockShown(), shown);

@@ -1,5 +1,7 @@
 // The headless machine for the system tools: C: a temporary folder (current), A: a floppy
 // drive without a disk, D: and E: where a test maps them; every page the timer saw change.
+// A tool run until its script runs dry undoes only the resident clock as it unwinds: the
+// rest of the page stays as it waited.
 #pragma once
 
 #include <algorithm>
@@ -61,23 +63,9 @@ class SystemTest : public MachineTest {
     WriteAt(1, 1, 7, 15, std::string(80, '\xDB'));
   }
 
-  static std::uint8_t At(const PageBytes& p, int column, int row, int byte = 0) {
-    return p[static_cast<std::size_t>(CellOffset(column, row) + byte)];
-  }
-  static std::string TextOf(const PageBytes& p, int column, int row, int length) {
-    std::string s;
-    for (int col = column; col < column + length; ++col) {
-      s.push_back(static_cast<char>(At(p, col, row)));
-    }
-    return s;
-  }
   static bool AnyPage(const std::function<bool(const PageBytes&)>& pred) {
     return std::any_of(PagesSeen().begin(), PagesSeen().end(), pred);
   }
-  // Runs a tool until its script runs dry: it then waits where the test looks. Only the
-  // resident clock is undone as the tool unwinds; the rest of the page stays as it waited.
-  void RunUntilDry(const std::function<void()>& tool) { EXPECT_THROW(tool(), ScriptExhausted); }
-  PageBytes Shown() const { return Page(); }
   // The page at the timer's last tick, with the clock as it then stood.
   static PageBytes LastTickPage() {
     EXPECT_FALSE(PagesSeen().empty());
