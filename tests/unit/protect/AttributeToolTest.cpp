@@ -99,8 +99,7 @@ TEST_F(AttributeToolTest, EachCombinationIsSetOnTheHostAndShown) {
   };
   WriteHost(c / "datos.txt", "x");
   for (const auto& k : cases) {
-    BootFiles();
-    Toolkit().soundEnabled = false;
+    Reboot();
     Set("datos.txt", k.answers);
     user().Keys("n");  // the result's repeat question
     user().Keys("1");
@@ -138,8 +137,7 @@ TEST_F(AttributeToolTest, EscAtAQuestionOrTheConfirmationChangesNothing) {
   WriteHost(c / "datos.txt", "x");
   ASSERT_EQ(setxattr((c / "datos.txt").c_str(), dos::kDosAttribXattr, "0x20", 4, 0), 0);  // A
   for (const char* answers : {"", "s", "ssn", "sss", "ssss"}) {
-    BootFiles();
-    Toolkit().soundEnabled = false;
+    Reboot();
     user().Keys("2");
     Type("datos.txt");
     user().Keys(answers).Key(27);
@@ -150,8 +148,7 @@ TEST_F(AttributeToolTest, EscAtAQuestionOrTheConfirmationChangesNothing) {
     EXPECT_EQ(Stored(c / "datos.txt"), 0x20);
   }
   // N at the confirmation asks the four questions again, on cleared rows.
-  BootFiles();
-  Toolkit().soundEnabled = false;
+  Reboot();
   Set("datos.txt", "ssss", 'n');
   RunDry();
   EXPECT_EQ(Shown(5, 9, 51), std::string(51, ' '));

@@ -125,8 +125,7 @@ TEST_F(CharKeyCipherTest, TheWindowShowsEachDirectionsTexts) {
       {CipherDirection::Decrypt, " Operación en Proceso ", "Desencriptando Archivo De:", 42},
   };
   for (const auto& k : cases) {
-    BootFiles();
-    Toolkit().soundEnabled = false;
+    Reboot();
     WriteHost(c / "datos.bin", Pattern(400));
     // Esc after some bytes: the window stays, showing how far it came.
     user().Idle(100).Key(27);

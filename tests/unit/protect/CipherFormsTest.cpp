@@ -115,8 +115,7 @@ TEST_F(CipherFormsTest, TheFormsAskAsTheyShould) {
   EXPECT_EQ(Shown(31, 20, 4), "C:\\>");
   EXPECT_EQ(Shown(12, 21, 5), "[Esc]");
 
-  BootFiles();
-  Toolkit().soundEnabled = false;
+  Reboot();
   WriteHost(c / "claro.bin", "x");
   user().Keys("2");
   Type("claro.bin");
@@ -128,8 +127,7 @@ TEST_F(CipherFormsTest, TheFormsAskAsTheyShould) {
   EXPECT_EQ(Shown(23, 13, 34), "LA DECODIFICACION SERA INCORRECTA.");
   EXPECT_EQ(ShownCursor(), std::make_pair(67, 16));
 
-  BootFiles();
-  Toolkit().soundEnabled = false;
+  Reboot();
   user().Keys("2");
   Type("claro.bin");
   Type("salida.bin");
@@ -156,8 +154,7 @@ TEST_F(CipherFormsTest, EscAtAnyStepLeavesTheFormWithoutConverting) {
       {"decrypt question", '2', {"claro.bin\r", "salida.bin\r", "k", "s"}},
   };
   for (const auto& k : cases) {
-    BootFiles();
-    Toolkit().soundEnabled = false;
+    Reboot();
     WriteHost(c / "claro.bin", Pattern(100));
     user().Key(static_cast<std::uint8_t>(k.form));
     for (const std::string& t : k.typed) user().Keys(t);
@@ -218,8 +215,7 @@ TEST_F(CipherFormsTest, TheSameFileUnderAnyNameOpensTheWarning) {
       {'1', "D:\\simbolico.bin", "C:\\datos.bin", nullptr},
   };
   for (const auto& k : cases) {
-    BootFiles();
-    Toolkit().soundEnabled = false;
+    Reboot();
     user().Key(static_cast<std::uint8_t>(k.form));
     Type(k.source);
     Type(k.destination);
@@ -246,8 +242,7 @@ TEST_F(CipherFormsTest, TheWarningsAnswersAskAgainForTheNamesChosen) {
   RunDry();
   EXPECT_EQ(ShownCursor(), std::make_pair(25, 12));
   EXPECT_EQ(Shown(28, 14, 9), "DATOS.BIN");
-  BootFiles();
-  Toolkit().soundEnabled = false;
+  Reboot();
   user().Keys("1");
   Type("datos.bin");
   Type("DATOS.BIN");
@@ -259,8 +254,7 @@ TEST_F(CipherFormsTest, TheWarningsAnswersAskAgainForTheNamesChosen) {
 
   // B: only the destination; C: both.
   for (const char answer : {'b', 'c'}) {
-    BootFiles();
-    Toolkit().soundEnabled = false;
+    Reboot();
     user().Keys("1");
     Type("datos.bin");
     Type("DATOS.BIN");
@@ -270,8 +264,7 @@ TEST_F(CipherFormsTest, TheWarningsAnswersAskAgainForTheNamesChosen) {
   }
 
   // Esc leaves the form.
-  BootFiles();
-  Toolkit().soundEnabled = false;
+  Reboot();
   user().Keys("1");
   Type("datos.bin");
   Type("datos.bin");

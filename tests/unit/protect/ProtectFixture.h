@@ -29,6 +29,12 @@ class ProtectTest : public FilesTest {
     StopMessage().clear();
   }
 
+  // The machine afresh on the test's folders, quiet as SetUp left it.
+  void Reboot() {
+    BootFiles();
+    Toolkit().soundEnabled = false;
+  }
+
   // Another set of drives, for a disk of its own or two letters on one folder.
   void BootWith(const dos::DriveTable& drives) {
     BootOn(drives);

@@ -348,8 +348,7 @@ TEST_F(DecodeDialogTest, ThePasswordNeverReachesTheScreen) {
   EXPECT_EQ(Shown(25, 15, 10), "******    ");
   EXPECT_EQ(ShownAttr(25, 15), 0x1E);
 
-  BootFiles();
-  Toolkit().soundEnabled = false;
+  Reboot();
   Type("prot.dat");
   Type("claro.txt");
   Type("Zorro9");
