@@ -13,7 +13,6 @@ namespace tarmelon {
 namespace {
 
 using dos::testing::ReadHost;
-using dos::testing::TempFolder;
 using dos::testing::TestMount;
 using dos::testing::WriteHost;
 
@@ -206,8 +205,7 @@ TEST_F(AttributeToolTest, AMissingNameIsFileNotFoundAndOffersAnother) {
 // Where the filesystem keeps no extended attributes, a change that needs one fails with its
 // code, and the file keeps what it had.
 TEST_F(AttributeToolTest, WithoutExtendedAttributesAChangeThatNeedsOneFails) {
-  TempFolder disk;
-  TestMount mount(disk.Path(), "ramfs", nullptr);
+  const TestMount mount(disk.Path(), "ramfs", nullptr, [&] { machine.reset(); });
   if (!mount.Mounted()) GTEST_SKIP() << "cannot mount ramfs here: " << mount.Error();
   dos::DriveTable t;
   t.drives[2] = {dos::Drive::Kind::Folder, disk.Path(), "RAM"};

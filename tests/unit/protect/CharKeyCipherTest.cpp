@@ -17,8 +17,6 @@ namespace {
 using dos::testing::HostExists;
 using dos::testing::HostFault;
 using dos::testing::ReadHost;
-using dos::testing::TempFolder;
-using dos::testing::TestMount;
 using dos::testing::WriteHost;
 
 constexpr std::int64_t kGiB = 1LL << 30;
@@ -31,10 +29,6 @@ class CharKeyCipherTest : public ProtectTest {
     context.continueFlag = 9;
     RunCharKeyCipher(context, direction, source, destination, key);
     return context.continueFlag;
-  }
-  static std::string Xor(std::string s, std::uint8_t key) {
-    for (char& ch : s) ch = static_cast<char>(static_cast<std::uint8_t>(ch) ^ key);
-    return s;
   }
 
   CipherContext context;
@@ -249,13 +243,9 @@ TEST_F(CharKeyCipherTest, AnotherDriveOnTheSameFolderIsTheSameFile) {
 }
 
 TEST_F(CharKeyCipherTest, NoRoomOnTheDestinationDriveIsRefusedBeforeItIsTouched) {
-  TempFolder disk;
-  TestMount mount(disk.Path(), "tmpfs", "size=64k");
-  if (!mount.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << mount.Error();
-  dos::DriveTable t;
-  t.drives[2] = {dos::Drive::Kind::Folder, disk.Path(), "CHICO"};
-  t.drives[3] = {dos::Drive::Kind::Folder, d.Path(), "DATOS"};
-  BootWith(t);
+  if (!BootOnSmallDisk('C', "size=64k")) {
+    GTEST_SKIP() << "cannot mount a small tmpfs here: " << smallDisk->Error();
+  }
   WriteHost(disk / "viejo.bin", "lo de antes");
   WriteHost(d / "grande.bin", Pattern(static_cast<std::size_t>(machine->dos.DiskFree(3))));
   RunUntilDry([&] { Convert("D:\\grande.bin", "C:\\viejo.bin", 'A'); });
@@ -268,13 +258,9 @@ TEST_F(CharKeyCipherTest, NoRoomOnTheDestinationDriveIsRefusedBeforeItIsTouched)
 // A drive without the free-space test fills up: the partial destination is erased, the
 // source kept, and the program ends with the write failure's message.
 TEST_F(CharKeyCipherTest, AFullDiskEndsTheProgramWithoutADestination) {
-  TempFolder disk;
-  TestMount mount(disk.Path(), "tmpfs", "size=16k");
-  if (!mount.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << mount.Error();
-  dos::DriveTable t;
-  t.drives[2] = {dos::Drive::Kind::Folder, c.Path(), "TARMELON"};
-  t.drives[4] = {dos::Drive::Kind::Folder, disk.Path(), "LLENO"};
-  BootWith(t);
+  if (!BootOnSmallDisk('E', "size=16k")) {
+    GTEST_SKIP() << "cannot mount a small tmpfs here: " << smallDisk->Error();
+  }
   const std::string data = Pattern(20000);
   WriteHost(c / "datos.bin", data);
   LetConvert(data.size());

@@ -22,10 +22,6 @@ class CipherFormsTest : public ProtectTest {
   void RunDry() {
     RunUntilDry([&] { Run(); });
   }
-  static std::string Xor(std::string s, std::uint8_t key) {
-    for (char& ch : s) ch = static_cast<char>(static_cast<std::uint8_t>(ch) ^ key);
-    return s;
-  }
 };
 
 TEST_F(CipherFormsTest, TheChooserShowsItsChoicesAndEscGivesTheScreenBack) {

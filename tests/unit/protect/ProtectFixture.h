@@ -3,6 +3,7 @@
 // program recorded instead of taken.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,24 @@ class ProtectTest : public FilesTest {
     dos = &machine->dos;
   }
 
+  // A small tmpfs (`options`, as "size=16k") mounted over `disk`, and the machine afresh with
+  // it as drive `letter`: 'E' beside C:, or 'C' beside D:. False where mounting is not
+  // allowed here. The machine is let go before the disk is unmounted, whatever the outcome.
+  bool BootOnSmallDisk(char letter, const char* options) {
+    smallDisk.emplace(disk.Path(), "tmpfs", options, [this] { machine.reset(); });
+    if (!smallDisk->Mounted()) return false;
+    dos::DriveTable t;
+    if (letter == 'C') {
+      t.drives[2] = {dos::Drive::Kind::Folder, disk.Path(), "CHICO"};
+      t.drives[3] = {dos::Drive::Kind::Folder, d.Path(), "DATOS"};
+    } else {
+      t.drives[2] = {dos::Drive::Kind::Folder, c.Path(), "TARMELON"};
+      t.drives[4] = {dos::Drive::Kind::Folder, disk.Path(), "LLENO"};
+    }
+    BootWith(t);
+    return true;
+  }
+
   // Every byte of a conversion tests for a key. An empty test lets fake time pass: a
   // millisecond, or up to a tick once the machine has seen no work for a while. The longest
   // a conversion of `bytes` can take, so that the keys scripted after it are not read by it.
@@ -58,6 +77,14 @@ class ProtectTest : public FilesTest {
     for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>(i * 31 + i / 7);
     return s;
   }
+  // What the character-key cipher makes of `s`.
+  static std::string Xor(std::string s, std::uint8_t key) {
+    for (char& ch : s) ch = static_cast<char>(static_cast<std::uint8_t>(ch) ^ key);
+    return s;
+  }
+
+  dos::testing::TempFolder disk;  // where a small disk is mounted
+  std::optional<dos::testing::TestMount> smallDisk;
 };
 
 }  // namespace tarmelon

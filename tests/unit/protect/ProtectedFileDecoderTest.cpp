@@ -17,8 +17,6 @@ namespace {
 using dos::testing::HostExists;
 using dos::testing::HostFault;
 using dos::testing::ReadHost;
-using dos::testing::TempFolder;
-using dos::testing::TestMount;
 using dos::testing::WriteHost;
 
 constexpr std::int64_t kGiB = 1LL << 30;
@@ -250,13 +248,9 @@ TEST_F(DecoderTest, AWipeNotSurelyStoredIsNotErased) {
 // A write that fails in the middle, given up: the partial destination stays and the
 // protected file is neither wiped nor erased.
 TEST_F(DecoderTest, AFullDiskLeavesTheProtectedFileWhole) {
-  TempFolder disk;
-  TestMount mount(disk.Path(), "tmpfs", "size=16k");
-  if (!mount.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << mount.Error();
-  dos::DriveTable t;
-  t.drives[2] = {dos::Drive::Kind::Folder, c.Path(), "TARMELON"};
-  t.drives[4] = {dos::Drive::Kind::Folder, disk.Path(), "LLENO"};
-  BootWith(t);
+  if (!BootOnSmallDisk('E', "size=16k")) {
+    GTEST_SKIP() << "cannot mount a small tmpfs here: " << smallDisk->Error();
+  }
   const std::string file = Protected("x", Pattern(50000));
   WriteHost(c / "prot.dat", file);
   RunUntilDry([&] { Decode("prot.dat", "E:\\claro.bin", "x"); });
@@ -276,13 +270,9 @@ TEST_F(DecoderTest, AFullDiskLeavesTheProtectedFileWhole) {
 // retry question leaves the progress window's percentage in view. Cut to 32 bits the total
 // would be 20018 bytes, and what was decoded would show far more than it is.
 TEST_F(DecoderTest, AFileOver4GiBShowsItsTruePercentage) {
-  TempFolder disk;
-  TestMount mount(disk.Path(), "tmpfs", "size=16k");
-  if (!mount.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << mount.Error();
-  dos::DriveTable t;
-  t.drives[2] = {dos::Drive::Kind::Folder, c.Path(), "TARMELON"};
-  t.drives[4] = {dos::Drive::Kind::Folder, disk.Path(), "LLENO"};
-  BootWith(t);
+  if (!BootOnSmallDisk('E', "size=16k")) {
+    GTEST_SKIP() << "cannot mount a small tmpfs here: " << smallDisk->Error();
+  }
   const std::string path = c / "enorme.dat";
   WriteHost(path, Protected("x", ""));
   std::filesystem::resize_file(path, static_cast<std::uintmax_t>(4 * kGiB + 20018));
@@ -294,13 +284,9 @@ TEST_F(DecoderTest, AFileOver4GiBShowsItsTruePercentage) {
 }
 
 TEST_F(DecoderTest, NoRoomIsRefusedBeforeTheDestinationIsCreated) {
-  TempFolder disk;
-  TestMount mount(disk.Path(), "tmpfs", "size=64k");
-  if (!mount.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << mount.Error();
-  dos::DriveTable t;
-  t.drives[2] = {dos::Drive::Kind::Folder, disk.Path(), "CHICO"};
-  t.drives[3] = {dos::Drive::Kind::Folder, d.Path(), "DATOS"};
-  BootWith(t);
+  if (!BootOnSmallDisk('C', "size=64k")) {
+    GTEST_SKIP() << "cannot mount a small tmpfs here: " << smallDisk->Error();
+  }
   const std::string file = Protected("x", Pattern(70000));
   WriteHost(d / "prot.dat", file);
   WriteHost(disk / "viejo.txt", "lo de antes");
