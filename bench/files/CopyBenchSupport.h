@@ -5,10 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "BenchMachine.h"
 #include "FileCopy.h"
-#include "Machine.h"
 #include "RealTimeBackend.h"
-#include "Toolkit.h"
 
 namespace tarmelon::bench {
 
@@ -17,10 +16,7 @@ struct CopyMachine {
     Settings settings;
     settings.delayScale = delayScale;
     settings.heapBytes = 1 << 20;
-    dos::DriveTable drives;
-    drives.drives[2] = {dos::Drive::Kind::Folder, folder, "BANCO"};
-    machine = std::make_unique<Machine>(backend, settings, std::vector<std::string>{}, drives);
-    Toolkit() = ToolkitState{};
+    machine = MachineOnFolder(backend, folder, settings);
   }
 
   // Seconds one copy takes; false in `ok` when the engine did not complete it.

@@ -3,11 +3,9 @@
 // drive C: mapped to the folder. Prints the seconds, whether it completed and the frames
 // the presenter let out.
 #include <cstdio>
-#include <cstdlib>
-#include <variant>
 
+#include "BenchMachine.h"
 #include "CopyBenchSupport.h"
-#include "Settings.h"
 
 int main(int argc, char** argv) {
   using namespace tarmelon;
@@ -15,12 +13,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: copy_speed <folder> <source> <destination>\n");
     return 2;
   }
-  auto parsed = ParseSettings([](const char* name) { return std::getenv(name); });
-  if (auto* message = std::get_if<std::string>(&parsed)) {
-    std::fprintf(stderr, "%s\n", message->c_str());
-    return 2;
-  }
-  bench::CopyMachine m(argv[1], std::get<Settings>(parsed).delayScale);
+  bench::CopyMachine m(argv[1], bench::SettingsFromEnvironment().delayScale);
   bool ok = false;
   const double seconds = m.Copy(argv[2], argv[3], ok);
   std::printf("engine %.3f s, %s, %ld frames\n", seconds, ok ? "complete" : "NOT complete",

@@ -6,25 +6,18 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
+#include "PeakResident.h"
 #include "PtySession.h"
 
 namespace {
 
+using tarmelon::bench::PeakResidentKb;
 using tarmelon::e2e::PtyOptions;
 using tarmelon::e2e::PtySession;
 using tarmelon::e2e::Shows;
 using namespace std::chrono_literals;
-
-long PeakResidentKb(pid_t pid) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(f, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
 
 }  // namespace
 

@@ -8,31 +8,15 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <variant>
 
+#include "BenchMachine.h"
 #include "FileViewer.h"
 #include "ListFiles.h"
-#include "Machine.h"
 #include "ScriptedBackend.h"
-#include "Toolkit.h"
 
 namespace {
 
 using namespace tarmelon;
-
-std::unique_ptr<Machine> MachineOn(bench::ScriptedBackend& backend, const std::string& folder) {
-  auto parsed = ParseSettings([](const char* name) { return std::getenv(name); });
-  if (auto* message = std::get_if<std::string>(&parsed)) {
-    std::fprintf(stderr, "%s\n", message->c_str());
-    std::exit(2);
-  }
-  dos::DriveTable drives;
-  drives.drives[2] = {dos::Drive::Kind::Folder, folder, "BANCO"};
-  auto m = std::make_unique<Machine>(backend, std::get<Settings>(parsed),
-                                     std::vector<std::string>{}, drives);
-  Toolkit() = ToolkitState{};
-  return m;
-}
 
 double NowMs() {
   using namespace std::chrono;
@@ -42,7 +26,7 @@ double NowMs() {
 int List(const std::string& folder, const std::string& spec) {
   bench::ScriptedBackend backend;
   backend.Keys(std::string(100000, '\r'));
-  const auto m = MachineOn(backend, folder);
+  const auto m = bench::MachineOnFolder(backend, folder, bench::SettingsFromEnvironment());
   const double start = NowMs();
   if (ListFiles(spec) != 1) return 1;
   const double end = NowMs();
@@ -60,7 +44,7 @@ int View(const std::string& folder, const std::string& name, int screens) {
   bench::ScriptedBackend backend;
   const auto count = static_cast<std::size_t>(screens);
   backend.Keys(name + "\r" + std::string(count, '\r') + "\x1b");
-  const auto m = MachineOn(backend, folder);
+  const auto m = bench::MachineOnFolder(backend, folder, bench::SettingsFromEnvironment());
   FileViewer(&Stop);
   // The keys: the name's letters, its Enter, then one Enter on each screen. A screen's time
   // runs from the Enter before it to the wait for the Enter on it.

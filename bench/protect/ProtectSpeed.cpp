@@ -10,14 +10,11 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <variant>
 
+#include "BenchMachine.h"
 #include "CharKeyCipher.h"
-#include "Machine.h"
 #include "ProtectedFileDecoder.h"
 #include "RealTimeBackend.h"
-#include "Settings.h"
-#include "Toolkit.h"
 
 namespace {
 
@@ -40,18 +37,10 @@ int main(int argc, char** argv) {
                  "       protect_speed decode <folder> <source> <destination> <password>\n");
     return 2;
   }
-  auto parsed = ParseSettings([](const char* name) { return std::getenv(name); });
-  if (auto* message = std::get_if<std::string>(&parsed)) {
-    std::fprintf(stderr, "%s\n", message->c_str());
-    return 2;
-  }
-  Settings settings = std::get<Settings>(parsed);
+  Settings settings = bench::SettingsFromEnvironment();
   settings.heapBytes = 1 << 20;
   bench::RealTimeBackend backend;
-  dos::DriveTable drives;
-  drives.drives[2] = {dos::Drive::Kind::Folder, argv[2], "BANCO"};
-  Machine machine(backend, settings, {}, drives);
-  Toolkit() = ToolkitState{};
+  const auto machine = bench::MachineOnFolder(backend, argv[2], settings);
   const auto bytes = std::filesystem::file_size(std::filesystem::path(argv[2]) / argv[3]);
 
   const auto start = std::chrono::steady_clock::now();

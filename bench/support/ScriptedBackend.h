@@ -9,11 +9,11 @@
 #include <deque>
 #include <vector>
 
-#include "Backend.h"
+#include "RealTimeBackend.h"
 
 namespace tarmelon::bench {
 
-class ScriptedBackend final : public Backend {
+class ScriptedBackend final : public RealTimeBackend {
  public:
   void Keys(std::string_view keys) {
     for (char c : keys) script_.push_back(static_cast<std::uint8_t>(c));
@@ -21,16 +21,6 @@ class ScriptedBackend final : public Backend {
   // Milliseconds on the real clock when each scripted key was taken.
   const std::vector<double>& TakenAtMs() const { return takenAtMs_; }
 
-  std::int64_t NowMs() override {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-  }
-  std::int64_t WallMs() override {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-  }
-  bool Colour() const override { return true; }
-  void Present(const Frame&) override { ++frames; }
   void Wait(std::int64_t, std::vector<InputEvent>& out) override {
     if (script_.empty()) {
       std::fprintf(stderr, "the program waits for more keys than the script has\n");
@@ -43,16 +33,6 @@ class ScriptedBackend final : public Backend {
     script_.pop_front();
   }
   std::int64_t LookIntervalMs() const override { return 0; }
-  void Wake() override {}
-  void StartTicks(std::function<void()>) override {}
-  void StopTicks() override {}
-  void Speaker(int) override {}
-  bool SpeakerAudible() const override { return false; }
-  void Bell() override {}
-  void Suspend(std::string_view) override {}
-  void Resume() override {}
-
-  long frames = 0;
 
  private:
   std::deque<std::uint8_t> script_;

@@ -9,7 +9,7 @@
 
 namespace tarmelon::bench {
 
-class RealTimeBackend final : public Backend {
+class RealTimeBackend : public Backend {
  public:
   std::int64_t NowMs() override {
     using namespace std::chrono;
