@@ -206,6 +206,12 @@ TEST_F(PagedTextTest, TheTheoryMarksRoundedValuesAndBracketsTheRoot) {
   }
   // An exact value keeps its equals sign.
   EXPECT_NE(text.find("P(5 caras) = 0,24609375"), std::string::npos);
+  // The normal entry's formula brackets the root as the theory does.
+  RunUntilDry(157);
+  EXPECT_TRUE(ShownHas(4,
+                       "(1/\xFB(2\xE3))\xFA"
+                       "e^(-x\xFD/2)"))
+      << Shown(4);
 }
 
 TEST_F(PagedTextTest, TheHelpSaysPulseAndNamesThePageKeys) {
