@@ -124,6 +124,36 @@ TEST_F(PagerTest, TheLargestPowerPagesToItsLastPage) {
   EXPECT_EQ(Shown(6), std::string(80, ' '));
 }
 
+// Both sides of the identity of 150, one after the other across the pages. C(2001,1001)
+// has 601 digits (python3 -c "import math; print(math.comb(2001,1001))"): 11 lines each,
+// 26 lines in all on 2 pages.
+TEST_F(PagerTest, TwoNumbersPagedOneAfterTheOther) {
+  const std::string firstDigits =
+      "      1 4094257148 4575114069 7768248597 8652261575 6705303204 5500966492";
+  Type("2000");
+  Type("1000");
+  user().Keys("v");
+  RunUntilDry(150);
+  const std::string firstTitle = " Suma de C(i,1000), i=1000..2000 (601 cifras): ";
+  EXPECT_EQ(Shown(1).substr(0, firstTitle.size()), firstTitle);
+  EXPECT_EQ(Shown(2).substr(0, firstDigits.size()), firstDigits);
+  EXPECT_EQ(Shown(12).substr(0, 10), "    601 0 ");
+  EXPECT_EQ(Shown(13), std::string(80, ' '));
+  EXPECT_EQ(Shown(14).substr(0, 28), " C(2001,1001) (601 cifras): ");
+  EXPECT_EQ(Shown(15).substr(0, firstDigits.size()), firstDigits);
+  EXPECT_EQ(Shown(24), PromptRow(1, 2));
+  user().Idle(10);
+  Type("2000");
+  Type("1000");
+  user().Keys("v");
+  Extended({kPgDn});
+  RunUntilDry(150);
+  EXPECT_EQ(Shown(1).substr(0, 8), Place(481));
+  EXPECT_EQ(Shown(3).substr(0, 10), "    601 0 ");
+  EXPECT_EQ(Shown(4), std::string(80, ' '));
+  EXPECT_EQ(Shown(24), PromptRow(2, 2));
+}
+
 TEST_F(PagerTest, TheTableTurnedBackAndOnAPageOfItsOwn) {
   std::vector<double> values;
   for (int i = 1; i <= 200; ++i) values.push_back(i / 4.0);
