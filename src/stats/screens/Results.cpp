@@ -103,10 +103,10 @@ void ShowResults() {
                                                    " Resultados (3 de 3): Diagrama De Caja "};
     Window(1, 1, 80, 25, WindowColours(), kTitles[page - 1]);
     DrawButtons(kButtons);
+    Write(4, 22, WindowColours(), PageNumberText(page, kPages));
     if (page == 1) NumbersPage(summary);
     if (page == 2) HistogramPage(summary.sorted);
     if (page == 3) BoxPlotPage(summary);
-    Write(4, 22, WindowColours(), PageNumberText(page, kPages));
   }
 }
 
