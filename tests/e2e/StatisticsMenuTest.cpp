@@ -1,6 +1,7 @@
 // The statistics module from the menu on a real terminal: every one of its entries opened
 // and left again, a table entered and its results, saved and loaded on a temporary drive
-// D:, exact counts and probabilities, refusals of bad input, and the mouse on the buttons.
+// D:, the theory paged both ways, exact counts and probabilities, refusals of bad input,
+// and the mouse on the buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -193,6 +194,32 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
   Open(Entry{1, "", "Tabla de datos: 2 valores", 1, ""});
   EXPECT_EQ(Vt().Text(3), "    1: 1,5      2: 2,5");
   Type("\r");
+  ExpectMenuBack();
+}
+
+TEST_F(StatisticsMenuE2e, TheTheoryPagedForwardBackAndToItsEnds) {
+  const std::vector<Entry> entries = Entries();
+  Open(entries[16]);
+  WaitShown(24, "Página 1 de 5");
+  EXPECT_TRUE(Shows(24, " Pulse [ENTER] Para Continuar...[Esc] Para Salir...")) << Vt().Text(24);
+  EXPECT_TRUE(Shows(25, "[RePág] [↑] Anterior   [AvPág] [↓] Siguiente")) << Vt().Text(25);
+  Type("\x1b[6~");  // AvPág
+  WaitShown(24, "Página 2 de 5");
+  Type("\x1b[B");  // down
+  WaitShown(24, "Página 3 de 5");
+  Type("\x1b[5~");  // RePág
+  WaitShown(24, "Página 2 de 5");
+  Type("\x1b[4~");  // Fin
+  WaitShown(24, "Página 5 de 5");
+  EXPECT_FALSE(Shows(24, "[Esc]")) << "the last page's prompt: " << Vt().Text(24);
+  WaitShown(1, "n·(1-p) grandes se aproxima por una normal");
+  Type("\x1b[A");  // up
+  WaitShown(24, "Página 4 de 5");
+  WaitShown(17, "la curva (1/√(2π))·e^(-x²/2) desde -∞ hasta z.");
+  Type("\x1b[H");  // Inicio
+  WaitShown(24, "Página 1 de 5");
+  WaitShown(1, "TEORIA ESTADISTICA");
+  Type("\x1b");
   ExpectMenuBack();
 }
 

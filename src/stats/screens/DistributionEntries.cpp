@@ -44,7 +44,7 @@ constexpr std::string_view kTrialLabels[] = {"Ensayos, n:", "Probabilidad de éx
 
 void NormalEntry() {
   FormulaScreen screen(" Distribución Normal "_cp,
-                       "Φ(z) = P(Z ≤ z) = área bajo (1/√2π)·e^(-x²/2) de -∞ a z"_cp,
+                       "Φ(z) = P(Z ≤ z) = área bajo (1/√(2π))·e^(-x²/2) de -∞ a z"_cp,
                        {"Valor de z:", "Probabilidad para la inversa, p:"});
   for (;;) {
     screen.Clear();

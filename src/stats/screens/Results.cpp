@@ -9,6 +9,7 @@
 #include "Host.h"
 #include "Input.h"
 #include "NumberText.h"
+#include "Pager.h"
 #include "ResultPages.h"
 #include "Table.h"
 #include "TableStatistics.h"
@@ -95,16 +96,17 @@ void ShowResults() {
   }
   const TableSummary summary = Summarise(values);
   const SavedScreen saved;
-  for (int page = 1; page <= kPages; ++page) {
+  for (int page = 1; page != 0;
+       page = TurnPage(page, kPages, [] { return ButtonOrPageKey(kButtons); })) {
     static constexpr std::string_view kTitles[] = {" Resultados (1 de 3) ",
                                                    " Resultados (2 de 3): Histograma ",
                                                    " Resultados (3 de 3): Diagrama De Caja "};
     Window(1, 1, 80, 25, WindowColours(), kTitles[page - 1]);
     DrawButtons(kButtons);
+    Write(4, 22, WindowColours(), PageNumberText(page, kPages));
     if (page == 1) NumbersPage(summary);
     if (page == 2) HistogramPage(summary.sorted);
     if (page == 3) BoxPlotPage(summary);
-    if (WaitForButton(kButtons) == kEscape) return;
   }
 }
 

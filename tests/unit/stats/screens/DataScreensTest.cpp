@@ -146,12 +146,12 @@ TEST_F(DataScreensTest, ShownPagedLikeTheViewer) {
   EXPECT_TRUE(ShownHas(1, " Tabla de datos: 200 valores"));
   EXPECT_EQ(Shown(3).substr(0, 28), "    1: 0,25       2: 0,5    ");
   EXPECT_EQ(Shown(22).substr(0, 14), "   96: 24     ");
-  EXPECT_EQ(Shown(24).substr(0, 52), " Oprime [ENTER] Para Continuar...[Esc] Para Salir...");
+  EXPECT_EQ(Shown(24).substr(0, 51), " Pulse [ENTER] Para Continuar...[Esc] Para Salir...");
   EXPECT_EQ(ShownAttr(1, 3), 0x07);
   user().Key(13);
   RunUntilDry(kCodeShow);
   EXPECT_EQ(Shown(1).substr(0, 14), "  101: 25,25  ");
-  EXPECT_EQ(Shown(24).substr(0, 32), " Pulse [ENTER] Para Continuar...");
+  EXPECT_EQ(Shown(24).substr(0, 33), " Pulse [ENTER] Para Continuar... ");
   user().Key(13).Key(13);
   Run(kCodeShow);
   user().Key(27);
