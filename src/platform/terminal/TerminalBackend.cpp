@@ -165,18 +165,19 @@ void TerminalBackend::Enter() {
   Write(enter);
   terminal_restore::Arm(kOut, kIn, original_, restoreBytes_);
   fullScreen_ = true;
+  UpdateSize();
   if (!probed_) {
     probed_ = true;
-    // Where the description promises repeats, whether they hold beyond ASCII; the answer
-    // comes within a round trip, and no answer in a quarter of a second counts as no.
-    const Glyph& shade = caps_.render.glyphs[0xB0];
-    if (caps_.render.repeat && shade.length > 1) {
-      std::string typed;
-      renderer_.SetRepeatsAny(RepeatsAnyCharacter(kIn, kOut, shade.Text(), typed, 250));
-      decoder_.Feed(typed, NowMs(), typedDuringProbe_);
+    // Whether the terminal repeats, and beyond ASCII: descriptions of terminals that do
+    // (tmux-256color, screen-256color) may not say so, and some that say so only repeat
+    // ASCII. The answer comes within a round trip; without one in a quarter of a second the
+    // description stands, for ASCII only.
+    std::string typed;
+    if (const auto answer = ProbeRepeat(kIn, kOut, caps_.render.glyphs[0xB0].Text(), typed, 250)) {
+      renderer_.SetRepeats(answer->ascii, answer->any);
     }
+    decoder_.Feed(typed, NowMs(), typedDuringProbe_);
   }
-  UpdateSize();
   renderer_.Invalidate();
 }
 
@@ -206,6 +207,7 @@ void TerminalBackend::Repaint() {
 void TerminalBackend::UpdateSize() {
   const winsize ws = TerminalSize(kOut);
   renderer_.SetSize(ws.ws_col, ws.ws_row);
+  decoder_.SetPageOrigin(renderer_.PageLeft(), renderer_.PageTop());
 }
 
 void TerminalBackend::HandleSignals() {
