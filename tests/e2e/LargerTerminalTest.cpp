@@ -75,19 +75,19 @@ TEST(LargerTerminal, ThePageStandsInTheMiddleAndClicksLandOnItsCells) {
   s.MouseSgr(3, p.Column(60), p.Row(12), false, true);  // plain motion
   EXPECT_TRUE(s.WaitFor([&] { return vt.At(p.Column(60), p.Row(12)).reverse; })) << Rows(vt);
 
-  // A resize: the page in the middle anew, the list still open, nothing left behind.
+  // A resize, and a click at once on the page where it stands now: the page in the middle
+  // anew, the click on its cell, nothing left behind.
+  s.Type("\x1b");
+  ASSERT_TRUE(s.WaitFor([&] { return !PullDownOpen(vt, p, kArchivo); })) << Rows(vt);
   s.Resize(101, 28);
   p = {10, 1};
+  s.Click(p.Column(kAcerca + 1), p.Row(1));
   ASSERT_TRUE(s.WaitFor([&] {
     return vt.Cells(p.Column(kDirectorio), p.Row(1), 10) == "DIRECTORIO" &&
-           PullDownOpen(vt, p, kArchivo);
+           PullDownOpen(vt, p, kAcerca);
   })) << Rows(vt);
   ASSERT_TRUE(s.WaitForQuiet(200ms));
   ExpectSurroundBlank(vt, p);
-  s.Type("\x1b");
-  ASSERT_TRUE(s.WaitFor([&] { return !PullDownOpen(vt, p, kArchivo); })) << Rows(vt);
-  s.Click(p.Column(kAcerca + 1), p.Row(1));
-  ASSERT_TRUE(s.WaitFor([&] { return PullDownOpen(vt, p, kAcerca); })) << Rows(vt);
 
   // The end through clicks on DIRECTORIO and its last item, TERMINAR PROGRAMA.
   s.Type("\x1b");

@@ -204,10 +204,13 @@ void TerminalBackend::Repaint() {
   Write(out_);
 }
 
-void TerminalBackend::UpdateSize() {
+bool TerminalBackend::UpdateSize() {
   const winsize ws = TerminalSize(kOut);
+  if (ws.ws_col == size_.ws_col && ws.ws_row == size_.ws_row) return false;
+  size_ = ws;
   renderer_.SetSize(ws.ws_col, ws.ws_row);
   decoder_.SetPageOrigin(renderer_.PageLeft(), renderer_.PageTop());
+  return true;
 }
 
 void TerminalBackend::HandleSignals() {
@@ -230,10 +233,7 @@ void TerminalBackend::HandleSignals() {
     renderer_.Invalidate();
     Repaint();
   }
-  if (terminal_signals::TakeResized() && fullScreen_) {
-    UpdateSize();
-    Repaint();
-  }
+  if (terminal_signals::TakeResized() && fullScreen_ && UpdateSize()) Repaint();
 }
 
 void TerminalBackend::Wait(std::int64_t deadlineMs, std::vector<InputEvent>& out) {
@@ -287,6 +287,9 @@ void TerminalBackend::ReadInput(std::vector<InputEvent>& out) {
   char buffer[4096];
   const ssize_t n = read(kIn, buffer, sizeof buffer);
   if (n > 0) {
+    // A resize whose signal has yet to come: the mouse reports already count on the page
+    // where it now stands.
+    if (UpdateSize()) Repaint();
     decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), NowMs(), out);
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
     // The terminal is gone: end as a hang-up would. Sent to the process, not to this thread,
