@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <string>
+#include <utility>
 
 #include "PtySession.h"
 
@@ -101,6 +102,31 @@ TEST(LargerTerminal, ThePageStandsInTheMiddleAndClicksLandOnItsCells) {
   EXPECT_FALSE(vt.AltScreen());
   EXPECT_FALSE(vt.MouseReporting());
   EXPECT_EQ(vt.Text(1), "GRACIAS POR USAR ESTE PROGRAMA DE: OSTRELIA");
+}
+
+// Where the text cursor stands in the name field of CREAR DIRECTORIO, in a terminal of the
+// size given; {0, 0} when it does not show.
+std::pair<int, int> CursorInTheNameField(int columns, int rows) {
+  PtyOptions o;
+  o.program = TARMELON_PROGRAM;
+  o.columns = columns;
+  o.rows = rows;
+  o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
+  PtySession s(o);
+  VtScreen& vt = s.Screen();
+  if (!s.WaitFor([&] { return Shows(vt, "OK"); })) return {0, 0};
+  s.Type("k");
+  if (!s.WaitFor([&] { return Shows(vt, "DIRECTORIO█ARCHIVO"); })) return {0, 0};
+  s.Type("\r\x1b[B\r");  // the bar's first pull-down, its second item
+  if (!s.WaitFor([&] { return vt.CursorVisible(); }) || !s.WaitForQuiet(200ms)) return {0, 0};
+  return {vt.CursorColumn(), vt.CursorRow()};
+}
+
+TEST(LargerTerminal, TheCursorStandsOnThePage) {
+  const auto [column, row] = CursorInTheNameField(80, 25);
+  ASSERT_GT(column, 0) << "no cursor in the field";
+  EXPECT_EQ(CursorInTheNameField(120, 40), std::pair(column + 20, row + 7))
+      << "at 80x25: " << column << "," << row;
 }
 
 }  // namespace
