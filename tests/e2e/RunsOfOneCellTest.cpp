@@ -138,8 +138,8 @@ TEST(RunsOfOneCell, EveryTerminalThatRepeatsGetsTheShortScreen) {
   RecordProperty("first_screen_bytes_cell_by_cell", static_cast<int>(cells[0].received.size()));
 }
 
-// A terminal that ignores repeats, or does not say where its cursor is, gets the cells one
-// by one, whatever its description promises.
+// A terminal that ignores repeats gets the cells one by one, whatever its description
+// promises; one that does not say where its cursor is, what its description says.
 TEST(RunsOfOneCell, ATerminalThatDoesNotRepeatGetsTheCellsOneByOne) {
   PlainTerminfo plain;
   ASSERT_TRUE(plain.Ok()) << "tic could not compile the test's terminfo entry";
