@@ -49,11 +49,12 @@ class SystemToolsE2e : public DesktopSession {
     desktop_ = Snapshot();
   }
 
-  Cells Snapshot() {
+  // The page, its top-left cell `left` columns and `top` rows into the terminal.
+  Cells Snapshot(int left = 0, int top = 0) {
     Cells cells;
     for (int row = 1; row <= 25; ++row) {
       for (int col = 1; col <= 80; ++col) {
-        const VtCell c = Vt().At(col, row);
+        const VtCell c = Vt().At(left + col, top + row);
         cells.push_back({c.ch, c.fg, c.bg});
       }
     }
@@ -61,9 +62,9 @@ class SystemToolsE2e : public DesktopSession {
   }
   // Rows 2 to 23, under the bar and above the menu's help and status lines (which follow the
   // title last used): exactly as before the command.
-  bool DesktopBack() {
+  bool DesktopBack(int left = 0, int top = 0) {
     if (!Vt().AltScreen()) return false;
-    const Cells now = Snapshot();
+    const Cells now = Snapshot(left, top);
     return std::equal(now.begin() + 80, now.begin() + 23 * 80, desktop_.begin() + 80);
   }
   // For a failed wait: the screen shown, and the end of what the program wrote.
@@ -238,9 +239,10 @@ TEST_F(SystemToolsE2e, TheShellWithoutComspecRunsTheUsersShellAndComesBackExactl
   ASSERT_TRUE(session_->WaitFor([&] { return Shows("hola42"); })) << Rows();
   session_->Resize(100, 30);
   session_->Type("exit\r");
-  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+  // The page in the middle of the larger terminal, nothing of the shell's around it.
+  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(10, 2); })) << Rows();
   EXPECT_TRUE(Vt().MouseAnyMotion());
-  EXPECT_EQ(Vt().Text(26), "");
+  for (int row : {1, 2, 28, 29, 30}) EXPECT_EQ(Vt().Text(row), "") << row;
   session_->Resize(80, 25);
   EndProgram();
   EXPECT_TRUE(Shows("GRACIAS POR USAR ESTE PROGRAMA DE: OSTRELIA")) << Rows();

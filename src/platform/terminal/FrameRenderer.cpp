@@ -42,6 +42,10 @@ FrameRenderer::FrameRenderer(RenderCaps caps) : caps_(std::move(caps)) {}
 void FrameRenderer::SetSize(int columns, int rows) {
   columns_ = columns;
   rows_ = rows;
+  // An odd column or row to spare goes to the right and the bottom.
+  const bool fits = columns >= kColumns && rows >= kRows;
+  left_ = fits ? (columns - kColumns) / 2 : 0;
+  top_ = fits ? (rows - kRows) / 2 : 0;
   screenKnown_ = false;
   noticeShown_ = false;
   cursorColumn_ = cursorRow_ = 0;
@@ -122,8 +126,8 @@ void FrameRenderer::PaintCells(std::string& out) {
       }
     }
     // The bottom-right cell is left alone where writing it would scroll.
-    const int last =
-        caps_.scrollsAtLastCell && row == rows_ && columns_ == kColumns ? kColumns - 1 : kColumns;
+    const bool cornerRow = top_ + row == rows_ && left_ + kColumns == columns_;
+    const int last = caps_.scrollsAtLastCell && cornerRow ? kColumns - 1 : kColumns;
     Cell* shown = &shadow_[static_cast<std::size_t>((row - 1) * kColumns)];
     for (int column = 1; column <= last;) {
       const auto i = static_cast<std::size_t>(column - 1);
@@ -138,7 +142,7 @@ void FrameRenderer::PaintCells(std::string& out) {
                shown[i + static_cast<std::size_t>(count)])) {
         ++count;
       }
-      MoveTo(column, row, out);
+      MoveTo(left_ + column, top_ + row, out);
       SetStyle(line[i].style, out);
       PutRun(line[i], count, out);
       for (int k = 0; k < count; ++k) shown[i + static_cast<std::size_t>(k)] = line[i];
@@ -182,7 +186,8 @@ void FrameRenderer::PlaceCursor(std::string& out) {
     SetLook(CursorLook::Hidden, out);
     return;
   }
-  MoveTo(std::clamp(c.column + 1, 1, kColumns), std::clamp(c.row + 1, 1, kRows), out);
+  MoveTo(left_ + std::clamp(c.column + 1, 1, kColumns), top_ + std::clamp(c.row + 1, 1, kRows),
+         out);
   SetLook(c.startLine == 0 ? CursorLook::Block : CursorLook::Underline, out);
 }
 

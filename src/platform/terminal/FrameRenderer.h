@@ -34,12 +34,19 @@ class FrameRenderer {
  public:
   explicit FrameRenderer(RenderCaps caps);
 
-  // The terminal's size. Forgets what it shows: the next frame is painted whole.
+  // The terminal's size. Forgets what it shows: the next frame is painted whole, the page in
+  // the middle of a larger terminal.
   void SetSize(int columns, int rows);
+  // How far the page's top-left cell lies from the terminal's: columns and rows before it.
+  int PageLeft() const { return left_; }
+  int PageTop() const { return top_; }
   // The terminal's screen, attributes and cursor are unknown (a child process had it).
   void Invalidate();
-  // What the terminal was found to repeat.
-  void SetRepeatsAny(bool any) { caps_.repeatAny = any; }
+  // What the terminal was found to repeat, whatever its description says.
+  void SetRepeats(bool ascii, bool any) {
+    caps_.repeat = ascii;
+    caps_.repeatAny = any;
+  }
 
   // Appends what takes the terminal from what it shows to `frame`.
   void Render(const Frame& frame, std::string& out);
@@ -69,6 +76,7 @@ class FrameRenderer {
 
   RenderCaps caps_;
   int columns_ = kColumns, rows_ = kRows;
+  int left_ = 0, top_ = 0;
 
   PageBytes page_{};
   Frame frame_;
@@ -78,7 +86,7 @@ class FrameRenderer {
   bool screenKnown_ = false;
   bool noticeShown_ = false;
   std::array<Cell, kColumns * kRows> shadow_{};
-  int cursorColumn_ = 0, cursorRow_ = 0;  // 0: unknown
+  int cursorColumn_ = 0, cursorRow_ = 0;  // the terminal's cell; 0: unknown
   bool styleKnown_ = false;
   CellStyle style_;
   bool lineSet_ = false;
