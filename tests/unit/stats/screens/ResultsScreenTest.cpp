@@ -22,7 +22,7 @@ class ResultsScreenTest : public ModuleTest {
 TEST_F(ResultsScreenTest, TheFiguresOfATable) {
   SetTable({5, 2, 9, 4, 4, 7, 4, 5});
   RunUntilDry(kCode);
-  EXPECT_TRUE(ShownHas(1, " Resultados (1 de 3) "));
+  EXPECT_TRUE(ShownHas(1, " Resultados (1 de 5) "));
   struct Line {
     int row;
     const char* label;
@@ -92,9 +92,9 @@ TEST_F(ResultsScreenTest, TinyValuesKeepTheirSpreadOnTheScreen) {
 
 TEST_F(ResultsScreenTest, HistogramWithItsScale) {
   SetTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-  user().Key(13);
+  user().Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
-  EXPECT_TRUE(ShownHas(1, " Resultados (2 de 3): Histograma "));
+  EXPECT_TRUE(ShownHas(1, " Resultados (4 de 5): Histograma "));
   EXPECT_TRUE(ShownHas(3, "Clases (regla de Sturges): 5, de ancho 1,8"));
   const char* labels[] = {"[1; 2,8)", "[2,8; 4,6)", "[4,6; 6,4)", "[6,4; 8,2)", "[8,2; 10]"};
   for (int i = 0; i < 5; ++i) {
@@ -118,10 +118,42 @@ TEST_F(ResultsScreenTest, HistogramWithItsScale) {
   EXPECT_TRUE(ShownHas(12, "Frecuencia (valores en cada clase)"));
 }
 
+TEST_F(ResultsScreenTest, EachValueInTheClassItsLabelShows) {
+  struct Case {
+    std::vector<double> values;
+    const char* heading;
+    std::vector<std::string> labels;
+    std::vector<std::string> counts;
+  };
+  const Case cases[] = {
+      // The border 0,1 + 0,1·2 is 0,30000000000000004, above the 0,3 typed.
+      {{0.1, 0.2, 0.3, 0.4, 0.5},
+       "Clases (regla de Sturges): 4, de ancho 0,1",
+       {"[0,1; 0,2)", "[0,2; 0,3)", "[0,3; 0,4)", "[0,4; 0,5]"},
+       {"1", "1", "1", "2"}},
+      // 999999999999999/3 wide: rounded figures in scientific notation, not with zeros.
+      {{1e15, 1e15, 1, 2},
+       "Clases (regla de Sturges): 3, de ancho 3,33333E+14",
+       {"[1; 3,33E+14)", "[3,33E+14; 6,67E+14)", "[6,67E+14; 1E+15]"},
+       {"2", "0", "2"}},
+  };
+  for (const Case& c : cases) {
+    SetTable(c.values);
+    user().Idle(10).Key(13).Key(13).Key(13);
+    RunUntilDry(kCode);
+    EXPECT_TRUE(ShownHas(3, c.heading)) << Shown(3);
+    for (std::size_t i = 0; i < c.labels.size(); ++i) {
+      const std::string row = Shown(5 + static_cast<int>(i));
+      EXPECT_EQ(row.substr(30 - c.labels[i].size(), c.labels[i].size()), c.labels[i]) << row;
+      EXPECT_EQ(row.substr(71, 2), c.counts[i] + " ") << row;
+    }
+  }
+}
+
 TEST_F(ResultsScreenTest, HalfCellsAndAnEmptyClass) {
   // Classes of 1, 3 and 0 values under a longest bar of 3: 76 half cells for 3 values.
   SetTable({0, 1, 1.2, 1.4, 3, 3});
-  user().Key(13);
+  user().Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
   // Four classes 0,75 wide: 1 | 3 | 0 | 2.
   EXPECT_EQ(Shown(5).substr(32, 14), std::string(12, '\xDB') + "\xDD ");  // 25 halves
@@ -132,7 +164,7 @@ TEST_F(ResultsScreenTest, HalfCellsAndAnEmptyClass) {
   std::vector<double> values(199, 0.0);
   values.push_back(1);
   SetTable(values);
-  user().Idle(10).Key(13);
+  user().Idle(10).Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
   EXPECT_EQ(Shown(5).substr(32, 39), std::string(38, '\xDB') + " ");  // 199 of 200
   EXPECT_EQ(Shown(13).substr(31, 3), "\xB3\xDD ");
@@ -142,7 +174,7 @@ TEST_F(ResultsScreenTest, HalfCellsAndAnEmptyClass) {
 TEST_F(ResultsScreenTest, LongClassLabelsMoveTheAxisAndStayInsideTheFrame) {
   // Telling the classes apart takes 11 digits: labels 30 wide, the axis two columns on.
   SetTable({-10000000.001, -10000000.009});
-  user().Key(13);
+  user().Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
   EXPECT_EQ(Shown(5).substr(0, 34), "\xBA [-10000000,009; -10000000,005) \xB3");
   EXPECT_EQ(Shown(6).substr(0, 34), "\xBA [-10000000,005; -10000000,001] \xB3");
@@ -150,7 +182,7 @@ TEST_F(ResultsScreenTest, LongClassLabelsMoveTheAxisAndStayInsideTheFrame) {
   EXPECT_EQ(Shown(7).substr(33, 38), "\xC0" + std::string(35, '\xC4') + "\xC2 ");
   // The longest label there is: one class of a 22-character value.
   SetTable({-1.23456789012345e-100});
-  user().Idle(10).Key(13);
+  user().Idle(10).Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
   EXPECT_EQ(Shown(5).substr(0, 52), "\xBA [-1,23456789012345E-100; -1,23456789012345E-100] \xB3");
   EXPECT_EQ(Shown(5).substr(52, 21), std::string(18, '\xDB') + " 1 ");
@@ -158,14 +190,14 @@ TEST_F(ResultsScreenTest, LongClassLabelsMoveTheAxisAndStayInsideTheFrame) {
 
 TEST_F(ResultsScreenTest, BoxPlotFiguresAsOnTheFirstPage) {
   SetTable({-10000000.001, -10000000.009, -10000000.004});
-  user().Key(13).Key(13);
+  user().Key(13).Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
   EXPECT_EQ(Shown(16).substr(3, 75), "Bigote inferior: -10000000,009" + std::string(8, ' ') +
                                          "Bigote superior: -10000000,001" + std::string(7, ' '));
   EXPECT_EQ(Shown(18).substr(3, 30), "Mediana:         -10000000,004");
   // Two figures of 22 characters would meet: they lose the digits they must.
   SetTable({-1.23456789012345e-100, -1.5e-101});
-  user().Idle(10).Key(13).Key(13);
+  user().Idle(10).Key(13).Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
   EXPECT_EQ(
       Shown(16).substr(3, 75),
@@ -174,9 +206,9 @@ TEST_F(ResultsScreenTest, BoxPlotFiguresAsOnTheFirstPage) {
 
 TEST_F(ResultsScreenTest, BoxPlotWithItsOutlierAndScale) {
   SetTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 100});
-  user().Key(13).Key(13);
+  user().Key(13).Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
-  EXPECT_TRUE(ShownHas(1, " Resultados (3 de 3): Diagrama De Caja "));
+  EXPECT_TRUE(ShownHas(1, " Resultados (5 de 5): Diagrama De Caja "));
   // The scale runs from 1 to 100 over columns 6 to 75: 20 at 19, 40 at 33, ... 100 at 75.
   const std::string box = Shown(9);
   EXPECT_EQ(box[5], '\xC3');  // low whisker, 1
@@ -202,17 +234,23 @@ TEST_F(ResultsScreenTest, BoxPlotWithItsOutlierAndScale) {
 
 TEST_F(ResultsScreenTest, AChartThatCannotBeDrawnIsAGraphicsError) {
   SetTable({1, std::nextafter(1.0, 2.0)});
-  user().Key(13);
+  user().Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
   EXPECT_TRUE(ShownHas(10, " MENSAJE DE ERROR GRAFICO "));
   EXPECT_EQ(Shown(12).substr(24, 31), "\"ERROR DE GRAFICOS DESCONOCIDO\"");
-  user().Key(13).Key(13);  // the box confirmed, the page stays
+  user().Key(13).Key(13).Key(13).Key(13);  // the box confirmed, the page stays
   RunUntilDry(kCode);
   EXPECT_TRUE(ShownHas(1, "Histograma"));
   EXPECT_TRUE(ShownHas(8,
                        "No se puede dibujar la gr\xA0"
                        "fica:"));
-  user().Key(13).Key(13).Key(13).Key(13);  // the box plot cannot be drawn either
+  // The frequency table has no classes either, and says so without the graphics box.
+  user().Key(13).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(1, "Tabla De Frecuencias"));
+  EXPECT_TRUE(ShownHas(8, "No se pueden formar las clases:"));
+  EXPECT_FALSE(ShownHas(10, " MENSAJE DE ERROR GRAFICO "));
+  user().Key(13).Key(13).Key(13).Key(13).Key(13).Key(13);  // the box plot cannot be drawn either
   RunUntilDry(kCode);
   EXPECT_TRUE(ShownHas(1, "Diagrama De Caja"));
   EXPECT_TRUE(ShownHas(8,
@@ -228,7 +266,7 @@ TEST_F(ResultsScreenTest, AChartThatCannotBeDrawnIsAGraphicsError) {
 
 TEST_F(ResultsScreenTest, EachPageCoversWhateverTheScreenHeld) {
   SetTable({1, 2, 3, 4, 100});
-  for (int page = 1; page <= 3; ++page) {
+  for (int page = 1; page <= 5; ++page) {
     std::vector<PageBytes> shown;
     for (int pattern = 0; pattern < 2; ++pattern) {
       {
@@ -249,7 +287,7 @@ TEST_F(ResultsScreenTest, EachPageCoversWhateverTheScreenHeld) {
 TEST_F(ResultsScreenTest, PagesWithKeysAndButtons) {
   SetTable({1, 2, 3});
   const PageBytes before = Page();
-  user().Key(13).Key(13).Key(13);
+  user().Key(13).Key(13).Key(13).Key(13).Key(13);
   Run(kCode);
   EXPECT_EQ(Page(), before);
   user().Key(27);
@@ -263,7 +301,7 @@ TEST_F(ResultsScreenTest, PagesWithKeysAndButtons) {
   // Both buttons at once is no press.
   user().Idle(10).Mouse(27, 22, 3).Idle(10).Mouse(27, 22, 0);
   RunUntilDry(kCode);
-  EXPECT_TRUE(ShownHas(1, " Resultados (1 de 3) "));
+  EXPECT_TRUE(ShownHas(1, " Resultados (1 de 5) "));
 }
 
 }  // namespace
