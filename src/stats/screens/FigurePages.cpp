@@ -93,8 +93,8 @@ void NumbersPage(const ResultsState& state) {
 
 void ShapePage(const ResultsState& state) {
   const TableSummary& s = state.summary;
-  const std::string_view equal = "no definida: todos los valores iguales";
-  const std::string_view positive = "no definida: hay valores 0 o negativos";
+  const std::string_view equal = "no definida: valores todos iguales";
+  const std::string_view positive = "no definida: valores 0 o negativos";
   const Line lines[] = {
       {"Asimetría (muestral)"_cp,
        Optional(s.skewness, s.count < 3 ? "no definida: menos de 3 valores" : equal)},

@@ -14,9 +14,11 @@
 namespace tarmelon::statistics {
 namespace {
 
-constexpr int kHeadingRow = 5, kLastColumn = 78;
-// Labels up to this width leave room for shares with six decimals and gaps of two.
-constexpr std::size_t kRoomyLabel = 43;
+// The figures start where the histogram's bars do, or further right where the labels need
+// it. Labels up to kRoomyLabel wide leave room for shares with six decimals and gaps of
+// three; the longest there is, 48 wide, for four decimals and gaps of one.
+constexpr int kHeadingRow = 5, kLeastStart = 32;
+constexpr std::size_t kRoomyLabel = 40;
 
 // A share rounded to `decimals` places.
 std::string ShareText(double share, int decimals) {
@@ -34,11 +36,12 @@ void FrequencyTablePage(const ResultsState& state) {
   for (const std::string& label : labels) widest = std::max(widest, label.size());
   // The 22-character bounds of 15 digits and an exponent leave no room for more.
   const bool roomy = widest <= kRoomyLabel;
-  const int decimals = roomy ? 6 : 4, gap = roomy ? 2 : 1;
-  const int shareWidth = decimals + 2, countWidth = 4;
+  const int decimals = roomy ? 6 : 4, gap = roomy ? 3 : 1;
+  const int shareWidth = decimals + 2, countWidth = 3;
   const int widths[] = {countWidth, shareWidth, countWidth, shareWidth};
   int ends[4];
-  for (int i = 3, end = kLastColumn; i >= 0; end -= widths[i] + gap, --i) ends[i] = end;
+  int end = std::max(kLeastStart, 3 + static_cast<int>(widest) + gap) - 1;
+  for (int i = 0; i < 4; ++i) ends[i] = end += (i == 0 ? 0 : gap) + widths[i];
   const Colours c = WindowColours(), figure = FigureColours();
   auto row = [&](int at, std::string_view label, const std::string (&cells)[4], Colours colours) {
     Write(3, at, c, label);

@@ -90,6 +90,137 @@ TEST_F(ResultsScreenTest, TinyValuesKeepTheirSpreadOnTheScreen) {
   EXPECT_EQ(Figure(18), "0,5  (50 %)");
 }
 
+TEST_F(ResultsScreenTest, ShapeOtherMeansAndAPercentile) {
+  // References as in TableStatisticsTest (mpmath): skewness 0,81848755335679968, the others
+  // exact or to 15 digits.
+  SetTable({5, 2, 9, 4, 4, 7, 4, 5});
+  user().Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(1, " Resultados (2 de 5): Forma Y Otras Medias "));
+  struct Line {
+    int row;
+    const char* label;
+    const char* value;
+  };
+  for (const Line& l : {Line{3, "Asimetr\xA1" "a (muestral)", "0,8184875533568"},
+                        {4, "Curtosis (exceso, muestral)", "0,940625"},
+                        {5, "Media geom\x82trica", "4,60321559604674"},
+                        {6, "Media arm\xA2nica", "4,20175072947061"},
+                        {7, "Error t\xA1pico de la media (s/\xFBn)", "0,755928946018454"}}) {
+    EXPECT_EQ(Shown(l.row).substr(3, std::string(l.label).size()), l.label) << l.row;
+    EXPECT_EQ(Figure(l.row), l.value) << l.label;
+  }
+  EXPECT_TRUE(ShownHas(14, "Curtosis  = n(n+1)/((n-1)(n-2)(n-3)) \xFA \xE4 z^4 - 3(n-1)\xFD/((n-2)(n-3))"));
+  EXPECT_TRUE(ShownHas(22, " PERCENTIL "));
+  // P, then a refused 150, then 90: position 1 + 7·0,9 = 7,3, so 7 + 0,3·(9 - 7).
+  user().Idle(10).Key(13).Key('P').Keys("150").Key(13).Key(13).Keys("90").Key(13);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Shown(9).substr(3, 12), "Percentil 90");
+  EXPECT_EQ(Figure(9), "7,6");
+  // Esc in the field keeps the page as it was.
+  user().Idle(10).Key(13).Keys("P12,5").Key(13).Key('P').Key(27);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Shown(9).substr(3, 14), "Percentil 12,5");
+  EXPECT_EQ(Figure(9), "3,75");
+  // A click on the button asks as P does.
+  user().Idle(10).Key(13).Idle(10).Click(68, 22);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(9, "Percentil (de 0 a 100):")) << Shown(9);
+}
+
+TEST_F(ResultsScreenTest, APercentileRefusedSaysWhy) {
+  SetTable({1, 2, 3});
+  user().Key(13).Key('P').Keys("150").Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(12, "\" Valor Demasiado Grande \""));
+  EXPECT_TRUE(ShownHas(14, "El M\xA0ximo Para El Percentil Es 100."));
+}
+
+TEST_F(ResultsScreenTest, ShapeAndMeansWhereTheyAreNotDefined) {
+  SetTable({-1, 3});
+  user().Key(13);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Figure(3), "no definida: menos de 3 valores");
+  EXPECT_EQ(Figure(4), "no definida: menos de 4 valores");
+  EXPECT_EQ(Figure(5), "no definida: valores 0 o negativos");
+  EXPECT_EQ(Figure(6), "no definida: valores 0 o negativos");
+  EXPECT_EQ(Figure(7), "2");
+  SetTable({6, 6, 6, 6});
+  user().Idle(10).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Figure(3), "no definida: valores todos iguales");
+  EXPECT_EQ(Figure(4), "no definida: valores todos iguales");
+  EXPECT_EQ(Figure(5), "6");
+  EXPECT_EQ(Figure(7), "0");
+  SetTable({6});
+  user().Idle(10).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Figure(7), "no definido: un solo valor");
+}
+
+TEST_F(ResultsScreenTest, TheFrequencyTable) {
+  SetTable({5, 2, 9, 4, 4, 7, 4, 5});
+  user().Key(13).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(1, " Resultados (3 de 5): Tabla De Frecuencias "));
+  EXPECT_TRUE(ShownHas(3, "Clases (regla de Sturges): 4, de ancho 1,75"));
+  const char* rows[] = {
+      "Clase                          f        f/n     F        F/n",
+      "[2; 3,75)                      1      0,125     1      0,125",
+      "[3,75; 5,5)                    5      0,625     6       0,75",
+      "[5,5; 7,25)                    1      0,125     7      0,875",
+      "[7,25; 9]                      1      0,125     8          1",
+      "Total                          8          1",
+  };
+  for (int i = 0; i < 6; ++i) {
+    const std::string row = Shown(5 + i).substr(2, 60);
+    EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), rows[i]) << i;
+  }
+  EXPECT_EQ(ShownAttr(34, 6), 0x4F);
+  EXPECT_TRUE(ShownHas(20, "Pulse C para otras clases."));
+  EXPECT_TRUE(ShownHas(22, "  CLASES   "));
+}
+
+TEST_F(ResultsScreenTest, TheLongestLabelsKeepTheFrequencyTableInsideTheFrame) {
+  SetTable({-1.23456789012345e-100});
+  user().Key(13).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Shown(6), "\xBA [-1,23456789012345E-100; -1,23456789012345E-100]   1      1   1      1" +
+                          std::string(7, ' ') + "\xBA");
+  // Three values a third each in labels of 14 digits: four decimals where six do not fit.
+  SetTable({-1.23456789012345e-100, -1.2345678901233e-100, -1.234567890123e-100});
+  user().Idle(10).Key(13).Key(13);
+  RunUntilDry(kCode);
+  const std::string row = Shown(6);
+  EXPECT_EQ(row.substr(0, 70),
+            "\xBA [-1,2345678901235E-100; -1,2345678901233E-100)   1 0,3333   1 0,3333")
+      << row;
+}
+
+TEST_F(ResultsScreenTest, TheClassesChosenServeTableAndHistogram) {
+  SetTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  // C, a refused 14, then 2; on to the histogram.
+  user().Key(13).Key(13).Key('C').Keys("14").Key(13).Key(13).Keys("2").Key(13).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(1, "Histograma"));
+  EXPECT_TRUE(ShownHas(3, "Clases (elegidas): 2, de ancho 4,5"));
+  EXPECT_EQ(Shown(5).substr(22, 8), "[1; 5,5)");
+  EXPECT_EQ(Shown(6).substr(21, 9), "[5,5; 10]");
+  EXPECT_EQ(Shown(5).substr(71, 2), "5 ");
+  // The refusal said why; 0 gives Sturges' rule back, here asked on the histogram.
+  user().Idle(10).Key(13).Key(13).Key('C').Keys("14").Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(14, "El M\xA0ximo Para El N\xA3mero De Clases Es 13."));
+  user().Idle(10).Key(13).Key(13).Key(13).Key('C').Keys("0").Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(3, "Clases (regla de Sturges): 5, de ancho 1,8"));
+  // Thirteen classes fill the page to row 20.
+  user().Idle(10).Key(13).Key(13).Key(13).Key('C').Keys("13").Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(17, "[9,31; 10]")) << Shown(17);
+  EXPECT_TRUE(ShownHas(20, "Frecuencia (valores en cada clase)"));
+}
+
 TEST_F(ResultsScreenTest, HistogramWithItsScale) {
   SetTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   user().Key(13).Key(13).Key(13);
