@@ -125,20 +125,23 @@ void ShapePage(const ResultsState& state) {
   Write(4, 20, WindowColours(), "Pulse P para calcular otro percentil."_cp);
 }
 
+std::optional<double> AskOnPage(int column, int row, int width, const FieldRule& rule) {
+  for (;;) {
+    const std::optional<std::string> typed = EditField(column, row, width, {});
+    if (!typed) return std::nullopt;
+    const std::variant<double, Refusal> read = ReadField(*typed, rule);
+    if (const double* value = std::get_if<double>(&read)) return *value;
+    const Refusal& refusal = std::get<Refusal>(read);
+    Message(refusal.heading, {refusal.line1, refusal.line2});
+  }
+}
+
 void AskPercentile(ResultsState& state) {
   static constexpr FieldRule kRule{FieldRule::Kind::kReal, "El Percentil", 0, 100};
   Blank(2, kPercentileRow, 78, WindowColours());
   Write(4, kPercentileRow, WindowColours(), "Percentil (de 0 a 100):");
-  for (;;) {
-    const std::optional<std::string> typed = EditField(kValueColumn, kPercentileRow, 12, {});
-    if (!typed) return;
-    const std::variant<double, Refusal> read = ReadField(*typed, kRule);
-    if (const double* p = std::get_if<double>(&read)) {
-      state.percent = *p;
-      return;
-    }
-    const Refusal& refusal = std::get<Refusal>(read);
-    Message(refusal.heading, {refusal.line1, refusal.line2});
+  if (const auto percent = AskOnPage(kValueColumn, kPercentileRow, 12, kRule)) {
+    state.percent = *percent;
   }
 }
 

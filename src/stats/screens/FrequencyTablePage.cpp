@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "FieldRules.h"
@@ -72,17 +71,8 @@ void AskClasses(ResultsState& state) {
   const std::string label =
       Join({"Número de clases (1 a "_cp, std::to_string(kMostClasses), "; 0, regla de Sturges):"});
   Write(3, 3, WindowColours(), label);
-  for (;;) {
-    const std::optional<std::string> typed =
-        EditField(4 + static_cast<int>(label.size()), 3, 4, {});
-    if (!typed) return;
-    const std::variant<double, Refusal> read = ReadField(*typed, kRule);
-    if (const double* classes = std::get_if<double>(&read)) {
-      state.classes = static_cast<int>(*classes);
-      return;
-    }
-    const Refusal& refusal = std::get<Refusal>(read);
-    Message(refusal.heading, {refusal.line1, refusal.line2});
+  if (const auto classes = AskOnPage(4 + static_cast<int>(label.size()), 3, 4, kRule)) {
+    state.classes = static_cast<int>(*classes);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Charts.h"
+#include "FieldRules.h"
 #include "TableStatistics.h"
 
 namespace tarmelon::statistics {
@@ -29,6 +30,10 @@ void BoxPlotPage(const ResultsState& state);
 // The pages' own questions, asked on the page that is shown; the page is drawn again after.
 void AskPercentile(ResultsState& state);
 void AskClasses(ResultsState& state);
+
+// A number typed in a field of the page shown, asked again after a refusal that says why;
+// none after Esc.
+std::optional<double> AskOnPage(int column, int row, int width, const FieldRule& rule);
 
 // The classes of the histogram and of the frequency table, and their heading on row 3:
 // how many, by which rule, and how wide. None, with the failure explained (and for a chart
