@@ -16,6 +16,19 @@ bool Resolvable(double low, double high) {
   return high - low >= kNarrowestRange * std::max(std::fabs(low), std::fabs(high));
 }
 
+std::vector<std::string> TextsOf(std::span<const double> numbers, int digits) {
+  std::vector<std::string> texts;
+  for (double v : numbers) texts.push_back(NumberText(v, digits));
+  return texts;
+}
+
+bool Apart(const std::vector<std::string>& texts) {
+  for (std::size_t i = 1; i < texts.size(); ++i) {
+    if (texts[i] == texts[i - 1]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 double NiceStep(double rough) {
@@ -44,11 +57,8 @@ std::optional<Histogram> MakeHistogram(std::span<const double> sorted, int class
   // An end that 15 digits cannot hold (0,1 + 0,2) takes the fewest digits that tell apart.
   std::optional<std::vector<std::string>> apart;
   for (int digits = 3; digits <= 15 && h.texts.empty(); ++digits) {
-    std::vector<std::string> texts;
-    for (double v : exact) texts.push_back(NumberText(v, digits));
-    bool distinct = true;
-    for (std::size_t i = 1; i < texts.size(); ++i) distinct = distinct && texts[i] != texts[i - 1];
-    if (!distinct) continue;
+    std::vector<std::string> texts = TextsOf(exact, digits);
+    if (!Apart(texts)) continue;
     if (!apart) apart = texts;
     if (TextValue(texts.front()) <= low && TextValue(texts.back()) >= high) h.texts = texts;
   }
@@ -104,11 +114,8 @@ int ColumnOf(double value, double low, double high, int first, int last) {
 
 std::optional<std::vector<std::string>> DistinctTexts(std::span<const double> numbers) {
   for (int digits = 3; digits <= 15; ++digits) {
-    std::vector<std::string> texts;
-    for (double v : numbers) texts.push_back(NumberText(v, digits));
-    bool distinct = true;
-    for (std::size_t i = 1; i < texts.size(); ++i) distinct = distinct && texts[i] != texts[i - 1];
-    if (distinct) return texts;
+    std::vector<std::string> texts = TextsOf(numbers, digits);
+    if (Apart(texts)) return texts;
   }
   return std::nullopt;
 }
