@@ -219,6 +219,12 @@ TEST_F(ResultsScreenTest, TheClassesChosenServeTableAndHistogram) {
   RunUntilDry(kCode);
   EXPECT_TRUE(ShownHas(17, "[9,31; 10]")) << Shown(17);
   EXPECT_TRUE(ShownHas(20, "Frecuencia (valores en cada clase)"));
+  // And the table of thirteen, its total on row 19 above the legend.
+  user().Idle(10).Key(13).Key(13).Key('C').Keys("13").Key(13);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Shown(18).substr(2, 60), "[9,31; 10]                     1        0,1    10          1");
+  EXPECT_EQ(Shown(19).substr(2, 43), "Total                         10          1");
+  EXPECT_TRUE(ShownHas(20, "f absoluta, f/n relativa"));
 }
 
 TEST_F(ResultsScreenTest, HistogramWithItsScale) {
