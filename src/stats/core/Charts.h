@@ -23,8 +23,8 @@ int SturgesClasses(int n);
 // class; the inner bounds are the numbers their texts say, so that each value lands in the
 // class whose label holds it. All values equal: one class.
 struct Histogram {
-  std::vector<double> bounds;       // classes + 1
-  std::vector<std::string> texts;   // the bounds as printed
+  std::vector<double> bounds;      // classes + 1
+  std::vector<std::string> texts;  // the bounds as printed
   std::vector<int> counts;
 };
 // None when 15 digits do not tell the bounds apart.

@@ -42,7 +42,7 @@ void FrequencyTablePage(const ResultsState& state) {
   int end = std::max(kLeastStart, 3 + static_cast<int>(widest) + gap) - 1;
   for (int i = 0; i < 4; ++i) ends[i] = end += (i == 0 ? 0 : gap) + widths[i];
   const Colours c = WindowColours(), figure = FigureColours();
-  auto row = [&](int at, std::string_view label, const std::string (&cells)[4], Colours colours) {
+  auto row = [&](int at, std::string_view label, const std::string(&cells)[4], Colours colours) {
     Write(3, at, c, label);
     for (int i = 0; i < 4; ++i) {
       Write(ends[i] - static_cast<int>(cells[i].size()) + 1, at, colours, cells[i]);

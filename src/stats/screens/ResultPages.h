@@ -16,8 +16,8 @@ namespace tarmelon::statistics {
 
 // What the pages share: the table's figures and what the user chose on them.
 struct ResultsState {
-  TableSummary summary;  // of one value or more
-  int classes = 0;       // as typed; 0 for Sturges' rule
+  TableSummary summary;           // of one value or more
+  int classes = 0;                // as typed; 0 for Sturges' rule
   std::optional<double> percent;  // the percentile asked for, 0 to 100
 };
 

@@ -39,8 +39,8 @@ constexpr Button kEscapeButton{46, 22, "  E  S  C  ", kEscape};
 
 // " Resultados (2 de 5): Histograma "
 std::string PageTitle(std::size_t index) {
-  const std::string counter = Join({" Resultados (", std::to_string(index + 1), " de ",
-                                    std::to_string(std::size(kPages)), ")"});
+  const std::string counter = Join(
+      {" Resultados (", std::to_string(index + 1), " de ", std::to_string(std::size(kPages)), ")"});
   const std::string_view title = kPages[index].title;
   return title.empty() ? counter + " " : Join({counter, ": ", title, " "});
 }

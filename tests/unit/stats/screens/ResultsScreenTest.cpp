@@ -17,37 +17,40 @@ class ResultsScreenTest : public ModuleTest {
     std::string s = Shown(row).substr(41, 37);
     return s.substr(0, s.find_last_not_of(' ') + 1);
   }
+  // A label from column 4 and its figure.
+  struct Line {
+    int row;
+    const char* label;
+    const char* value;
+  };
+  void ExpectLines(std::initializer_list<Line> lines) const {
+    for (const Line& l : lines) {
+      EXPECT_EQ(Shown(l.row).substr(3, std::string(l.label).size()), l.label) << l.row;
+      EXPECT_EQ(Figure(l.row), l.value) << l.label;
+    }
+  }
 };
 
 TEST_F(ResultsScreenTest, TheFiguresOfATable) {
   SetTable({5, 2, 9, 4, 4, 7, 4, 5});
   RunUntilDry(kCode);
   EXPECT_TRUE(ShownHas(1, " Resultados (1 de 5) "));
-  struct Line {
-    int row;
-    const char* label;
-    const char* value;
-  };
-  for (const Line& l :
-       {Line{3, "N\xA3mero de valores (n)", "8"},
-        {4, "Suma", "40"},
-        {5, "M\xA1nimo", "2"},
-        {6, "M\xA0ximo", "9"},
-        {7, "Rango (m\xA0ximo - m\xA1nimo)", "7"},
-        {8, "Media", "5"},
-        {9, "Mediana", "4,5"},
-        {10, "Moda", "4 (3 veces)"},
-        {11, "Varianza poblacional (\xE5\xFD)", "4"},
-        {12, "Varianza muestral (s\xFD)", "4,57142857142857"},
-        {13, "Desviaci\xA2n t\xA1pica poblacional (\xE5)", "2"},
-        {14, "Desviaci\xA2n t\xA1pica muestral (s)", "2,1380899352994"},
-        {15, "Primer cuartil (Q1)", "4"},
-        {16, "Tercer cuartil (Q3)", "5,5"},
-        {17, "Rango intercuart\xA1lico (Q3 - Q1)", "1,5"},
-        {18, "Coeficiente de variaci\xA2n (s/|media|)", "0,427617987059879  (42,76 %)"}}) {
-    EXPECT_EQ(Shown(l.row).substr(3, std::string(l.label).size()), l.label) << l.row;
-    EXPECT_EQ(Figure(l.row), l.value) << l.label;
-  }
+  ExpectLines({{3, "N\xA3mero de valores (n)", "8"},
+               {4, "Suma", "40"},
+               {5, "M\xA1nimo", "2"},
+               {6, "M\xA0ximo", "9"},
+               {7, "Rango (m\xA0ximo - m\xA1nimo)", "7"},
+               {8, "Media", "5"},
+               {9, "Mediana", "4,5"},
+               {10, "Moda", "4 (3 veces)"},
+               {11, "Varianza poblacional (\xE5\xFD)", "4"},
+               {12, "Varianza muestral (s\xFD)", "4,57142857142857"},
+               {13, "Desviaci\xA2n t\xA1pica poblacional (\xE5)", "2"},
+               {14, "Desviaci\xA2n t\xA1pica muestral (s)", "2,1380899352994"},
+               {15, "Primer cuartil (Q1)", "4"},
+               {16, "Tercer cuartil (Q3)", "5,5"},
+               {17, "Rango intercuart\xA1lico (Q3 - Q1)", "1,5"},
+               {18, "Coeficiente de variaci\xA2n (s/|media|)", "0,427617987059879  (42,76 %)"}});
   EXPECT_TRUE(ShownHas(20, "Cuartiles por interpolaci\xA2n lineal"));
   EXPECT_TRUE(ShownHas(22, " E N T E R ") && ShownHas(22, "  E  S  C  "));
 }
@@ -97,20 +100,16 @@ TEST_F(ResultsScreenTest, ShapeOtherMeansAndAPercentile) {
   user().Key(13);
   RunUntilDry(kCode);
   EXPECT_TRUE(ShownHas(1, " Resultados (2 de 5): Forma Y Otras Medias "));
-  struct Line {
-    int row;
-    const char* label;
-    const char* value;
-  };
-  for (const Line& l : {Line{3, "Asimetr\xA1" "a (muestral)", "0,8184875533568"},
-                        {4, "Curtosis (exceso, muestral)", "0,940625"},
-                        {5, "Media geom\x82trica", "4,60321559604674"},
-                        {6, "Media arm\xA2nica", "4,20175072947061"},
-                        {7, "Error t\xA1pico de la media (s/\xFBn)", "0,755928946018454"}}) {
-    EXPECT_EQ(Shown(l.row).substr(3, std::string(l.label).size()), l.label) << l.row;
-    EXPECT_EQ(Figure(l.row), l.value) << l.label;
-  }
-  EXPECT_TRUE(ShownHas(14, "Curtosis  = n(n+1)/((n-1)(n-2)(n-3)) \xFA \xE4 z^4 - 3(n-1)\xFD/((n-2)(n-3))"));
+  ExpectLines({{3,
+                "Asimetr\xA1"
+                "a (muestral)",
+                "0,8184875533568"},
+               {4, "Curtosis (exceso, muestral)", "0,940625"},
+               {5, "Media geom\x82trica", "4,60321559604674"},
+               {6, "Media arm\xA2nica", "4,20175072947061"},
+               {7, "Error t\xA1pico de la media (s/\xFBn)", "0,755928946018454"}});
+  EXPECT_TRUE(
+      ShownHas(14, "Curtosis  = n(n+1)/((n-1)(n-2)(n-3)) \xFA \xE4 z^4 - 3(n-1)\xFD/((n-2)(n-3))"));
   EXPECT_TRUE(ShownHas(22, " PERCENTIL "));
   // P, then a refused 150, then 90: position 1 + 7·0,9 = 7,3, so 7 + 0,3·(9 - 7).
   user().Idle(10).Key(13).Key('P').Keys("150").Key(13).Key(13).Keys("90").Key(13);
@@ -137,25 +136,29 @@ TEST_F(ResultsScreenTest, APercentileRefusedSaysWhy) {
 }
 
 TEST_F(ResultsScreenTest, ShapeAndMeansWhereTheyAreNotDefined) {
-  SetTable({-1, 3});
-  user().Key(13);
-  RunUntilDry(kCode);
-  EXPECT_EQ(Figure(3), "no definida: menos de 3 valores");
-  EXPECT_EQ(Figure(4), "no definida: menos de 4 valores");
-  EXPECT_EQ(Figure(5), "no definida: valores 0 o negativos");
-  EXPECT_EQ(Figure(6), "no definida: valores 0 o negativos");
-  EXPECT_EQ(Figure(7), "2");
-  SetTable({6, 6, 6, 6});
-  user().Idle(10).Key(13);
-  RunUntilDry(kCode);
-  EXPECT_EQ(Figure(3), "no definida: valores todos iguales");
-  EXPECT_EQ(Figure(4), "no definida: valores todos iguales");
-  EXPECT_EQ(Figure(5), "6");
-  EXPECT_EQ(Figure(7), "0");
-  SetTable({6});
-  user().Idle(10).Key(13);
-  RunUntilDry(kCode);
-  EXPECT_EQ(Figure(7), "no definido: un solo valor");
+  struct Case {
+    std::vector<double> values;
+    std::vector<std::string> figures;  // rows 3 to 7
+  };
+  const std::string equal = "no definida: valores todos iguales";
+  const std::string notPositive = "no definida: valores 0 o negativos";
+  const Case cases[] = {
+      {{-1, 3},
+       {"no definida: menos de 3 valores", "no definida: menos de 4 valores", notPositive,
+        notPositive, "2"}},
+      {{6, 6, 6, 6}, {equal, equal, "6", "6", "0"}},
+      {{6},
+       {"no definida: menos de 3 valores", "no definida: menos de 4 valores", "6", "6",
+        "no definido: un solo valor"}},
+  };
+  for (const Case& c : cases) {
+    SetTable(c.values);
+    user().Idle(10).Key(13);
+    RunUntilDry(kCode);
+    for (int row = 3; row <= 7; ++row) {
+      EXPECT_EQ(Figure(row), c.figures[static_cast<std::size_t>(row - 3)]) << c.values[0];
+    }
+  }
 }
 
 TEST_F(ResultsScreenTest, TheFrequencyTable) {
@@ -185,8 +188,9 @@ TEST_F(ResultsScreenTest, TheLongestLabelsKeepTheFrequencyTableInsideTheFrame) {
   SetTable({-1.23456789012345e-100});
   user().Key(13).Key(13);
   RunUntilDry(kCode);
-  EXPECT_EQ(Shown(6), "\xBA [-1,23456789012345E-100; -1,23456789012345E-100]   1      1   1      1" +
-                          std::string(7, ' ') + "\xBA");
+  EXPECT_EQ(Shown(6),
+            "\xBA [-1,23456789012345E-100; -1,23456789012345E-100]   1      1   1      1" +
+                std::string(7, ' ') + "\xBA");
   // Three values a third each in labels of 14 digits: four decimals where six do not fit.
   SetTable({-1.23456789012345e-100, -1.2345678901233e-100, -1.234567890123e-100});
   user().Idle(10).Key(13).Key(13);
@@ -222,7 +226,8 @@ TEST_F(ResultsScreenTest, TheClassesChosenServeTableAndHistogram) {
   // And the table of thirteen, its total on row 19 above the legend.
   user().Idle(10).Key(13).Key(13).Key('C').Keys("13").Key(13);
   RunUntilDry(kCode);
-  EXPECT_EQ(Shown(18).substr(2, 60), "[9,31; 10]                     1        0,1    10          1");
+  EXPECT_EQ(Shown(18).substr(2, 60),
+            "[9,31; 10]                     1        0,1    10          1");
   EXPECT_EQ(Shown(19).substr(2, 43), "Total                         10          1");
   EXPECT_TRUE(ShownHas(20, "f absoluta, f/n relativa"));
 }
