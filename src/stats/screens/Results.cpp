@@ -1,5 +1,8 @@
-// The results of the table: one page after another, Enter to the next, Esc to leave. A page
-// is one line of kPages, with its own button and question where it has one.
+// The results of the table: one page after another, Enter to the next (and out after the
+// last), PgDn and Down to the next, PgUp and Up back, Home and End to the first and the last,
+// Esc out. A page is one line of kPages, with its own button and question where it has one.
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,6 +48,20 @@ std::string PageTitle(std::size_t index) {
   return title.empty() ? counter + " " : Join({counter, ": ", title, " "});
 }
 
+// A button's key, or a key that moves between the pages; other input is ignored.
+int NextKey(std::span<const Button> buttons) {
+  for (;;) {
+    const Input input = NextInput();
+    if (const Button* pressed = ButtonFor(buttons, input)) {
+      Flash(*pressed);
+      return pressed->key;
+    }
+    for (int key : {kPageUp, kUp, kPageDown, kDown, kHome, kEnd}) {
+      if (input.key == key) return key;
+    }
+  }
+}
+
 }  // namespace
 
 void ShowResults() {
@@ -57,18 +74,38 @@ void ShowResults() {
   ResultsState state;
   state.summary = Summarise(values);
   const SavedScreen saved;
-  for (std::size_t page = 0; page < std::size(kPages); ++page) {
+  constexpr std::size_t kLast = std::size(kPages) - 1;
+  std::size_t page = 0;
+  for (;;) {
     const PageQuestion* question = kPages[page].question;
     std::vector<Button> buttons = {kEnterButton, kEscapeButton};
     if (question != nullptr) buttons.push_back(question->button);
-    for (;;) {
-      Window(1, 1, 80, 25, WindowColours(), PageTitle(page));
-      DrawButtons(buttons);
-      kPages[page].draw(state);
-      const int key = WaitForButton(buttons);
-      if (key == kEscape) return;
-      if (key == kEnter) break;
-      question->ask(state);
+    Window(1, 1, 80, 25, WindowColours(), PageTitle(page));
+    DrawButtons(buttons);
+    kPages[page].draw(state);
+    switch (NextKey(buttons)) {
+      case kEscape:
+        return;
+      case kEnter:
+        if (page == kLast) return;
+        ++page;
+        break;
+      case kPageDown:
+      case kDown:
+        page = std::min(page + 1, kLast);
+        break;
+      case kPageUp:
+      case kUp:
+        page = page == 0 ? 0 : page - 1;
+        break;
+      case kHome:
+        page = 0;
+        break;
+      case kEnd:
+        page = kLast;
+        break;
+      default:
+        question->ask(state);
     }
   }
 }

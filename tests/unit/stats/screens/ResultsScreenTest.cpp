@@ -426,6 +426,31 @@ TEST_F(ResultsScreenTest, EachPageCoversWhateverTheScreenHeld) {
   }
 }
 
+TEST_F(ResultsScreenTest, BackAndForthBetweenThePages) {
+  SetTable({1, 2, 3});
+  struct Case {
+    std::vector<int> scans;  // after Enter twice, on page 3
+    const char* title;
+  };
+  const int pgUp = 73, pgDn = 81, up = 72, down = 80, home = 71, end = 79;
+  for (const Case& c : {Case{{pgUp}, " Resultados (2 de 5): Forma Y Otras Medias "},
+                        {{up, up, up}, " Resultados (1 de 5) "},
+                        {{end}, " Resultados (5 de 5): Diagrama De Caja "},
+                        {{end, pgDn, down}, " Resultados (5 de 5): Diagrama De Caja "},
+                        {{home, down}, " Resultados (2 de 5): Forma Y Otras Medias "},
+                        {{pgDn}, " Resultados (4 de 5): Histograma "}}) {
+    user().Idle(10).Key(13).Key(13);
+    for (int scan : c.scans) user().Extended(static_cast<std::uint8_t>(scan));
+    RunUntilDry(kCode);
+    EXPECT_TRUE(ShownHas(1, c.title)) << c.title;
+  }
+  // Enter on the last page leaves, however it was reached.
+  const PageBytes before = Page();
+  user().Idle(10).Extended(static_cast<std::uint8_t>(end)).Key(13);
+  Run(kCode);
+  EXPECT_EQ(Page(), before);
+}
+
 TEST_F(ResultsScreenTest, PagesWithKeysAndButtons) {
   SetTable({1, 2, 3});
   const PageBytes before = Page();
