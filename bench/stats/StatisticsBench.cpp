@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Charts.h"
 #include "Counting.h"
 #include "Distributions.h"
 #include "TableStatistics.h"
@@ -50,12 +51,28 @@ void BM_NormalQuantile(benchmark::State& state) {
 }
 BENCHMARK(BM_NormalQuantile);
 
-void BM_FullTable(benchmark::State& state) {
+std::vector<double> FullTable() {
   std::vector<double> values;
   for (int i = 0; i < 200; ++i) values.push_back((i * 7919) % 1000 / 10.0);
+  return values;
+}
+
+void BM_FullTable(benchmark::State& state) {
+  const std::vector<double> values = FullTable();
   for (auto _ : state) benchmark::DoNotOptimize(Summarise(values));
 }
 BENCHMARK(BM_FullTable);
+
+// The heaviest page of the results: the classes of a full table with the most classes, their
+// labels tried digit by digit, and a percentile.
+void BM_FullTableClassesAndPercentile(benchmark::State& state) {
+  const TableSummary summary = Summarise(FullTable());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MakeHistogram(summary.sorted, 13));
+    benchmark::DoNotOptimize(Percentile(summary.sorted, 12.5));
+  }
+}
+BENCHMARK(BM_FullTableClassesAndPercentile);
 
 }  // namespace
 }  // namespace tarmelon::statistics

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -147,16 +149,33 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
   Type("\x1b\x1b");
   ExpectMenuBack();
 
-  Open(Entry{2, "", "Resultados (1 de 3)", 1, ""});
+  Open(Entry{2, "", "Resultados (1 de 5)", 1, ""});
   EXPECT_EQ(Vt().Cells(4, 8, 6), "Media ");
   EXPECT_EQ(Figure(8), "5") << "mean: " << Vt().Text(8);
   EXPECT_EQ(Figure(10), "4 (3 veces)") << "mode: " << Vt().Text(10);
   EXPECT_EQ(Figure(11), "4") << "population variance: " << Vt().Text(11);
   EXPECT_EQ(Figure(16), "5,5") << "third quartile: " << Vt().Text(16);
   Type("\r");
+  WaitShown(1, "Forma Y Otras Medias");
+  Type("p90\r");  // the 90th percentile, at position 1 + 7·0,9
+  WaitShown(9, "Percentil 90");
+  EXPECT_EQ(Figure(9), "7,6") << Vt().Text(9);
+  Type("\r");
+  WaitShown(1, "Tabla De Frecuencias");
+  // Four classes 1,75 wide; 5 of the 8 values in the second, 6 up to it.
+  const auto words = [&](int row) {
+    std::istringstream in(Vt().Text(row));
+    return std::vector<std::string>(std::istream_iterator<std::string>(in), {});
+  };
+  using Words = std::vector<std::string>;
+  EXPECT_EQ(words(7), (Words{"║", "[3,75;", "5,5)", "5", "0,625", "6", "0,75", "║"}));
+  Type("c2\r");  // two classes instead
+  WaitShown(3, "Clases (elegidas): 2, de ancho 3,5");
+  EXPECT_EQ(words(7), (Words{"║", "[5,5;", "9]", "2", "0,25", "8", "1", "║"}));
+  Type("\r");
   WaitShown(1, "Histograma");
   EXPECT_TRUE(Shows(5, "█")) << Vt().Text(5);
-  EXPECT_TRUE(Shows(4 + 5, "└")) << "the frequency scale under four classes";
+  EXPECT_TRUE(Shows(5 + 2, "└")) << "the frequency scale under the two classes chosen";
   Type("\r");
   WaitShown(1, "Diagrama De Caja");
   EXPECT_TRUE(Shows(9, "▓")) << Vt().Text(9);

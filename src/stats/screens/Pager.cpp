@@ -23,9 +23,10 @@ bool TurnsPages(int key) {
   }
 }
 
-// The page a key leads to from `page`, 0 when it leaves. Turning past either end stays on
-// the end page: only Enter and Esc leave.
-int PageAfter(int key, int page, int count) {
+}  // namespace
+
+// Turning past either end stays on the end page: only Enter and Esc leave.
+int PageAfterKey(int key, int page, int count) {
   switch (key) {
     case kEscape:
       return 0;
@@ -45,6 +46,8 @@ int PageAfter(int key, int page, int count) {
       return page;
   }
 }
+
+namespace {
 
 void DrawTextPage(int page, int pages, std::size_t count,
                   const std::function<std::string(std::size_t)>& line) {
@@ -88,7 +91,7 @@ void ShowPaged(std::size_t count, const std::function<std::string(std::size_t)>&
 
 int TurnPage(int page, int count, const std::function<int()>& readKey) {
   for (;;) {
-    const int next = PageAfter(readKey(), page, count);
+    const int next = PageAfterKey(readKey(), page, count);
     if (next != page) return next;
   }
 }

@@ -26,6 +26,8 @@ void ShowPaged(std::size_t count, const std::function<std::string(std::size_t)>&
 // from `readKey` turn to from `page`, as in ShowPaged, read until one changes the page; 0
 // when one leaves.
 int TurnPage(int page, int count, const std::function<int()>& readKey);
+// The page one key leads to from `page`, as TurnPage turns them; 0 when it leaves.
+int PageAfterKey(int key, int page, int count);
 // For TurnPage on a screen with buttons: the key of a button pressed (flashed) or clicked,
 // or a key that turns pages; other keys and clicks are ignored.
 int ButtonOrPageKey(std::span<const Button> buttons);

@@ -268,11 +268,13 @@ class ResultsPagerTest : public PagerTest {
   }
   // The window's title and its page line beside the buttons.
   void ExpectPage(int page) {
-    static const char* const kTitles[] = {" Resultados (1 de 3) ",
-                                          " Resultados (2 de 3): Histograma ",
-                                          " Resultados (3 de 3): Diagrama De Caja "};
+    static const char* const kTitles[] = {" Resultados (1 de 5) ",
+                                          " Resultados (2 de 5): Forma Y Otras Medias ",
+                                          " Resultados (3 de 5): Tabla De Frecuencias ",
+                                          " Resultados (4 de 5): Histograma ",
+                                          " Resultados (5 de 5): Diagrama De Caja "};
     EXPECT_TRUE(ShownHas(1, kTitles[page - 1])) << Shown(1);
-    EXPECT_EQ(Shown(4, 22, 13), "P\xA0gina " + std::to_string(page) + " de 3");
+    EXPECT_EQ(Shown(4, 22, 13), "P\xA0gina " + std::to_string(page) + " de 5");
   }
 };
 
@@ -284,12 +286,12 @@ TEST_F(ResultsPagerTest, KeysTurnTheResultsBothWays) {
   for (const Case& c : std::vector<Case>{{{}, 1},
                                          {{kPgDn}, 2},
                                          {{kDownKey, kDownKey}, 3},
-                                         {{kEndKey}, 3},
-                                         {{kEndKey, kPgDn, kDownKey}, 3},
-                                         {{kEndKey, kUpKey}, 2},
-                                         {{kEndKey, kPgUp, kPgUp, kPgUp}, 1},
+                                         {{kEndKey}, 5},
+                                         {{kEndKey, kPgDn, kDownKey}, 5},
+                                         {{kEndKey, kUpKey}, 4},
+                                         {{kEndKey, kPgUp, kPgUp, kPgUp, kPgUp, kPgUp}, 1},
                                          {{kEndKey, kHomeKey}, 1},
-                                         {{kEndKey, kPgUp, 13}, 3}}) {
+                                         {{kEndKey, kPgUp, 13}, 5}}) {
     SCOPED_TRACE(::testing::Message() << "page " << c.page);
     for (std::uint8_t key : c.keys) key == 13 ? user().Key(13) : user().Extended(key);
     RunUntilDry(kResults);
