@@ -22,13 +22,13 @@ struct Page {
   int Row(int row) const { return top + row; }
 };
 
-// Every cell around the page blank, in the terminal's own colours.
+// Every cell around the page blank and black.
 void ExpectSurroundBlank(const VtScreen& vt, Page p) {
   for (int row = 1; row <= vt.Rows(); ++row) {
     for (int column = 1; column <= vt.Columns(); ++column) {
       if (column > p.left && column <= p.left + 80 && row > p.top && row <= p.top + 25) continue;
       const VtCell c = vt.At(column, row);
-      ASSERT_TRUE(c.ch == ' ' && c.defaultColours && !c.reverse)
+      ASSERT_TRUE(c.ch == ' ' && c.bg == 0 && !c.defaultColours && !c.reverse)
           << "terminal cell " << column << "," << row << "\n"
           << Rows(vt);
     }
@@ -120,6 +120,26 @@ std::pair<int, int> CursorInTheNameField(int columns, int rows) {
   s.Type("\r\x1b[B\r");  // the bar's first pull-down, its second item
   if (!s.WaitFor([&] { return vt.CursorVisible(); }) || !s.WaitForQuiet(200ms)) return {0, 0};
   return {vt.CursorColumn(), vt.CursorRow()};
+}
+
+// Where erasing keeps the terminal's own background (no bce), the surround is painted.
+TEST(LargerTerminal, TheSurroundIsBlackWhereErasingIsNot) {
+  for (const char* term : {"xterm-256color", "tmux-256color"}) {
+    SCOPED_TRACE(term);
+    PtyOptions o;
+    o.program = TARMELON_PROGRAM;
+    o.term = term;
+    o.columns = 101;
+    o.rows = 28;
+    o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
+    PtySession s(o);
+    VtScreen& vt = s.Screen();
+    const Page p{10, 1};
+    ASSERT_TRUE(s.WaitFor([&] { return vt.Cells(p.Column(34), p.Row(19), 2) == "OK"; }))
+        << Rows(vt);
+    ASSERT_TRUE(s.WaitForQuiet(200ms));
+    ExpectSurroundBlank(vt, p);
+  }
 }
 
 TEST(LargerTerminal, TheCursorStandsOnThePage) {

@@ -85,10 +85,35 @@ void FrameRenderer::Paint(std::string& out) {
 }
 
 void FrameRenderer::ClearScreen(std::string& out) {
-  SetStyle(CellStyle{}, out);
+  // The page's own black, where it has colours; a monochrome terminal's black is its own.
+  const bool surround = left_ > 0 || top_ > 0;
+  CellStyle black;
+  if (surround && caps_.depth != ColourDepth::Mono) black.fg = black.bg = 0;
+  SetStyle(black, out);
   out += "\x1b[H\x1b[2J";
   cursorColumn_ = cursorRow_ = 1;
+  if (!(black == CellStyle{}) && !caps_.eraseInBackground) PaintSurround(black, out);
   shadow_.fill(Cell{});
+}
+
+void FrameRenderer::PaintSurround(const CellStyle& black, std::string& out) {
+  const Cell blank{' ', black};
+  const auto run = [&](int column, int row, int count) {
+    if (count <= 0) return;
+    MoveTo(column, row, out);
+    PutRun(blank, count, out);
+  };
+  for (int row = 1; row <= rows_; ++row) {
+    const bool pageRow = row > top_ && row <= top_ + kRows;
+    // The bottom-right cell is left alone where writing it would scroll.
+    const int width = caps_.scrollsAtLastCell && row == rows_ ? columns_ - 1 : columns_;
+    if (!pageRow) {
+      run(1, row, width);
+      continue;
+    }
+    run(1, row, left_);
+    run(left_ + kColumns + 1, row, width - left_ - kColumns);
+  }
 }
 
 void FrameRenderer::PaintNotice(std::string& out) {

@@ -28,6 +28,7 @@ struct RenderCaps {
   bool repeat = false;
   bool repeatAny = false;  // beyond ASCII: not every terminal that repeats does (TerminalProbe)
   bool eraseBlanks = false;
+  bool eraseInBackground = false;  // erasing takes the current background colour (bce)
 };
 
 class FrameRenderer {
@@ -64,6 +65,7 @@ class FrameRenderer {
 
   void Paint(std::string& out);
   void PaintNotice(std::string& out);
+  void PaintSurround(const CellStyle& black, std::string& out);
   void PaintCells(std::string& out);
   void PlaceCursor(std::string& out);
   void SetLook(CursorLook look, std::string& out);
@@ -72,6 +74,7 @@ class FrameRenderer {
   void Put(std::uint8_t ch, std::string& out);
   // Writes `count` cells alike from the cursor on, in fewer bytes where the terminal can.
   void PutRun(const Cell& cell, int count, std::string& out);
+  // Blanks the terminal; around a centred page, in black.
   void ClearScreen(std::string& out);
 
   RenderCaps caps_;

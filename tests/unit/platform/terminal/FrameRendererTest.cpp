@@ -112,7 +112,8 @@ void ExpectSurroundBlank(const VtScreen& vt, int left, int top) {
       if (page) continue;
       SCOPED_TRACE(testing::Message() << "terminal cell " << column << "," << row);
       ASSERT_EQ(vt.At(column, row).ch, ' ');
-      ASSERT_TRUE(vt.At(column, row).defaultColours);
+      ASSERT_EQ(vt.At(column, row).bg, 0);
+      ASSERT_FALSE(vt.At(column, row).defaultColours);
       ASSERT_FALSE(vt.At(column, row).reverse);
     }
   }
