@@ -103,7 +103,8 @@ int Replaceable(const std::string& name) {
   return (attributes & (kReadOnlyAttribute | kDirectoryAttribute)) != 0 ? kAccessDenied : 0;
 }
 
-// The whole file under `name`, which is erased again when it cannot be written whole.
+// The whole file under `name`, which is erased again when it cannot be written whole. A name
+// that cannot be created is reported before anything is written.
 bool WriteWhole(const std::string& name, const std::string& text) {
   int handle = -1;
   if (!WithRetry([&] {
@@ -117,41 +118,74 @@ bool WriteWhole(const std::string& name, const std::string& text) {
   return false;
 }
 
-bool EraseIfThere(const std::string& name) {
-  return WithRetry([&] {
-    const int code = Kit().fileErase(name.data(), name.size());
-    return code == kFileNotFound ? 0 : code;
-  });
+bool Rename(const std::string& from, const std::string& to) {
+  return WithRetry(
+      [&] { return Kit().fileRename(from.data(), from.size(), to.data(), to.size()); });
 }
 
-// The values are written to a new file beside the target, which takes the target's place
-// only once it is whole and closed: a failure, such as a full disk, keeps the file that was
-// there. The outcome is shown in the dialog.
-void Save(const std::string& name, const std::vector<double>& values) {
-  std::uint8_t attributes = 0;
-  const bool existed = Exists(name, attributes);
-  const bool asked = existed && (attributes & kDirectoryAttribute) == 0;
-  const bool replaceable = (!asked || AskYesNo("¿Reemplazar El Archivo? "_cp)) &&
-                           WithRetry([&] { return Replaceable(name); });
-  const std::string temporary = replaceable ? TemporaryName(name) : std::string();
-  if (!replaceable || !WriteWhole(temporary, FormatDataFile(values))) {
-    Status("No se han salvado los valores.", existed ? "El archivo queda como estaba." : "");
-    return;
-  }
-  if (!EraseIfThere(name)) {
-    Kit().fileErase(temporary.data(), temporary.size());
+bool EraseWithRetry(const std::string& name) {
+  return WithRetry([&] { return Kit().fileErase(name.data(), name.size()); });
+}
+
+// The new file is written beside the old one, which steps aside under a temporary name
+// until the new one has taken its place: a failure at any step, such as a full disk, puts
+// back the file that was there and leaves nothing else.
+void Replace(const std::string& name, const std::string& text, std::size_t count) {
+  const std::string written = TemporaryName(name);
+  if (!WriteWhole(written, text)) {
     Status("No se han salvado los valores.", "El archivo queda como estaba.");
     return;
   }
-  if (!WithRetry([&] {
-        return Kit().fileRename(temporary.data(), temporary.size(), name.data(), name.size());
-      })) {
-    Status(existed ? "El archivo anterior se ha borrado; los valores están en:"_cp
-                   : "Los valores se han salvado en otro archivo:",
-           temporary);
+  const std::string aside = TemporaryName(name);
+  if (aside.empty() || !Rename(name, aside)) {
+    Kit().fileErase(written.data(), written.size());
+    Status("No se han salvado los valores.", "El archivo queda como estaba.");
     return;
   }
-  Status(Join({"Salvados ", ValuesText(values.size()), " en:"}), name);
+  if (!Rename(written, name)) {
+    Kit().fileErase(written.data(), written.size());
+    const bool back =
+        Kit().fileRename(aside.data(), aside.size(), name.data(), name.size()) == 0;
+    Status("No se han salvado los valores.",
+           back ? std::string("El archivo queda como estaba.")
+                : Join({"El archivo anterior está en: "_cp, aside}));
+    return;
+  }
+  if (!EraseWithRetry(aside)) {
+    Status(Join({"Salvados ", ValuesText(count), "; el anterior queda en:"}), aside);
+    return;
+  }
+  Status(Join({"Salvados ", ValuesText(count), " en:"}), name);
+}
+
+// A new file is written under its own name: one that cannot be created is refused by the
+// create, before anything is written. A name that is no file (a device) or in no folder is
+// refused by the look-up.
+void Save(const std::string& name, const std::string& text, std::size_t count) {
+  std::uint8_t attributes = 0;
+  int found = 0;
+  if (!WithRetry([&] {
+        found = Kit().fileAttributes(name.data(), name.size(), &attributes);
+        return found == kFileNotFound ? 0 : found;
+      })) {
+    Status("No se han salvado los valores.");
+    return;
+  }
+  if (found == kFileNotFound) {
+    if (!WriteWhole(name, text)) {
+      Status("No se han salvado los valores.");
+      return;
+    }
+    Status(Join({"Salvados ", ValuesText(count), " en:"}), name);
+    return;
+  }
+  const bool asked = (attributes & kDirectoryAttribute) == 0;
+  if ((asked && !AskYesNo("¿Reemplazar El Archivo? "_cp)) ||
+      !WithRetry([&] { return Replaceable(name); })) {
+    Status("No se han salvado los valores.", "El archivo queda como estaba.");
+    return;
+  }
+  Replace(name, text, count);
 }
 
 // The file's values, or none after a failure (reported) or a refusal.
@@ -207,7 +241,7 @@ void SaveData() {
   const SavedScreen saved;
   DrawDialog(" Salvar Datos En Archivo ");
   Status(Join({"Valores en la tabla: ", std::to_string(values.size())}));
-  for (std::string name = AskName(); !name.empty(); name = AskName()) Save(name, values);
+  for (std::string name = AskName(); !name.empty(); name = AskName()) Save(name, FormatDataFile(values), values.size());
 }
 
 void LoadData() {

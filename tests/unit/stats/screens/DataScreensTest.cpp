@@ -244,20 +244,50 @@ TEST_F(DataScreensTest, ACloseThatFailsIsReportedOnceAndKeepsTheFile) {
   EXPECT_EQ(Files(), std::vector<std::string>{"DATOS.TXT"});
 }
 
-TEST_F(DataScreensTest, ANewFileThatCannotTakeTheNameIsNamed) {
+TEST_F(DataScreensTest, ANameThatCannotBeAFileIsRefusedBeforeAnythingIsWritten) {
+  SetTable({1, 2});
+  struct Case {
+    const char* name;
+    const char* box;
+  };
+  for (const Case& c : {Case{"a?b.txt", "Encaminamiento No Encontrado"},
+                        {"a*.txt", "Encaminamiento No Encontrado"},
+                        {"NUL", "Acceso Al Archivo Denegado"},
+                        {"nul.txt", "Acceso Al Archivo Denegado"},
+                        {"NOHAY\\X.TXT", "Encaminamiento No Encontrado"}}) {
+    Type(c.name);
+    RunUntilDry(kCodeSave);
+    EXPECT_TRUE(ShownHas(12, c.box)) << c.name << ": " << Shown(12);
+    EXPECT_TRUE(Files().empty()) << c.name << ": nothing is written before the refusal";
+    Type(c.name);
+    user().Key(13).Keys("n");  // the box, not tried again
+    RunUntilDry(kCodeSave);
+    EXPECT_TRUE(ShownHas(16, "No se han salvado los valores.")) << c.name << ": " << Shown(16);
+    EXPECT_TRUE(Files().empty()) << c.name;
+  }
+}
+
+TEST_F(DataScreensTest, AFileThatCannotTakeItsPlaceLeavesTheOldOneAndNoTemporary) {
+  // Every rename onto the name typed fails; the old file's stepping aside and back works.
   static StatisticsToolkit failingRename = HostToolkit();
-  failingRename.fileRename = [](const char*, std::size_t, const char*, std::size_t) { return 5; };
+  failingRename.fileRename = [](const char* from, std::size_t fromLength, const char* to,
+                                std::size_t toLength) {
+    if (std::string_view(to, toLength) == "DATOS.TXT" &&
+        std::string_view(from, fromLength) != "TARMEL01.$$$") {
+      return 5;
+    }
+    return HostToolkit().fileRename(from, fromLength, to, toLength);
+  };
   OverlayModule()->c.initialise(&failingRename);
   WriteHost(folder / "DATOS.TXT", "7\n");
   SetTable({1, 2});
   Type("DATOS.TXT");
   user().Keys("s").Key(13).Keys("n");  // replaced, the refusal, not tried again
   RunUntilDry(kCodeSave);
-  EXPECT_TRUE(ShownHas(16, "El archivo anterior se ha borrado; los valores est\xA0n en:"))
-      << Shown(16);
-  EXPECT_EQ(Shown(17).substr(11, 13), "TARMEL00.$$$ ");
-  EXPECT_EQ(ReadHost(folder / "TARMEL00.$$$"),
-            "# Tarmelon: tabla de datos, un valor por linea\r\n1\r\n2\r\n");
+  EXPECT_TRUE(ShownHas(16, "No se han salvado los valores.")) << Shown(16);
+  EXPECT_TRUE(ShownHas(17, "El archivo queda como estaba.")) << Shown(17);
+  EXPECT_EQ(ReadHost(folder / "DATOS.TXT"), "7\n");
+  EXPECT_EQ(Files(), std::vector<std::string>{"DATOS.TXT"});
 }
 
 TEST_F(DataScreensTest, AReadOnlyFileIsReportedWithItsCodeAndTheRetryQuestion) {
