@@ -7,7 +7,9 @@
 #include "DataFile.h"
 #include "Entries.h"
 #include "Host.h"
+#include "PairTable.h"
 #include "Table.h"
+#include "TableChoice.h"
 
 namespace tarmelon::statistics {
 namespace {
@@ -17,9 +19,14 @@ constexpr int kNameColumn = 33, kNameRow = 13, kNameWidth = 36;
 constexpr std::uint8_t kReadOnlyAttribute = 0x01, kDirectoryAttribute = 0x10;
 constexpr int kFileNotFound = 2, kAccessDenied = 5;
 
-// The window of the file dialogs, with its name field.
+// The window of the file dialogs, with the folder that a name without one is in and the
+// name field. A long folder shows its end, where its own name is.
 void DrawDialog(std::string_view title) {
   Window(10, 10, 71, 21, kDialog, title);
+  constexpr std::size_t kFolderWidth = 58 - 9;
+  std::string folder = CurrentFolder();
+  if (folder.size() > kFolderWidth) folder = "..." + folder.substr(folder.size() - kFolderWidth + 3);
+  Write(12, 11, kDialog, Join({"Carpeta: ", folder}));
   Write(12, 13, kDialog, "Nombre del archivo: ");
   Write(12, 21, kDialog, "[Esc]");
 }
@@ -130,7 +137,7 @@ bool EraseWithRetry(const std::string& name) {
 // The new file is written beside the old one, which steps aside under a temporary name
 // until the new one has taken its place: a failure at any step, such as a full disk, puts
 // back the file that was there and leaves nothing else.
-void Replace(const std::string& name, const std::string& text, std::size_t count) {
+void Replace(const std::string& name, const std::string& text, const std::string& count) {
   const std::string written = TemporaryName(name);
   if (!WriteWhole(written, text)) {
     Status("No se han salvado los valores.", "El archivo queda como estaba.");
@@ -152,16 +159,16 @@ void Replace(const std::string& name, const std::string& text, std::size_t count
     return;
   }
   if (!EraseWithRetry(aside)) {
-    Status(Join({"Salvados ", ValuesText(count), "; el anterior queda en:"}), aside);
+    Status(Join({"Salvados ", count, "; el anterior queda en:"}), aside);
     return;
   }
-  Status(Join({"Salvados ", ValuesText(count), " en:"}), name);
+  Status(Join({"Salvados ", count, " en:"}), name);
 }
 
 // A new file is written under its own name: one that cannot be created is refused by the
 // create, before anything is written. A name that is no file (a device) or in no folder is
 // refused by the look-up.
-void Save(const std::string& name, const std::string& text, std::size_t count) {
+void Save(const std::string& name, const std::string& text, const std::string& count) {
   std::uint8_t attributes = 0;
   int found = 0;
   if (!WithRetry([&] {
@@ -176,7 +183,7 @@ void Save(const std::string& name, const std::string& text, std::size_t count) {
       Status("No se han salvado los valores.");
       return;
     }
-    Status(Join({"Salvados ", ValuesText(count), " en:"}), name);
+    Status(Join({"Salvados ", count, " en:"}), name);
     return;
   }
   const bool asked = (attributes & kDirectoryAttribute) == 0;
@@ -188,13 +195,15 @@ void Save(const std::string& name, const std::string& text, std::size_t count) {
   Replace(name, text, count);
 }
 
-// The file's values, or none after a failure (reported) or a refusal.
-std::optional<std::vector<double>> Load(const std::string& name) {
+// The file's values (x and y one after the other for the pairs), or none after a failure
+// (reported) or a refusal.
+std::optional<std::vector<double>> Load(const std::string& name, TableKind kind) {
+  const bool values = kind == TableKind::kValues;
   int handle = -1;
   if (!WithRetry([&] { return Kit().fileOpen(name.data(), name.size(), 0, &handle); })) {
     return std::nullopt;
   }
-  DataFileReader reader(kTableCapacity);
+  DataFileReader reader(values ? kTableCapacity : kPairCapacity, values ? 1 : 2);
   char block[4096];
   bool read = true;
   while (read && !reader.Done()) {
@@ -219,45 +228,76 @@ std::optional<std::vector<double>> Load(const std::string& name) {
               {Join({"\xAE", result.text, "\xAF"}), "Los Valores Van De -1E+100 A 1E+100.", kept});
       break;
     case DataFileError::kTooManyValues:
-      Message(
-          "El Archivo Tiene Más De 200 Valores"_cp,
-          {Join({"El Valor 201 Está En La Línea "_cp, std::to_string(result.line), "."}), kept});
+      Message(values ? "El Archivo Tiene Más De 200 Valores"_cp : "El Archivo Tiene Más De 100 Pares"_cp,
+              {Join({values ? "El Valor 201 Está En La Línea "_cp : "El Par 101 Está En La Línea "_cp,
+                     std::to_string(result.line), "."}),
+               kept});
       break;
     case DataFileError::kNoValues:
-      Message("El Archivo No Contiene Valores", {kept});
+      Message(values ? "El Archivo No Contiene Valores" : "El Archivo No Contiene Pares", {kept});
+      break;
+    case DataFileError::kWrongCount:
+      Message(Join({"Se Esperan Dos Valores En La Línea "_cp, std::to_string(result.line)}),
+              {Join({"\xAE", result.text, "\xAF"}), "Cada Línea: x;y  (Por Ejemplo 1,5;2)"_cp, kept});
       break;
   }
   return std::nullopt;
 }
 
+// "¿Sustituir El Valor? ", "¿Sustituir Los 2 Pares? ".
+std::string ReplaceQuestion(TableKind kind, std::size_t count) {
+  const bool values = kind == TableKind::kValues;
+  if (count == 1) return Join({"¿Sustituir El "_cp, values ? "Valor" : "Par", "? "});
+  return Join({"¿Sustituir Los "_cp, std::to_string(count), values ? " Valores? " : " Pares? "});
+}
+
 }  // namespace
 
 void SaveData() {
-  const std::vector<double> values = TableValues();
-  if (values.empty()) {
+  const std::optional<TableKind> kind = TableWithData(" Salvar Datos En Archivo ");
+  if (!kind) return;
+  const std::size_t count = CountOf(*kind);
+  if (count == 0) {
     Message("La Tabla Está Vacía"_cp, {"No Hay Datos Que Salvar."});
     return;
   }
+  const std::string text =
+      *kind == TableKind::kValues ? FormatDataFile(TableValues()) : FormatPairFile(PairValues());
   const SavedScreen saved;
-  DrawDialog(" Salvar Datos En Archivo ");
-  Status(Join({"Valores en la tabla: ", std::to_string(values.size())}));
-  for (std::string name = AskName(); !name.empty(); name = AskName()) Save(name, FormatDataFile(values), values.size());
+  DrawDialog(*kind == TableKind::kValues ? " Salvar Datos En Archivo "
+                                         : " Salvar Datos En Archivo: Pares (x, y) ");
+  Status(Join({*kind == TableKind::kValues ? "Valores" : "Pares", " en la tabla: ",
+               std::to_string(count)}));
+  for (std::string name = AskName(); !name.empty(); name = AskName()) {
+    Save(name, text, CountText(*kind, count));
+  }
 }
 
 void LoadData() {
+  const std::optional<TableKind> kind = AskWhichTable(" Cargar Datos De Un Archivo ");
+  if (!kind) return;
+  const bool values = *kind == TableKind::kValues;
   const SavedScreen saved;
-  DrawDialog(" Cargar Datos De Un Archivo ");
-  Status(Join({"Valores en la tabla: ", std::to_string(TableValues().size())}));
+  DrawDialog(values ? " Cargar Datos De Un Archivo " : " Cargar Datos De Un Archivo: Pares (x, y) ");
+  Status(Join({values ? "Valores" : "Pares", " en la tabla: ", std::to_string(CountOf(*kind))}));
   for (std::string name = AskName(); !name.empty(); name = AskName()) {
-    const std::optional<std::vector<double>> values = Load(name);
-    const std::size_t before = TableValues().size();
-    if (!values || (before > 0 && !AskYesNo(Join({"¿Sustituir Los "_cp, std::to_string(before),
-                                                  " Valores? "})))) {
-      Status("No se han cargado los valores.", "La tabla queda como estaba.");
+    const std::optional<std::vector<double>> numbers = Load(name, *kind);
+    const std::size_t before = CountOf(*kind);
+    if (!numbers || (before > 0 && !AskYesNo(ReplaceQuestion(*kind, before)))) {
+      Status(values ? "No se han cargado los valores." : "No se han cargado los pares.",
+             "La tabla queda como estaba.");
       continue;
     }
-    StoreTable(*values);
-    Status(Join({"Cargados ", ValuesText(values->size()), " de:"}), name);
+    if (values) {
+      StoreTable(*numbers);
+    } else {
+      std::vector<Pair> pairs;
+      for (std::size_t i = 0; i + 1 < numbers->size(); i += 2) {
+        pairs.push_back({(*numbers)[i], (*numbers)[i + 1]});
+      }
+      StorePairs(pairs);
+    }
+    Status(Join({"Cargados ", CountText(*kind, CountOf(*kind)), " de:"}), name);
   }
 }
 
