@@ -9,8 +9,10 @@
 #include "Host.h"
 #include "Input.h"
 #include "NumberText.h"
+#include "PairResults.h"
 #include "ResultPages.h"
 #include "Table.h"
+#include "TableChoice.h"
 #include "TableStatistics.h"
 
 namespace tarmelon::statistics {
@@ -87,6 +89,9 @@ void NumbersPage(const TableSummary& s) {
 }  // namespace
 
 void ShowResults() {
+  const std::optional<TableKind> kind = TableWithData(" Visualizar Resultados ");
+  if (!kind) return;
+  if (*kind == TableKind::kPairs) return ShowPairResults();
   const std::vector<double> values = TableValues();
   if (values.empty()) {
     Message("La Tabla Está Vacía"_cp, {"No Hay Resultados Que Mostrar: Introduzca Los"_cp,
