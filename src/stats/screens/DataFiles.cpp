@@ -137,7 +137,8 @@ bool EraseWithRetry(const std::string& name) {
 // The new file is written beside the old one, which steps aside under a temporary name
 // until the new one has taken its place: a failure at any step, such as a full disk, puts
 // back the file that was there and leaves nothing else.
-void Replace(const std::string& name, const std::string& text, const std::string& count) {
+// `saved` says what was saved: "Salvados 3 valores".
+void Replace(const std::string& name, const std::string& text, const std::string& saved) {
   const std::string written = TemporaryName(name);
   if (!WriteWhole(written, text)) {
     Status("No se han salvado los valores.", "El archivo queda como estaba.");
@@ -159,16 +160,16 @@ void Replace(const std::string& name, const std::string& text, const std::string
     return;
   }
   if (!EraseWithRetry(aside)) {
-    Status(Join({"Salvados ", count, "; el anterior queda en:"}), aside);
+    Status(Join({saved, "; el anterior queda en:"}), aside);
     return;
   }
-  Status(Join({"Salvados ", count, " en:"}), name);
+  Status(Join({saved, " en:"}), name);
 }
 
 // A new file is written under its own name: one that cannot be created is refused by the
 // create, before anything is written. A name that is no file (a device) or in no folder is
 // refused by the look-up.
-void Save(const std::string& name, const std::string& text, const std::string& count) {
+void Save(const std::string& name, const std::string& text, const std::string& saved) {
   std::uint8_t attributes = 0;
   int found = 0;
   if (!WithRetry([&] {
@@ -183,7 +184,7 @@ void Save(const std::string& name, const std::string& text, const std::string& c
       Status("No se han salvado los valores.");
       return;
     }
-    Status(Join({"Salvados ", count, " en:"}), name);
+    Status(Join({saved, " en:"}), name);
     return;
   }
   const bool asked = (attributes & kDirectoryAttribute) == 0;
@@ -192,7 +193,7 @@ void Save(const std::string& name, const std::string& text, const std::string& c
     Status("No se han salvado los valores.", "El archivo queda como estaba.");
     return;
   }
-  Replace(name, text, count);
+  Replace(name, text, saved);
 }
 
 // The file's values (x and y one after the other for the pairs), or none after a failure
@@ -269,7 +270,7 @@ void SaveData() {
   Status(Join({*kind == TableKind::kValues ? "Valores" : "Pares", " en la tabla: ",
                std::to_string(count)}));
   for (std::string name = AskName(); !name.empty(); name = AskName()) {
-    Save(name, text, CountText(*kind, count));
+    Save(name, text, Join({count == 1 ? "Salvado " : "Salvados ", CountText(*kind, count)}));
   }
 }
 
@@ -297,7 +298,8 @@ void LoadData() {
       }
       StorePairs(pairs);
     }
-    Status(Join({"Cargados ", CountText(*kind, CountOf(*kind)), " de:"}), name);
+    const std::size_t loaded = CountOf(*kind);
+    Status(Join({loaded == 1 ? "Cargado " : "Cargados ", CountText(*kind, loaded), " de:"}), name);
   }
 }
 

@@ -77,12 +77,6 @@ void NumbersPage(const PairSummary& s) {
 // column 78; the x scale's labels under its axis on row 19.
 constexpr int kPlotRow = 3, kPlotRows = 15, kLastPlotColumn = 77;
 
-void Centred(int column, int row, Colours colours, std::string_view text) {
-  const int at = std::clamp(column - static_cast<int>(text.size()) / 2, 2,
-                            79 - static_cast<int>(text.size()));
-  Write(at, row, colours, text);
-}
-
 struct Laid {
   ScatterPlot plot;
   std::vector<std::string> xLabels, yLabels;
@@ -133,11 +127,12 @@ void ScatterPage(const std::vector<Pair>& pairs, const PairSummary& s) {
   for (std::size_t i = 0; i < plot.x.ticks.size(); ++i) {
     const int column = ColumnOf(plot.x.ticks[i], plot.x.low, plot.x.high, first, kLastPlotColumn);
     const std::string& label = laid->xLabels[i];
+    // Centred under its tick, inside the window.
     const int at = std::clamp(column - static_cast<int>(label.size()) / 2, 2,
                               79 - static_cast<int>(label.size()));
     Write(column, axisRow, c, "\xC2");
     if (at < free) continue;  // it would touch the label before it
-    Centred(column, axisRow + 1, c, label);
+    Write(at, axisRow + 1, c, label);
     free = at + static_cast<int>(label.size()) + 1;
   }
   Write(4, 20, c,

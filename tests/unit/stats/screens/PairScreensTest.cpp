@@ -163,7 +163,7 @@ TEST_F(PairScreensTest, EnterOnTheEmptyNewRowEndsTheEntry) {
   EXPECT_TRUE(backend->ScriptDone());
 }
 
-TEST_F(PairScreensTest, TheFileWindowsShowTheCurrentFolder) {
+TEST_F(PairScreensTest, TheFileWindowsShowTheCurrentFolderAndAgreeInNumber) {
   std::filesystem::create_directory(folder / "DATOS");
   ASSERT_EQ(TheMachine().dos.ChangeDir("C:\\DATOS"), 0);
   SetTable({1});
@@ -178,6 +178,15 @@ TEST_F(PairScreensTest, TheFileWindowsShowTheCurrentFolder) {
   Type("UNO.TXT");
   RunUntilDry(kCodeLoad);
   EXPECT_TRUE(ShownHas(12, "\xA8Sustituir El Valor?  [S/N]")) << Shown(12);
+  // One value saved or loaded: said in the singular too.
+  ValuesTable();
+  Type("UNO.TXT");
+  user().Keys("s");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(ShownHas(16, "Cargado 1 valor de:")) << Shown(16);
+  Type("OTRO.TXT");
+  RunUntilDry(kCodeSave);
+  EXPECT_TRUE(ShownHas(16, "Salvado 1 valor en:")) << Shown(16);
 }
 
 }  // namespace
