@@ -1,6 +1,7 @@
 #include "ScatterPlot.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarmelon::statistics {
 
@@ -13,7 +14,9 @@ std::optional<ScatterPlot> MakeScatterPlot(std::span<const Pair> pairs, const Pa
     lowY = std::min(lowY, p.y);
     highY = std::max(highY, p.y);
   }
-  if (summary.slope) {
+  // A slope beyond the doubles (x apart by less than the smallest normal double) is not drawn.
+  const bool line = summary.slope && std::isfinite(*summary.slope);
+  if (line) {
     for (double end : {PredictY(summary, lowX), PredictY(summary, highX)}) {
       lowY = std::min(lowY, end);
       highY = std::max(highY, end);
@@ -33,7 +36,7 @@ std::optional<ScatterPlot> MakeScatterPlot(std::span<const Pair> pairs, const Pa
     const int row = rows - 1 - ColumnOf(vy, y->low, y->high, 0, rows - 1);
     return Place{static_cast<std::size_t>(row), static_cast<std::size_t>(column)};
   };
-  if (summary.slope) {
+  if (line) {
     // The line at the middle of each column it crosses, inside the pairs' x range.
     const int first = ColumnOf(lowX, x->low, x->high, 0, columns - 1);
     const int last = ColumnOf(highX, x->low, x->high, 0, columns - 1);

@@ -96,7 +96,7 @@ class EntryScreen {
     }
     Write(46, 5, c, "<ENTER>  editar el valor");
     Write(46, 6, c, "         o escribir uno nuevo");
-    Write(46, 7, c, "<INS>    insertar una fila antes");
+    Write(46, 7, c, "<INS>    insertar fila antes");
     Write(46, 8, c, "<SUPR>   borrar la fila");
     Write(46, 9, c, "<R>      recuperar la borrada");
     Write(46, 10, c, "↑ ↓ RePág AvPág Inicio Fin"_cp);

@@ -143,6 +143,9 @@ TEST_F(PairScreensTest, RowsInsertedDeletedAndBroughtBack) {
   RunUntilDry(kCodeEnter);
   EXPECT_EQ(Table(), (std::vector<double>{1, 2, 9}));
   EXPECT_TRUE(ShownHas(9, "<R>      recuperar la borrada")) << Shown(9);
+  for (int row = 3; row <= 22; ++row) {
+    EXPECT_EQ(Shown(76, row, 1), "\xBA") << "the help stays inside the window: " << Shown(row);
+  }
   ValuesTable();
   Esc();
   user().Extended(kUp).Extended(kDelete);  // 1 2
