@@ -215,8 +215,9 @@ TEST_F(StatisticsMenuE2e, PairsEnteredSavedLoadedAndTheirRegression) {
   Open(Entry{3, "", "Salvar Datos En Archivo: Pares (x, y)", 10, ""});
   Type("D:\\PARES.TXT\r");
   WaitShown(16, "Salvados 4 pares en:");
-  EXPECT_EQ(Read("PARES.TXT", 'd'),
-            "# Tarmelon: tabla de pares x;y, un par por linea\r\n1;2.1\r\n2;3.9\r\n3;6.2\r\n4;7.8\r\n");
+  EXPECT_EQ(
+      Read("PARES.TXT", 'd'),
+      "# Tarmelon: tabla de pares x;y, un par por linea\r\n1;2.1\r\n2;3.9\r\n3;6.2\r\n4;7.8\r\n");
   Type("\x1b");
   ExpectMenuBack();
 

@@ -36,8 +36,8 @@ enum class DataFileError {
 
 struct DataFileResult {
   DataFileError error = DataFileError::kNone;
-  int line = 0;      // of the error
-  std::string text;  // the offending line, up to 40 characters
+  int line = 0;                // of the error
+  std::string text;            // the offending line, up to 40 characters
   std::vector<double> values;  // a line's numbers one after the other
 };
 

@@ -15,8 +15,8 @@ double Mean(std::span<const Pair> pairs, double Pair::*member) {
   return sum.Total() / static_cast<double>(pairs.size());
 }
 
-// Deviations from the mean, corrected for the mean's rounding, over a power of two at least the largest of them, so that the
-// division is exact and the units lie in [-1, 1].
+// Deviations from the mean, corrected for the mean's rounding, over a power of two at least the
+// largest of them, so that the division is exact and the units lie in [-1, 1].
 struct Scaled {
   std::vector<double> units;
   double scale = 0;
@@ -85,8 +85,8 @@ PairSummary SummarisePairs(std::span<const Pair> pairs) {
   // SE(b) = s_e / sqrt(Sxx); SE(a) = s_e * sqrt(1/n + x̄²/Sxx).
   s.slopeError = uy.scale / ux.scale * (unitResidual / std::sqrt(xx));
   const double meanOverSpread = s.meanX / (ux.scale * std::sqrt(xx));
-  s.interceptError = *s.residualDeviation *
-                     std::sqrt(1 / static_cast<double>(pairs.size()) + meanOverSpread * meanOverSpread);
+  s.interceptError = *s.residualDeviation * std::sqrt(1 / static_cast<double>(pairs.size()) +
+                                                      meanOverSpread * meanOverSpread);
   return s;
 }
 

@@ -51,7 +51,9 @@ std::optional<ScatterPlot> MakeScatterPlot(std::span<const Pair> pairs, const Pa
   for (const Pair& p : pairs) {
     const Place at = place(p.x, p.y);
     const int n = ++counts[at.row][at.column];
-    plot.cells[at.row][at.column] = n == 1 ? kOnePair : n <= 9 ? static_cast<char>('0' + n) : kManyPairs;
+    plot.cells[at.row][at.column] = n == 1   ? kOnePair
+                                    : n <= 9 ? static_cast<char>('0' + n)
+                                             : kManyPairs;
   }
   return plot;
 }

@@ -13,9 +13,9 @@
 namespace tarmelon::statistics {
 
 // What the cells hold, in code page 437.
-inline constexpr char kOnePair = '\xFE';      // ■
-inline constexpr char kManyPairs = '*';       // ten or more pairs in one cell
-inline constexpr char kLineCell = '\xFA';     // · the line, where no pair is
+inline constexpr char kOnePair = '\xFE';   // ■
+inline constexpr char kManyPairs = '*';    // ten or more pairs in one cell
+inline constexpr char kLineCell = '\xFA';  // · the line, where no pair is
 
 struct ScatterPlot {
   // `rows` strings of `columns` cells, the top row first: a pair is ■, 2 to 9 pairs in one

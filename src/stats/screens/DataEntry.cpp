@@ -40,13 +40,13 @@ struct Layout {
   std::size_t capacity;
 };
 
-const Layout kValuesLayout{1,
-                           {16, 0},
-                           24,
-                           {FieldRule{FieldRule::Kind::kReal, "Cada Valor", -kTableValueLimit,
-                                      kTableValueLimit},
-                            FieldRule{}},
-                           kTableCapacity};
+const Layout kValuesLayout{
+    1,
+    {16, 0},
+    24,
+    {FieldRule{FieldRule::Kind::kReal, "Cada Valor", -kTableValueLimit, kTableValueLimit},
+     FieldRule{}},
+    kTableCapacity};
 const Layout kPairsLayout{
     2,
     {16, 31},
@@ -191,8 +191,8 @@ class EntryScreen {
     const bool fresh = adding || inserting_;
     Row row = fresh ? Row{} : rows_[selected_];
     for (std::size_t field = 0; field < layout_.fields; ++field) {
-      const std::optional<double> value = Ask(field, fresh ? std::string() : ValueText(row[field]),
-                                              fresh && field == 0);
+      const std::optional<double> value =
+          Ask(field, fresh ? std::string() : ValueText(row[field]), fresh && field == 0);
       if (!value) return EndTyping(adding && typedEmpty_ ? Next::kLeave : Next::kStop);
       row[field] = *value;
       Write(FieldColumn(field), SelectedRow(), kFieldColours,

@@ -25,7 +25,8 @@ void DrawDialog(std::string_view title) {
   Window(10, 10, 71, 21, kDialog, title);
   constexpr std::size_t kFolderWidth = 58 - 9;
   std::string folder = CurrentFolder();
-  if (folder.size() > kFolderWidth) folder = "..." + folder.substr(folder.size() - kFolderWidth + 3);
+  if (folder.size() > kFolderWidth)
+    folder = "..." + folder.substr(folder.size() - kFolderWidth + 3);
   Write(12, 11, kDialog, Join({"Carpeta: ", folder}));
   Write(12, 13, kDialog, "Nombre del archivo: ");
   Write(12, 21, kDialog, "[Esc]");
@@ -152,8 +153,7 @@ void Replace(const std::string& name, const std::string& text, const std::string
   }
   if (!Rename(written, name)) {
     Kit().fileErase(written.data(), written.size());
-    const bool back =
-        Kit().fileRename(aside.data(), aside.size(), name.data(), name.size()) == 0;
+    const bool back = Kit().fileRename(aside.data(), aside.size(), name.data(), name.size()) == 0;
     Status("No se han salvado los valores.",
            back ? std::string("El archivo queda como estaba.")
                 : Join({"El archivo anterior está en: "_cp, aside}));
@@ -229,17 +229,20 @@ std::optional<std::vector<double>> Load(const std::string& name, TableKind kind)
               {Join({"\xAE", result.text, "\xAF"}), "Los Valores Van De -1E+100 A 1E+100.", kept});
       break;
     case DataFileError::kTooManyValues:
-      Message(values ? "El Archivo Tiene Más De 200 Valores"_cp : "El Archivo Tiene Más De 100 Pares"_cp,
-              {Join({values ? "El Valor 201 Está En La Línea "_cp : "El Par 101 Está En La Línea "_cp,
-                     std::to_string(result.line), "."}),
-               kept});
+      Message(
+          values ? "El Archivo Tiene Más De 200 Valores"_cp
+                 : "El Archivo Tiene Más De 100 Pares"_cp,
+          {Join({values ? "El Valor 201 Está En La Línea "_cp : "El Par 101 Está En La Línea "_cp,
+                 std::to_string(result.line), "."}),
+           kept});
       break;
     case DataFileError::kNoValues:
       Message(values ? "El Archivo No Contiene Valores" : "El Archivo No Contiene Pares", {kept});
       break;
     case DataFileError::kWrongCount:
-      Message(Join({"Se Esperan Dos Valores En La Línea "_cp, std::to_string(result.line)}),
-              {Join({"\xAE", result.text, "\xAF"}), "Cada Línea: x;y  (Por Ejemplo 1,5;2)"_cp, kept});
+      Message(
+          Join({"Se Esperan Dos Valores En La Línea "_cp, std::to_string(result.line)}),
+          {Join({"\xAE", result.text, "\xAF"}), "Cada Línea: x;y  (Por Ejemplo 1,5;2)"_cp, kept});
       break;
   }
   return std::nullopt;
@@ -267,8 +270,8 @@ void SaveData() {
   const SavedScreen saved;
   DrawDialog(*kind == TableKind::kValues ? " Salvar Datos En Archivo "
                                          : " Salvar Datos En Archivo: Pares (x, y) ");
-  Status(Join({*kind == TableKind::kValues ? "Valores" : "Pares", " en la tabla: ",
-               std::to_string(count)}));
+  Status(Join({*kind == TableKind::kValues ? "Valores" : "Pares",
+               " en la tabla: ", std::to_string(count)}));
   for (std::string name = AskName(); !name.empty(); name = AskName()) {
     Save(name, text, Join({count == 1 ? "Salvado " : "Salvados ", CountText(*kind, count)}));
   }
@@ -279,7 +282,8 @@ void LoadData() {
   if (!kind) return;
   const bool values = *kind == TableKind::kValues;
   const SavedScreen saved;
-  DrawDialog(values ? " Cargar Datos De Un Archivo " : " Cargar Datos De Un Archivo: Pares (x, y) ");
+  DrawDialog(values ? " Cargar Datos De Un Archivo "
+                    : " Cargar Datos De Un Archivo: Pares (x, y) ");
   Status(Join({values ? "Valores" : "Pares", " en la tabla: ", std::to_string(CountOf(*kind))}));
   for (std::string name = AskName(); !name.empty(); name = AskName()) {
     const std::optional<std::vector<double>> numbers = Load(name, *kind);

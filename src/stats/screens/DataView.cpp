@@ -6,8 +6,8 @@
 #include "Entries.h"
 #include "Host.h"
 #include "NumberText.h"
-#include "PairTable.h"
 #include "Pager.h"
+#include "PairTable.h"
 #include "Table.h"
 #include "TableChoice.h"
 
@@ -54,8 +54,8 @@ std::vector<std::string> PairLines(const std::vector<Pair>& pairs) {
     text.resize(7 + widestX + 2, ' ');
     return text + y;
   };
-  std::vector<std::string> lines = {" Tabla de pares (x, y): " + CountText(TableKind::kPairs, pairs.size()),
-                                    ""};
+  std::vector<std::string> lines = {
+      " Tabla de pares (x, y): " + CountText(TableKind::kPairs, pairs.size()), ""};
   std::string heading;
   for (std::size_t j = 0; j < std::min(columns, texts.size()); ++j) {
     std::string head = cell("", "x", "y");

@@ -32,8 +32,7 @@ struct Missing {
 };
 
 Missing WhyMissing(const PairSummary& s) {
-  Missing m{"un solo par", "todos los x son iguales", "todos los x son iguales",
-            "solo dos pares"};
+  Missing m{"un solo par", "todos los x son iguales", "todos los x son iguales", "solo dos pares"};
   if (s.count == 1) m.line = m.correlation = m.errors = "un solo par";
   if (s.count > 1 && s.slope && !s.correlation) m.correlation = "todos los y son iguales";
   if (s.count > 2 && !s.slope) m.errors = "todos los x son iguales";
@@ -151,8 +150,9 @@ void PredictionPage(const PairSummary& s) {
     return;
   }
   Write(4, 4, c, "Recta de mínimos cuadrados:"_cp);
-  Write(4, 5, FigureColours(),
-        Join({"y = ", NumberText(*s.intercept), " + ", NumberText(*s.slope), "·x"_cp}).substr(0, 75));
+  Write(
+      4, 5, FigureColours(),
+      Join({"y = ", NumberText(*s.intercept), " + ", NumberText(*s.slope), "·x"_cp}).substr(0, 75));
   Write(4, 8, c, "x =");
   Write(4, 10, c, "y estimada = a + b·x ="_cp);
   Write(4, 14, c, "Escriba x y pulse <ENTER>; <ENTER> sin valor o <Esc> para salir."_cp);

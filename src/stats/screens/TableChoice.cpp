@@ -24,8 +24,10 @@ std::optional<TableKind> AskWhichTable(std::string_view title) {
   Write(31, 10, c, "¿Con qué tabla?"_cp);
   Write(25, 12, c, "Valores de una variable");
   Write(25, 15, c, "Pares (x, y)");
-  Write(50, 12, FigureColours(), RightAligned(CountText(TableKind::kValues, CountOf(TableKind::kValues)), 12));
-  Write(50, 15, FigureColours(), RightAligned(CountText(TableKind::kPairs, CountOf(TableKind::kPairs)), 12));
+  Write(50, 12, FigureColours(),
+        RightAligned(CountText(TableKind::kValues, CountOf(TableKind::kValues)), 12));
+  Write(50, 15, FigureColours(),
+        RightAligned(CountText(TableKind::kPairs, CountOf(TableKind::kPairs)), 12));
   Write(25, 18, c, "Pulse 1 ó 2; <Esc> para salir."_cp);
   DrawButtons(kButtons);
   for (;;) {

@@ -66,8 +66,9 @@ TEST_F(PairScreensTest, PairsEnteredShownSavedAndLoaded) {
 
 TEST_F(PairScreensTest, ThePairsTableStartsEmptyInEveryTest) {
   RunUntilDry(kCodeShow);
-  EXPECT_TRUE(ShownHas(12, "\" La Tabla Est\xA0 Vac\xA1"
-                           "a \""))
+  EXPECT_TRUE(ShownHas(12,
+                       "\" La Tabla Est\xA0 Vac\xA1"
+                       "a \""))
       << Shown(12);
 }
 
@@ -77,7 +78,9 @@ TEST_F(PairScreensTest, AFileOfPairsThatIsNotIsRefusedWithItsLine) {
   Type("VALORES.TXT");
   RunUntilDry(kCodeLoad);
   EXPECT_TRUE(ShownHas(12, "\" Se Esperan Dos Valores En La L\xA1nea 2 \"")) << Shown(12);
-  EXPECT_TRUE(ShownHas(14, "\xAE" "3\xAF"));
+  EXPECT_TRUE(ShownHas(14,
+                       "\xAE"
+                       "3\xAF"));
   EXPECT_TRUE(ShownHas(15, "Cada L\xA1nea: x;y  (Por Ejemplo 1,5;2)")) << Shown(15);
 }
 
@@ -109,14 +112,18 @@ TEST_F(PairScreensTest, WithBothTablesHoldingDataTheEntriesAsk) {
   SetTable({5});
   RunUntilDry(kCodeShow);
   EXPECT_TRUE(ShownHas(8, " Visualizar Datos Actuales ")) << Shown(8);
-  EXPECT_TRUE(ShownHas(10, "\xA8" "Con qu\x82 tabla?")) << Shown(10);
+  EXPECT_TRUE(ShownHas(10,
+                       "\xA8"
+                       "Con qu\x82 tabla?"))
+      << Shown(10);
   EXPECT_EQ(Shown(25, 12, 37), "Valores de una variable       1 valor") << Shown(12);
   EXPECT_EQ(Shown(25, 15, 37), "Pares (x, y)                    1 par") << Shown(15);
   struct Case {
     const char* keys;
     const char* shown;
   };
-  for (const Case& c : {Case{"2", " Tabla de pares (x, y): 1 par"}, {"1", " Tabla de datos: 1 valor"},
+  for (const Case& c : {Case{"2", " Tabla de pares (x, y): 1 par"},
+                        {"1", " Tabla de datos: 1 valor"},
                         {"\r", " Tabla de datos: 1 valor"}}) {
     user().Keys(c.keys);
     RunUntilDry(kCodeShow);
@@ -133,13 +140,13 @@ TEST_F(PairScreensTest, WithBothTablesHoldingDataTheEntriesAsk) {
 TEST_F(PairScreensTest, RowsInsertedDeletedAndBroughtBack) {
   SetTable({1, 2, 3});
   ValuesTable();
-  Esc();                                           // the new row's editor
-  user().Extended(kUp).Extended(kInsert);          // before the 3
-  Type("9");                                       // 1 2 9 3, the 3 selected again
-  user().Extended(kInsert).Key(27);                // an insertion given up
-  user().Extended(kDelete);                        // 1 2 9
-  user().Extended(kUp).Extended(kDelete);          // 1 2
-  user().Keys("r");                                // 1 2 9
+  Esc();                                   // the new row's editor
+  user().Extended(kUp).Extended(kInsert);  // before the 3
+  Type("9");                               // 1 2 9 3, the 3 selected again
+  user().Extended(kInsert).Key(27);        // an insertion given up
+  user().Extended(kDelete);                // 1 2 9
+  user().Extended(kUp).Extended(kDelete);  // 1 2
+  user().Keys("r");                        // 1 2 9
   RunUntilDry(kCodeEnter);
   EXPECT_EQ(Table(), (std::vector<double>{1, 2, 9}));
   EXPECT_TRUE(ShownHas(9, "<R>      recuperar la borrada")) << Shown(9);
