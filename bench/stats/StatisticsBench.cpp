@@ -6,6 +6,7 @@
 
 #include "Counting.h"
 #include "Distributions.h"
+#include "ScatterPlot.h"
 #include "TableStatistics.h"
 
 namespace tarmelon::statistics {
@@ -56,6 +57,17 @@ void BM_FullTable(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(Summarise(values));
 }
 BENCHMARK(BM_FullTable);
+
+// The pairs' first page and their scatter plot, from a full table of pairs.
+void BM_FullPairsTable(benchmark::State& state) {
+  std::vector<Pair> pairs;
+  for (int i = 0; i < 100; ++i) pairs.push_back({i / 3.0, (i * 7919) % 1000 / 10.0});
+  for (auto _ : state) {
+    const PairSummary summary = SummarisePairs(pairs);
+    benchmark::DoNotOptimize(MakeScatterPlot(pairs, summary, 64, 15));
+  }
+}
+BENCHMARK(BM_FullPairsTable);
 
 }  // namespace
 }  // namespace tarmelon::statistics
