@@ -13,7 +13,8 @@ using dos::testing::ReadHost;
 using dos::testing::WriteHost;
 
 constexpr std::uint8_t kUp = 72, kInsert = 82, kDelete = 83;
-constexpr int kCodeEnter = 129, kCodeShow = 130, kCodeSave = 108, kCodeLoad = 110;
+constexpr int kCodeEnter = 129, kCodeShow = 130, kCodeSave = 108, kCodeLoad = 110,
+              kCodeResults = 132;
 
 class PairScreensTest : public ModuleTest {
  protected:
@@ -128,6 +129,16 @@ TEST_F(PairScreensTest, WithBothTablesHoldingDataTheEntriesAsk) {
     user().Keys(c.keys);
     RunUntilDry(kCodeShow);
     EXPECT_TRUE(ShownHas(1, c.shown)) << c.keys << ": " << Shown(1);
+  }
+  // Saving and the results ask the same; Esc there goes back to the menu.
+  for (int code : {kCodeSave, kCodeResults}) {
+    RunUntilDry(code);
+    EXPECT_TRUE(ShownHas(10,
+                         "\xA8"
+                         "Con qu\x82 tabla?"))
+        << code << ": " << Shown(10);
+    Esc();
+    Run(code);
   }
   user().Idle(10).Click(21, 15);  // the button of the pairs
   RunUntilDry(kCodeShow);
