@@ -7,6 +7,7 @@
 #include "Charts.h"
 #include "Counting.h"
 #include "Distributions.h"
+#include "ScatterPlot.h"
 #include "TableStatistics.h"
 
 namespace tarmelon::statistics {
@@ -73,6 +74,16 @@ void BM_FullTableClassesAndPercentile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FullTableClassesAndPercentile);
+// The pairs' first page and their scatter plot, from a full table of pairs.
+void BM_FullPairsTable(benchmark::State& state) {
+  std::vector<Pair> pairs;
+  for (int i = 0; i < 100; ++i) pairs.push_back({i / 3.0, (i * 7919) % 1000 / 10.0});
+  for (auto _ : state) {
+    const PairSummary summary = SummarisePairs(pairs);
+    benchmark::DoNotOptimize(MakeScatterPlot(pairs, summary, 64, 15));
+  }
+}
+BENCHMARK(BM_FullPairsTable);
 
 }  // namespace
 }  // namespace tarmelon::statistics

@@ -1,7 +1,7 @@
 // The statistics module from the menu on a real terminal: every one of its entries opened
 // and left again, a table entered and its results, saved and loaded on a temporary drive
-// D:, the theory paged both ways, exact counts and probabilities, refusals of bad input,
-// and the mouse on the buttons.
+// D:, the pairs table likewise with its regression, the theory paged both ways, exact counts
+// and probabilities, refusals of bad input, and the mouse on the buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,11 +31,12 @@ struct Entry {
 
 std::vector<Entry> Entries() {
   return {
-      {0, "", "Introducir Datos", 2, "\x1b\x1b"},
+      // Entering and loading ask first which table.
+      {0, "", "Introducir Datos", 8, "\x1b"},
       {1, "", "La Tabla Está Vacía", 12, "\r"},
       {2, "", "La Tabla Está Vacía", 12, "\r"},
       {3, "", "La Tabla Está Vacía", 12, "\r"},
-      {4, "", "Cargar Datos De Un Archivo", 10, "\x1b"},
+      {4, "", "Cargar Datos De Un Archivo", 8, "\x1b"},
       {5, " SE DAN LAS PERMUTACIONES POSIBLES DE UN CONJUNTO DE ELEMENTOS P(N)=N!",
        "Permutaciones De Conjunto", 2, "\x1b"},
       {5, " PERMUTACIONES POSIBLES DE UN SUB-CONJUNTO DE ELEMENTOS P(N,R)=N!/(N-R)!",
@@ -142,6 +143,7 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
   const std::vector<Entry> entries = Entries();
   Open(entries[0]);
   // Typed fast, with a decimal comma and a point; "x" is refused and asked again.
+  Type("1");
   Type("2\r4\r4,0\r4.0\rx\r");
   WaitShown(12, "Formato Numérico Inválido");
   Type("\r5\r5\r7\r9\r");
@@ -199,7 +201,8 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
 
   Write("otra.txt", "# otra tabla\n1,5\n\n2.5 # dos y medio\n", 'd');
   Write("mala.txt", "1\n2\ntres\n", 'd');
-  Open(Entry{4, "", "Cargar Datos De Un Archivo", 10, ""});
+  Open(entries[4]);
+  Type("1");
   Type("D:\\MALA.TXT\r");
   WaitShown(12, "Valor No Válido En La Línea 3");
   EXPECT_TRUE(Shows(14, "«tres»"));
@@ -238,6 +241,65 @@ TEST_F(StatisticsMenuE2e, TheTheoryPagedForwardBackAndToItsEnds) {
   Type("\x1b[H");  // Inicio
   WaitShown(24, "Página 1 de 5");
   WaitShown(1, "TEORIA ESTADISTICA");
+  Type("\x1b");
+  ExpectMenuBack();
+}
+
+TEST_F(StatisticsMenuE2e, PairsEnteredSavedLoadedAndTheirRegression) {
+  const std::vector<Entry> entries = Entries();
+  Open(entries[0]);
+  Type("2");
+  WaitShown(2, "Introducir Datos: Pares (x, y)");
+  // x then y on each row; Enter on the empty new row ends the entry.
+  Type("1\r2,1\r2\r3.9\r3\r6,2\r4\r7,8\r");
+  WaitShown(4, "Pares en la tabla: 4 de 100");
+  Type("\r");
+  ExpectMenuBack();
+
+  // Only the pairs hold data: saved without the question.
+  Open(Entry{3, "", "Salvar Datos En Archivo: Pares (x, y)", 10, ""});
+  Type("D:\\PARES.TXT\r");
+  WaitShown(16, "Salvados 4 pares en:");
+  EXPECT_EQ(
+      Read("PARES.TXT", 'd'),
+      "# Tarmelon: tabla de pares x;y, un par por linea\r\n1;2.1\r\n2;3.9\r\n3;6.2\r\n4;7.8\r\n");
+  Type("\x1b");
+  ExpectMenuBack();
+
+  // A fifth pair, then the file loaded over the table: four again.
+  Open(entries[0]);
+  Type("2");
+  WaitShown(4, "Pares en la tabla: 4 de 100");
+  Type("9\r1\r\r");
+  ExpectMenuBack();
+  Open(entries[4]);
+  Type("2");
+  WaitShown(10, "Cargar Datos De Un Archivo: Pares (x, y)");
+  Type("D:\\PARES.TXT\r");
+  WaitShown(12, "¿Sustituir Los 5 Pares?");
+  Type("s");
+  WaitShown(16, "Cargados 4 pares de:");
+  Type("\x1b");
+  ExpectMenuBack();
+
+  // References rounded to 15 digits by /usr/bin/python3 with python3-mpmath (mp.dps = 50)
+  // from the doubles of the pairs.
+  Open(Entry{2, "", "Resultados De Los Pares (1 de 3)", 1, ""});
+  EXPECT_EQ(Figure(3), "4") << Vt().Text(3);
+  EXPECT_EQ(Figure(5), "5") << "mean of y: " << Vt().Text(5);
+  EXPECT_EQ(Figure(9), "0,997828329754861") << "r: " << Vt().Text(9);
+  EXPECT_EQ(Figure(12), "0,15") << "a: " << Vt().Text(12);
+  EXPECT_EQ(Figure(13), "1,94") << "b: " << Vt().Text(13);
+  EXPECT_EQ(Figure(14), "0,247991935352745") << "SE(a): " << Vt().Text(14);
+  EXPECT_EQ(Figure(15), "0,0905538513813742") << "SE(b): " << Vt().Text(15);
+  Type("\r");
+  WaitShown(1, "Diagrama De Dispersión");
+  EXPECT_TRUE(Shows("■")) << Rows();
+  EXPECT_TRUE(Shows("·")) << "the line: " << Rows();
+  Type("\r");
+  WaitShown(1, "Predicción");
+  Type("10\r");
+  WaitShown(10, "y estimada = a + b·x = 19,55");
   Type("\x1b");
   ExpectMenuBack();
 }

@@ -10,8 +10,10 @@
 #include "Host.h"
 #include "Input.h"
 #include "Pager.h"
+#include "PairResults.h"
 #include "ResultPages.h"
 #include "Table.h"
+#include "TableChoice.h"
 
 namespace tarmelon::statistics {
 namespace {
@@ -52,6 +54,9 @@ std::string PageTitle(std::size_t index) {
 }  // namespace
 
 void ShowResults() {
+  const std::optional<TableKind> kind = TableWithData(" Visualizar Resultados ");
+  if (!kind) return;
+  if (*kind == TableKind::kPairs) return ShowPairResults();
   const std::vector<double> values = TableValues();
   if (values.empty()) {
     Message("La Tabla Está Vacía"_cp, {"No Hay Resultados Que Mostrar: Introduzca Los"_cp,
