@@ -11,6 +11,7 @@
 #include "Input.h"
 #include "NumberInput.h"
 #include "NumberText.h"
+#include "Pager.h"
 #include "PairStatistics.h"
 #include "PairTable.h"
 #include "ScatterPlot.h"
@@ -186,13 +187,15 @@ void ShowPairResults() {
       " Resultados De Los Pares (1 de 3) "_cp,
       " Resultados De Los Pares (2 de 3): Diagrama De Dispersión "_cp,
       " Resultados De Los Pares (3 de 3): Predicción "_cp};
-  for (int page = 1; page <= 3; ++page) {
+  constexpr int kPages = static_cast<int>(std::size(kTitles));
+  for (int page = 1; page != 0;
+       page = TurnPage(page, kPages, [] { return ButtonOrPageKey(kButtons); })) {
     Window(1, 1, 80, 25, WindowColours(), kTitles[page - 1]);
-    if (page == 3) return PredictionPage(summary);
+    Write(4, 22, WindowColours(), PageNumberText(page, kPages));
+    if (page == kPages) return PredictionPage(summary);
     DrawButtons(kButtons);
     if (page == 1) NumbersPage(summary);
     if (page == 2) ScatterPage(pairs, summary);
-    if (WaitForButton(kButtons) == kEscape) return;
   }
 }
 

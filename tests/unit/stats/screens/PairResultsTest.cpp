@@ -85,6 +85,19 @@ TEST_F(PairResultsTest, TheScatterPlotShowsEveryPairAndTheLine) {
   EXPECT_TRUE(ShownHas(20, "\xFE un par")) << Shown(20);
 }
 
+TEST_F(PairResultsTest, ThePagesTurnBackAndSayWhichShows) {
+  LoadPairs(kAnscombe);
+  user().Key(13).Extended(73);  // Enter to the plot, PgUp back to the figures
+  RunUntilDry(kCodeResults);
+  EXPECT_TRUE(ShownHas(1, " Resultados De Los Pares (1 de 3) ")) << Shown(1);
+  EXPECT_EQ(Shown(4, 22, 13), "P\xA0gina 1 de 3");
+  user().Idle(10);
+  user().Extended(79);  // End: the prediction
+  RunUntilDry(kCodeResults);
+  EXPECT_TRUE(ShownHas(1, "Predicci\xA2n")) << Shown(1);
+  EXPECT_EQ(Shown(4, 22, 13), "P\xA0gina 3 de 3");
+}
+
 TEST_F(PairResultsTest, APredictionForATypedX) {
   LoadPairs(kAnscombe);
   user().Key(13).Key(13);
