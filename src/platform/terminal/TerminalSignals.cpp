@@ -68,14 +68,10 @@ void* Wait(void*) {
     const int sig = sigwaitinfo(&waited, &info);
     if (sig < 0) continue;
     if (quitting.load()) return nullptr;
-    if (childHasTerminal.load()) {
-      // The child's job: Ctrl-C and Ctrl-\ went to it as well, Ctrl-Z stopped it.
-      if (sig == SIGINT || sig == SIGQUIT) continue;
-      if (sig == SIGTSTP) {
-        kill(getpid(), SIGSTOP);
-        continue;
-      }
-    }
+    // The child's job: Ctrl-C and Ctrl-\ went to it as well. A stop is the child's to take:
+    // the program stops when the child does (see Backend::StopWithChild), so that it is
+    // never stopped twice for one stop, nor alone while the child keeps the terminal.
+    if (childHasTerminal.load() && (sig == SIGINT || sig == SIGQUIT || sig == SIGTSTP)) continue;
     for (int t : kTerminations) {
       if (sig == t) {
         terminal_restore::RestoreFromAnotherThread();
