@@ -442,6 +442,29 @@ TEST_F(SystemToolsE2e, AFolderOutsideEveryDriveLeavesTheProgramsOwn) {
   session_->Type("\x1b");
 }
 
+// Ended by a termination signal while the interpreter runs, the program leaves no private
+// folder of its hook behind.
+TEST_F(SystemToolsE2e, AnEndBySignalInTheShellLeavesNoPrivateFolder) {
+  for (const int sig : {SIGHUP, SIGTERM}) {
+    SCOPED_TRACE(strsignal(sig));
+    const std::string tmp = folder_ + "/tmp";
+    std::filesystem::create_directory(tmp);
+    ASSERT_NO_FATAL_FAILURE(Start({{"COMSPEC", "/bin/sh"},
+                                   {"HOME", Home()},
+                                   {"ENV", folder_ + "/casa/.shrc"},
+                                   {"TMPDIR", tmp}}));
+    Open(kDosShell);
+    ASSERT_TRUE(session_->WaitFor([&] { return !Vt().AltScreen() && Shows("dentro>"); })) << Rows();
+    EXPECT_FALSE(std::filesystem::is_empty(tmp)) << "the hook's folder, while the shell runs";
+    session_->Signal(sig);
+    const auto status = session_->WaitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == sig);
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+    session_.reset();
+  }
+}
+
 // A shell that dies in the middle of its own screen setting leaves the terminal scrolling a
 // part of the screen and positioning from its margin: the desktop comes back whole anyway.
 TEST_F(SystemToolsE2e, TheDesktopComesBackWholeAfterAnInterpreterLeftItsModes) {

@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "PrivateFolders.h"
+
 namespace tarmelon::dos {
 namespace {
 
@@ -97,15 +99,14 @@ FolderHook::FolderHook(const std::string& program, const Getenv& getenv) {
 }
 
 FolderHook::~FolderHook() {
-  if (folder_.empty()) return;
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
+  if (!folder_.empty()) private_folders::Remove(folder_);
 }
 
 void FolderHook::Prepare(Shell shell, const Getenv& getenv) {
   std::string pattern = TemporaryRoot(getenv) + "/tarmelon-XXXXXX";
   if (mkdtemp(pattern.data()) == nullptr) return;
   folder_ = pattern;
+  private_folders::Add(folder_);
   const std::string folderFile = folder_ + "/folder";
   bool ok = WritePrivate(folderFile, {});
   variables_.emplace_back(kFolderFileVar, folderFile);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <csignal>
 
+#include "PrivateFolders.h"
 #include "TerminalRestore.h"
 
 namespace tarmelon::terminal_signals {
@@ -75,6 +76,7 @@ void* Wait(void*) {
     for (int t : kTerminations) {
       if (sig == t) {
         terminal_restore::RestoreFromAnotherThread();
+        private_folders::RemoveAll();
         DieBy(sig);
       }
     }
