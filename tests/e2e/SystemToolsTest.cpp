@@ -365,7 +365,8 @@ TEST_F(SystemToolsE2e, AnInterpreterThatStopsItselfStopsTheWholeJobAndFgGoesOn) 
     const char* stop;
   };
   for (const Case& k : {Case{"/bin/bash", "suspend -f"}, Case{"/bin/bash", "kill -STOP $$"},
-                        Case{"/bin/dash", "kill -STOP $$"}}) {
+                        Case{"/bin/dash", "kill -STOP $$"}, Case{"/usr/bin/zsh", "suspend -f"}}) {
+    if (access(k.interpreter, X_OK) != 0) continue;
     SCOPED_TRACE(std::string(k.interpreter) + ": " + k.stop);
     const std::string home = Home();
     ASSERT_NO_FATAL_FAILURE(
