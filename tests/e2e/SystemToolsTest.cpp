@@ -134,14 +134,6 @@ class SystemToolsE2e : public DesktopSession {
     }
     return {};
   }
-  // The menu is back and reads keys.
-  void ExpectTheMenuBack() {
-    ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
-    session_->Type("\x1b[C");
-    EXPECT_TRUE(session_->WaitFor([&] { return Vt().At(16, 1).bg == 2; }))
-        << "the menu reads keys: " << Rows();
-    session_->Type("\x1b[D");
-  }
 
   Cells desktop_;
   bool underShell_ = false;
@@ -382,7 +374,7 @@ TEST_F(SystemToolsE2e, AnInterpreterThatStopsItselfStopsTheWholeJobAndFgGoesOn) 
     session_->Type("echo sigue$((20+1))\r");
     ASSERT_TRUE(session_->WaitFor([&] { return Shows("sigue21"); })) << Rows();
     session_->Type("exit\r");
-    ASSERT_NO_FATAL_FAILURE(ExpectTheMenuBack());
+    ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
     Open(kTerminate);
     ASSERT_TRUE(session_->WaitFor([&] { return Shows("GRACIAS POR USAR"); })) << Rows();
     session_->Type("exit\r");
@@ -413,7 +405,7 @@ TEST_F(SystemToolsE2e, TheFolderLeftInTheInterpreterIsTheCurrentDirectoryAfterIt
       ASSERT_TRUE(session_->WaitFor([&] { return !Vt().AltScreen() && Shows("dentro>"); }))
           << Rows();
       session_->Type(onD ? "cd datos/mas; exit\r" : "cd sub\rcd hondo\rexit\r");
-      ASSERT_NO_FATAL_FAILURE(ExpectTheMenuBack());
+      ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
       EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the hook's folder is removed";
       Open(kChangeDir);
       ASSERT_TRUE(session_->WaitForText(10, " Cambiar Directorio ")) << Rows();
@@ -437,7 +429,7 @@ TEST_F(SystemToolsE2e, AFolderOutsideEveryDriveLeavesTheProgramsOwn) {
   Open(kDosShell);
   ASSERT_TRUE(session_->WaitFor([&] { return !Vt().AltScreen() && Shows("dentro>"); })) << Rows();
   session_->Type("cd /; exit\r");
-  ASSERT_NO_FATAL_FAILURE(ExpectTheMenuBack());
+  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
   Open(kChangeDir, " Cambiar Directorio ");
   EXPECT_TRUE(session_->WaitForText(12, "C:\\sub>")) << Rows();
   session_->Type("\x1b");

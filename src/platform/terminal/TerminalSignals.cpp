@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 
 #include "PrivateFolders.h"
 #include "TerminalRestore.h"
@@ -147,6 +148,11 @@ void StopProcess() {
   sigset_t one;
   sigemptyset(&one);
   sigaddset(&one, SIGTSTP);
+  // A stop on its way to the process (the terminal's, for a child that stopped with us) is
+  // this same stop: once unblocked it would stop us, and the raise again after the continue.
+  const timespec now{};
+  while (sigtimedwait(&one, nullptr, &now) == SIGTSTP) {
+  }
   pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
   raise(SIGTSTP);
   pthread_sigmask(SIG_BLOCK, &one, nullptr);
