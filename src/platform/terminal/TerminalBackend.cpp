@@ -348,6 +348,10 @@ void TerminalBackend::Resume() {
   if (resumeFullScreen_) Enter();
 }
 
+void TerminalBackend::StopWithChild() {
+  terminal_signals::StopProcess();
+}
+
 void TerminalBackend::Write(std::string_view bytes) const {
   const terminal_restore::OutputGuard guard;
   std::size_t done = 0;

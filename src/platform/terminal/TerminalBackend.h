@@ -48,6 +48,7 @@ class TerminalBackend final : public Backend {
   void Bell() override;
   void Suspend(std::string_view leftText) override;
   void Resume() override;
+  void StopWithChild() override;
 
  private:
   TerminalBackend(const termios& original, TerminalCaps caps, bool utf8, std::int64_t escDelayMs);
