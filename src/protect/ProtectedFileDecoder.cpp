@@ -181,11 +181,17 @@ class DecodeRun {
   // Overwritten from its start with zeros, in whole blocks, to at least its own length, and
   // the zeros on the disk before the file is erased: the erase would otherwise drop them
   // unwritten and leave the old data where it was.
+  // Only a file erased with its name is wiped. The erase takes a symbolic link and leaves
+  // what it points to, and a hard link keeps the file under its other name: zeros would stay
+  // behind under a real name. Such a file keeps its protected bytes; the name given goes.
   void Wipe() {
+    bool only = false;
+    if (const int code = Dos().OnlyName(source_, sourceHandle_, only)) return Fail(code);
     std::int64_t position = 0;
     if (!Retry([&] { return Dos().Seek(sourceHandle_, 0, 0, position); })) return;
     MessageBox(" Eliminando Archivo " + source_, " Espere Por Favor... ");
     Pause(500);
+    if (!only) return;
     block_.fill(0);
     dos::ByteWriter writer(Dos(), sourceHandle_, kDecoderBufferBytes);
     for (std::int64_t remaining = total_; remaining > 0;

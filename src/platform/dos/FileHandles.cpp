@@ -179,6 +179,14 @@ int FileHandles::Size(int handle, std::int64_t& size) {
   return kOk;
 }
 
+int FileHandles::Status(int handle, struct stat& st) {
+  OpenFile* f = Find(handle);
+  if (!f) return kInvalidHandle;
+  if (f->fd < 0) return kAccessDenied;
+  if (fstat(f->fd, &st) != 0) return DosCodeFromErrno(errno);
+  return kOk;
+}
+
 int FileHandles::DeviceInformation(int handle, std::uint16_t& info) {
   OpenFile* f = Find(handle);
   if (!f) return kInvalidHandle;

@@ -1,4 +1,5 @@
 // The password-protected file decoder and its dialog, on files the tests write in the format.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +31,31 @@ std::string Protected(std::string_view password, std::string_view plain) {
   for (char ch : plain) out.push_back(static_cast<char>(~static_cast<std::uint8_t>(ch)));
   return out;
 }
+
+// What became of a file after its names are gone, read through a descriptor opened before:
+// another name would be a hard link, which the decoder does not wipe.
+class Remains {
+ public:
+  explicit Remains(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~Remains() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Remains(const Remains&) = delete;
+  Remains& operator=(const Remains&) = delete;
+
+  std::string Bytes() const {
+    std::string out;
+    char chunk[4096];
+    ssize_t n = 0;
+    for (off_t at = 0; (n = pread(fd_, chunk, sizeof chunk, at)) > 0; at += n) {
+      out.append(chunk, static_cast<std::size_t>(n));
+    }
+    return out;
+  }
+
+ private:
+  int fd_;
+};
 
 class DecoderTest : public ProtectTest {
  protected:
@@ -92,26 +118,55 @@ TEST(PasswordFieldTest, ExtendedWithTheFillerAndCutAfterTen) {
 TEST_F(DecoderTest, DecodesThenWipesAndErasesTheProtectedFile) {
   const std::string plain = Pattern(25000);
   WriteHost(c / "prot.dat", Protected("Clave", plain));
-  // A second name of the protected file, outside the drives, shows what the wipe left.
-  const std::string witness = d / "testigo";
-  ASSERT_EQ(link((c / "prot.dat").c_str(), witness.c_str()), 0);
+  const Remains remains(c / "prot.dat");
   const std::int64_t start = backend->NowMs();
   EXPECT_EQ(Decode("prot.dat", "claro.bin", "Clave"), 1);
   EXPECT_EQ(ReadHost(c / "claro.bin"), plain);
   EXPECT_FALSE(HostExists(c / "prot.dat"));
   // 25018 bytes: three whole blocks of zeros.
-  EXPECT_EQ(ReadHost(witness), std::string(30000, '\0'));
+  EXPECT_EQ(remains.Bytes(), std::string(30000, '\0'));
   // Three blocks of data and the read that finds nothing, 50 ms each; the wipe's 500 ms.
   EXPECT_EQ(backend->NowMs() - start, 4 * 50 + 500);
 }
 
 TEST_F(DecoderTest, AHeaderAloneDecodesToAnEmptyFile) {
   WriteHost(c / "vacio.dat", Protected("x", ""));
-  ASSERT_EQ(link((c / "vacio.dat").c_str(), (d / "testigo").c_str()), 0);
+  const Remains remains(c / "vacio.dat");
   EXPECT_EQ(Decode("vacio.dat", "vacio.txt", "x"), 1);
   EXPECT_EQ(ReadHost(c / "vacio.txt"), "");
   EXPECT_FALSE(HostExists(c / "vacio.dat"));
-  EXPECT_EQ(ReadHost(d / "testigo"), std::string(10000, '\0'));
+  EXPECT_EQ(remains.Bytes(), std::string(10000, '\0'));
+}
+
+// The file wiped is the file erased. Through a symbolic link the erase takes the link, and
+// beside a hard link the other name keeps the file: either way the file keeps its protected
+// bytes instead of zeros under a name that stays, and only the name given goes.
+TEST_F(DecoderTest, AFileWithAnotherNameIsNotWipedAndOnlyTheNameGivenGoes) {
+  const std::string plain = Pattern(12000);
+  const std::string file = Protected("x", plain);
+  const struct {
+    const char* given;
+    std::string entry;  // the name given, on the host
+    std::string kept;   // the file's other name
+    bool symbolic;
+  } cases[] = {
+      {"protsym.dat", c / "protsym.dat", c / "prot.dat", true},
+      {"D:\\protsym.dat", d / "protsym.dat", c / "prot.dat", true},
+      {"prot.dat", c / "prot.dat", d / "otro.dat", false},
+  };
+  for (const auto& k : cases) {
+    WriteHost(c / "prot.dat", file);
+    if (k.symbolic) {
+      ASSERT_EQ(symlink((c / "prot.dat").c_str(), k.entry.c_str()), 0);
+    } else {
+      ASSERT_EQ(link((c / "prot.dat").c_str(), k.kept.c_str()), 0);
+    }
+    EXPECT_EQ(Decode(k.given, "claro.bin", "x"), 1) << k.given;
+    EXPECT_TRUE(ReadHost(c / "claro.bin") == plain) << k.given;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(k.entry))) << k.given;
+    EXPECT_TRUE(ReadHost(k.kept) == file) << k.given;
+    std::filesystem::remove(k.kept);
+  }
 }
 
 TEST_F(DecoderTest, APasswordEndingInTheFillerIsThePasswordWithoutIt) {
