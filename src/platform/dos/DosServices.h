@@ -58,6 +58,7 @@ class DosServices {
     return files_.DeviceInformation(handle, info);
   }
   int Commit(int handle) { return files_.Commit(handle); }
+  void StartStoring(int handle, std::size_t count) { files_.StartStoring(handle, count); }
   int Close(int handle);
   int Erase(std::string_view path);
   int Rename(std::string_view from, std::string_view to);

@@ -53,6 +53,10 @@ class FileHandles {
   // A failure reported here may be the only report of lost data: the host tells it once, so
   // a second commit that succeeds proves nothing.
   int Commit(int handle);
+  // Not a DOS call: the disk starts storing the `count` bytes just written before where the
+  // file stands, while the program goes on. Only a head start for the commit, which still
+  // waits for them and reports what went wrong: it gives no result of its own.
+  void StartStoring(int handle, std::size_t count);
   // The handle is released even when the close fails (a delayed write error shows up here):
   // closing it again gives 6.
   int Close(int handle);

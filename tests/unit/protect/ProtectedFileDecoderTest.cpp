@@ -5,11 +5,13 @@
 
 #include "CharKeyCipher.h"
 #include "Cp437.h"
+#include "FileCopy.h"
 #include "PasswordDecodeDialog.h"
 #include "ProgressWindow.h"
 #include "ProtectFixture.h"
 #include "ProtectedFileDecoder.h"
 #include "ProtectedFileFormat.h"
+#include "StreamBuffers.h"
 #include "platform/dos/HostFaults.h"
 
 namespace tarmelon {
@@ -336,6 +338,72 @@ TEST_F(DecoderTest, AFileOver4GiBShowsItsTruePercentage) {
   EXPECT_NE(Shown(1, 12, 80).find("Intentar De Nuevo"), std::string::npos);
   EXPECT_EQ(Shown(48, 15, 3), "0% ");
   EXPECT_EQ(Shown(37, 14, 24), std::string(24, '\xB0'));
+}
+
+// Without delays the data moves in runs of many blocks: every size decodes exactly, and the
+// wipe still covers the file to the next whole block.
+TEST_F(DecoderTest, UnpacedDecodingIsExactWhateverTheSize) {
+  Settings s;
+  s.delayScale = 0;
+  BootFiles(s);
+  const std::size_t run = kDecoderBufferBytes / kCopyBlockBytes * kCopyBlockBytes;
+  for (const std::size_t size :
+       {std::size_t{0}, std::size_t{1}, kCopyBlockBytes - 18, run - 18, run, run + 12345}) {
+    const std::string plain = Pattern(size);
+    WriteHost(c / "prot.dat", Protected("x", plain));
+    const Remains remains(c / "prot.dat");
+    EXPECT_EQ(Decode("prot.dat", "D:\\claro.bin", "x"), 1) << size;
+    EXPECT_TRUE(ReadHost(d / "claro.bin") == plain) << size;
+    EXPECT_FALSE(HostExists(c / "prot.dat")) << size;
+    const std::size_t wiped = (size + 18 + kCopyBlockBytes - 1) / kCopyBlockBytes * kCopyBlockBytes;
+    EXPECT_TRUE(remains.Bytes() == std::string(wiped, '\0')) << size;
+  }
+}
+
+// The disk to free while the retry question waits.
+std::string* fillerToRemove = nullptr;
+void RemoveFiller() {
+  std::error_code ignored;
+  if (fillerToRemove) std::filesystem::remove(*fillerToRemove, ignored);
+}
+
+// A full disk in the middle of a run: "N" keeps the start of the plain file and the protected
+// file whole; "S" once there is room again goes on where the decoding stopped.
+TEST_F(DecoderTest, UnpacedFullDiskIsAskedAgainAndGoesOnWhereItStopped) {
+  extra = std::make_unique<dos::testing::TempFolder>();
+  const dos::testing::TestMount small(extra->Path(), "tmpfs", "size=2m", [&] { machine.reset(); });
+  if (!small.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << small.Error();
+  Settings s;
+  s.delayScale = 0;
+  BootFiles(s);
+  const std::string plain = Pattern(1500000);
+  const std::string file = Protected("x", plain);
+  std::string filler = *extra / "relleno.bin";
+  fillerToRemove = &filler;
+  const auto fill = [&] {
+    std::filesystem::remove(*extra / "claro.bin");
+    std::filesystem::remove(filler);
+    WriteHost(filler, std::string(static_cast<std::size_t>(dos->DiskFree(5) - 200 * 1024), 'r'));
+    WriteHost(c / "prot.dat", file);
+  };
+  fill();
+  user().Key(13).Keys("N");
+  EXPECT_EQ(Decode("prot.dat", "E:\\claro.bin", "x"), 0);
+  EXPECT_TRUE(user().ScriptDone());
+  const std::string partial = ReadHost(*extra / "claro.bin");
+  EXPECT_GT(partial.size(), 0u);
+  EXPECT_TRUE(partial == plain.substr(0, partial.size())) << "the start of the file";
+  EXPECT_TRUE(ReadHost(c / "prot.dat") == file);
+
+  fill();
+  machine->timer.SetVector(Timer::kTimerVector, &RemoveFiller);
+  user().Key(13).Idle(100).Keys("S");  // room again before the answer
+  EXPECT_EQ(Decode("prot.dat", "E:\\claro.bin", "x"), 1);
+  EXPECT_TRUE(user().ScriptDone());
+  EXPECT_TRUE(ReadHost(*extra / "claro.bin") == plain);
+  EXPECT_FALSE(HostExists(c / "prot.dat"));
+  machine->timer.SetVector(Timer::kTimerVector, &Timer::BiosTimer);
+  fillerToRemove = nullptr;
 }
 
 TEST_F(DecoderTest, NoRoomIsRefusedBeforeTheDestinationIsCreated) {
