@@ -171,17 +171,10 @@ class DecodeRun {
     for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(~bytes[i]);
   }
 
-  // A write that stores less than it was given is a failure; trying again writes only what
-  // is still missing, so no byte is stored twice.
   bool WriteRun(int handle, std::size_t count) {
-    std::size_t stored = 0;
-    return count == 0 || Retry([&] {
-             std::size_t done = 0;
-             int code = Dos().Write(handle, buffer_.data() + stored, count - stored, done);
-             stored += done;
-             if (code == 0 && stored < count) code = dos::kWriteError;
-             return code;
-           });
+    if (WriteAllWithRetry(handle, buffer_.data(), count)) return true;
+    ok_ = 0;
+    return false;
   }
 
   void ShowBlock(std::size_t n) {
