@@ -58,6 +58,7 @@ class DosServices {
     return files_.DeviceInformation(handle, info);
   }
   int Commit(int handle) { return files_.Commit(handle); }
+  // Not a DOS call: a head start on the disk for the next commit; see FileHandles.h.
   void StartStoring(int handle, std::size_t count) { files_.StartStoring(handle, count); }
   int Close(int handle);
   int Erase(std::string_view path);
