@@ -17,7 +17,6 @@
 #include "RunTimeRandom.h"
 #include "SameFile.h"
 #include "Screen.h"
-#include "dos/DosErrors.h"
 
 namespace tarmelon {
 namespace {
@@ -108,17 +107,8 @@ class CopyRun {
     });
   }
 
-  // A write that stores less than it was given is a failure; trying again writes only
-  // what is still missing, so no byte is stored twice.
   bool WriteBlock(std::size_t count) {
-    std::size_t stored = 0;
-    return count == 0 || WithRetry([&] {
-             std::size_t done = 0;
-             int code = Dos().Write(destHandle_, buffer_.data() + stored, count - stored, done);
-             stored += done;
-             if (code == 0 && stored < count) code = dos::kWriteError;
-             return code;
-           });
+    return WriteAllWithRetry(destHandle_, buffer_.data(), count);
   }
 
   std::string source_;

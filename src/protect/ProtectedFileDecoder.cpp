@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Cp437.h"
 #include "DestinationRoom.h"
@@ -20,7 +21,6 @@
 #include "SecretWipe.h"
 #include "StreamBuffers.h"
 #include "Windows.h"
-#include "dos/ByteStreams.h"
 #include "dos/DosErrors.h"
 
 namespace tarmelon {
@@ -132,25 +132,56 @@ class DecodeRun {
   }
 
   // Paced, each block goes to the disk as it is shown, so a full disk stops the bar where the
-  // data stopped; unpaced, the blocks are gathered into fewer system calls.
+  // data stopped; unpaced, a run of whole blocks is read, complemented and written in place
+  // with one call each, and then shown block by block. The disk starts storing what was
+  // written at once, so that the commit has little left to wait for.
   bool DecodeBlocks() {
-    const bool paced = PacedTransfer();
-    dos::ByteReader reader(Dos(), sourceHandle_, kDecoderBufferBytes);
-    dos::ByteWriter writer(Dos(), destHandle_, paced ? kCopyBlockBytes : kDecoderBufferBytes);
     OpenProgressWindow(" Operación en Proceso "_cp, "Desencriptando Archivo De:", 42, 24, source_,
                        destination_);
-    std::size_t n = 0;
+    const std::size_t run = PacedTransfer() ? kCopyBlockBytes : buffer_.size();
+    std::size_t got = 0;
     do {
-      if (!Retry([&] { return reader.Read(block_.data(), block_.size(), n); })) return false;
-      for (std::size_t i = 0; i < n; ++i) block_[i] = static_cast<std::uint8_t>(~block_[i]);
-      if (!Retry([&] { return writer.Write(block_.data(), n); })) return false;
-      if (paced && !Retry([&] { return writer.Flush(); })) return false;
-      decoded_ += static_cast<std::int64_t>(n);
-      ShowProgress(DecodePercentage(decoded_, total_));
-      if (SoundEnabled()) Tone(RandomBelow(1000), 50);
-      Pause(50);
-    } while (n > 0);
-    return Retry([&] { return writer.Flush(); });
+      if (!ReadRun(run, got)) return false;
+      Complement(got);
+      if (!WriteRun(destHandle_, got)) return false;
+      Dos().StartStoring(destHandle_, got);
+      for (std::size_t at = 0; at < got; at += kCopyBlockBytes) {
+        ShowBlock(std::min(kCopyBlockBytes, got - at));
+      }
+    } while (got == run);
+    ShowBlock(0);  // the read that found the end
+    return true;
+  }
+
+  // Reads that fail part way keep what they got: trying again reads only the rest.
+  bool ReadRun(std::size_t count, std::size_t& got) {
+    got = 0;
+    return Retry([&] {
+      std::size_t done = 0;
+      const int code = Dos().Read(sourceHandle_, buffer_.data() + got, count - got, done);
+      got += done;
+      return code;
+    });
+  }
+
+  // Through a pointer of its own: a byte stored through the vector could be one of the
+  // vector's own, which would keep the loop from being vectorised.
+  void Complement(std::size_t count) {
+    std::uint8_t* const bytes = buffer_.data();
+    for (std::size_t i = 0; i < count; ++i) bytes[i] = static_cast<std::uint8_t>(~bytes[i]);
+  }
+
+  bool WriteRun(int handle, std::size_t count) {
+    if (WriteAllWithRetry(handle, buffer_.data(), count)) return true;
+    ok_ = 0;
+    return false;
+  }
+
+  void ShowBlock(std::size_t n) {
+    decoded_ += static_cast<std::int64_t>(n);
+    ShowProgress(DecodePercentage(decoded_, total_));
+    if (SoundEnabled()) Tone(RandomBelow(1000), 50);
+    Pause(50);
   }
 
   // On the disk, and a file that holds exactly what was decoded.
@@ -181,18 +212,26 @@ class DecodeRun {
   // Overwritten from its start with zeros, in whole blocks, to at least its own length, and
   // the zeros on the disk before the file is erased: the erase would otherwise drop them
   // unwritten and leave the old data where it was.
+  // Only a file erased with its name is wiped. The erase takes a symbolic link and leaves
+  // what it points to, and a hard link keeps the file under its other name: zeros would stay
+  // behind under a real name. Such a file keeps its protected bytes; the name given goes.
   void Wipe() {
+    bool only = false;
+    if (const int code = Dos().OnlyName(source_, sourceHandle_, only)) return Fail(code);
     std::int64_t position = 0;
     if (!Retry([&] { return Dos().Seek(sourceHandle_, 0, 0, position); })) return;
     MessageBox(" Eliminando Archivo " + source_, " Espere Por Favor... ");
     Pause(500);
-    block_.fill(0);
-    dos::ByteWriter writer(Dos(), sourceHandle_, kDecoderBufferBytes);
-    for (std::int64_t remaining = total_; remaining > 0;
-         remaining -= static_cast<std::int64_t>(block_.size())) {
-      if (!Retry([&] { return writer.Write(block_.data(), block_.size()); })) return;
+    if (!only) return;
+    std::fill(buffer_.begin(), buffer_.end(), std::uint8_t{0});
+    const auto block = static_cast<std::int64_t>(kCopyBlockBytes);
+    for (std::int64_t remaining = (total_ + block - 1) / block * block; remaining > 0;) {
+      const auto count =
+          static_cast<std::size_t>(std::min(remaining, static_cast<std::int64_t>(buffer_.size())));
+      if (!WriteRun(sourceHandle_, count)) return;
+      Dos().StartStoring(sourceHandle_, count);
+      remaining -= static_cast<std::int64_t>(count);
     }
-    if (!Retry([&] { return writer.Flush(); })) return;
     if (const int code = Dos().Commit(sourceHandle_)) Fail(code);
   }
 
@@ -207,7 +246,9 @@ class DecodeRun {
   PasswordField password_;
   std::uint8_t& ok_;
   std::array<std::uint8_t, kProtectedHeaderBytes> header_{};
-  std::array<std::uint8_t, kCopyBlockBytes> block_{};
+  // Whole blocks: the data in runs of them, and the wipe's zeros.
+  std::vector<std::uint8_t> buffer_ =
+      std::vector<std::uint8_t>(kDecoderBufferBytes / kCopyBlockBytes * kCopyBlockBytes);
   int sourceHandle_ = -1;
   int destHandle_ = -1;
   bool sourceOpen_ = false;

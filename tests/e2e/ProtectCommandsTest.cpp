@@ -1,6 +1,7 @@
 // The file protection commands from the menu on a real terminal, on a temporary folder mapped
 // as drive C: encrypt and decrypt a file with a key character, refuse the source under
-// another name, decode a protected file with a masked password, set and show attributes.
+// another name, decode a protected file with a masked password and through a link, set and
+// show attributes.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -82,13 +83,17 @@ TEST_F(ProtectCommandsE2e, TheSourceUnderAnotherNameIsRefused) {
   }
 }
 
-TEST_F(ProtectCommandsE2e, DecodeAProtectedFileWithAMaskedPassword) {
-  const std::string plain = "Lo que el archivo protegido guardaba.\n";
+// A protected file as a writer of the format makes it.
+std::string Protected(std::string field, const std::string& plain) {
   std::string file = "88536029";
-  std::string field = "Lobo";
   field.resize(10, '#');
   for (char ch : field + plain) file.push_back(static_cast<char>(~static_cast<unsigned char>(ch)));
-  Write("prot.dat", file);
+  return file;
+}
+
+TEST_F(ProtectCommandsE2e, DecodeAProtectedFileWithAMaskedPassword) {
+  const std::string plain = "Lo que el archivo protegido guardaba.\n";
+  Write("prot.dat", Protected("Lobo", plain));
   Open(kDecode, " Desencriptar Archivo ");
   Enter("prot.dat");
   Enter("claro.txt");
@@ -100,6 +105,23 @@ TEST_F(ProtectCommandsE2e, DecodeAProtectedFileWithAMaskedPassword) {
   EXPECT_EQ(Read("claro.txt"), plain);
   EXPECT_FALSE(fs::exists(Host("prot.dat")));
   ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(35, 13, 8) == "        "; })) << Rows();
+  Type("\x1b");
+}
+
+// Through a symbolic link: the link goes, and the file it points to is kept as it was
+// instead of being left zeroed under its name.
+TEST_F(ProtectCommandsE2e, DecodeThroughALinkKeepsTheFileItPointsTo) {
+  const std::string file = Protected("Lobo", "Guardado tras un enlace.\n");
+  Write("prot.dat", file);
+  ASSERT_EQ(symlink("prot.dat", Host("protsym.dat").c_str()), 0);
+  Open(kDecode, " Desencriptar Archivo ");
+  Enter("protsym.dat");
+  Enter("claro.txt");
+  Enter("Lobo");
+  ASSERT_TRUE(session_->WaitForText(13, "El Archivo Ha Sido Desencriptado")) << Rows();
+  EXPECT_EQ(Read("claro.txt"), "Guardado tras un enlace.\n");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Host("protsym.dat"))));
+  EXPECT_EQ(Read("prot.dat"), file);
   Type("\x1b");
 }
 

@@ -104,6 +104,20 @@ int DosServices::SameFile(std::string_view a, std::string_view b, bool& same) co
   return kOk;
 }
 
+int DosServices::OnlyName(std::string_view path, int handle, bool& only) {
+  only = false;
+  struct stat open {
+  }, named{};
+  if (const int code = files_.Status(handle, open)) return code;
+  Resolved target;
+  if (const int code = drives_.Resolve(path, DriveState::Want::Existing, target)) return code;
+  if (target.device != Device::None) return kOk;
+  if (lstat(target.hostPath.c_str(), &named) != 0) return DosCodeFromErrno(errno);
+  only = S_ISREG(named.st_mode) && named.st_dev == open.st_dev && named.st_ino == open.st_ino &&
+         open.st_nlink == 1;
+  return kOk;
+}
+
 int DosServices::SetAttributes(std::string_view path, std::uint8_t attributes) {
   Resolved target;
   if (const int code = drives_.Resolve(path, DriveState::Want::Existing, target)) return code;

@@ -58,6 +58,8 @@ class DosServices {
     return files_.DeviceInformation(handle, info);
   }
   int Commit(int handle) { return files_.Commit(handle); }
+  // Not a DOS call: a head start on the disk for the next commit; see FileHandles.h.
+  void StartStoring(int handle, std::size_t count) { files_.StartStoring(handle, count); }
   int Close(int handle);
   int Erase(std::string_view path);
   int Rename(std::string_view from, std::string_view to);
@@ -70,6 +72,9 @@ class DosServices {
   // Whether two names reach one file (the same file, a link, another spelling of its path);
   // a name that reaches nothing is no other file's name.
   int SameFile(std::string_view a, std::string_view b, bool& same) const;
+  // Whether `path` is the one name of the file open on `handle`: its own entry, not a
+  // symbolic link to it, and no hard link beside it. Erasing such a name erases the file.
+  int OnlyName(std::string_view path, int handle, bool& only);
   int SetAttributes(std::string_view path, std::uint8_t attributes);
 
   // Free space and capacity (36h); -1 for a drive without medium or an unmapped one.

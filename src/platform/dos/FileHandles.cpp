@@ -179,6 +179,14 @@ int FileHandles::Size(int handle, std::int64_t& size) {
   return kOk;
 }
 
+int FileHandles::Status(int handle, struct stat& st) {
+  OpenFile* f = Find(handle);
+  if (!f) return kInvalidHandle;
+  if (f->fd < 0) return kAccessDenied;
+  if (fstat(f->fd, &st) != 0) return DosCodeFromErrno(errno);
+  return kOk;
+}
+
 int FileHandles::DeviceInformation(int handle, std::uint16_t& info) {
   OpenFile* f = Find(handle);
   if (!f) return kInvalidHandle;
@@ -198,6 +206,20 @@ int FileHandles::Commit(int handle) {
       fsync(folder) != 0 && errno != EINVAL ? DosCodeFromErrno(errno, DosOp::Write) : kOk;
   ::close(folder);
   return code;
+}
+
+// Whole pages only: a page that the next write fills further would be stored twice. Its
+// bytes belong to the next call's range, or to the commit.
+void FileHandles::StartStoring(int handle, std::size_t count) {
+  OpenFile* f = Find(handle);
+  if (!f || f->fd < 0) return;
+  const off_t end = ::lseek(f->fd, 0, SEEK_CUR);
+  const auto length = static_cast<off_t>(count);
+  if (end < length) return;
+  const off_t page = sysconf(_SC_PAGESIZE);
+  const off_t from = (end - length) / page * page;
+  const off_t to = end / page * page;
+  if (to > from) sync_file_range(f->fd, from, to - from, SYNC_FILE_RANGE_WRITE);
 }
 
 int FileHandles::Close(int handle) {

@@ -2,6 +2,8 @@
 // size, close. Sizes and offsets are 64-bit.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -42,6 +44,8 @@ class FileHandles {
   // Origin 0 start, 1 current, 2 end (else 1); a position before the start gives 1.
   int Seek(int handle, std::int64_t offset, int origin, std::int64_t& position);
   int Size(int handle, std::int64_t& size);
+  // The host's record of the open file (5 for the null device, which has none).
+  int Status(int handle, struct stat& st);
   // Device information (44h/00h): bit 7 set for a device (the null device: 84h), else the
   // file's drive (0 = A:) in bits 0 to 5.
   int DeviceInformation(int handle, std::uint16_t& info);
@@ -49,6 +53,10 @@ class FileHandles {
   // A failure reported here may be the only report of lost data: the host tells it once, so
   // a second commit that succeeds proves nothing.
   int Commit(int handle);
+  // Not a DOS call: the disk starts storing the `count` bytes just written before where the
+  // file stands, while the program goes on. Only a head start for the commit, which still
+  // waits for them and reports what went wrong: it gives no result of its own.
+  void StartStoring(int handle, std::size_t count);
   // The handle is released even when the close fails (a delayed write error shows up here):
   // closing it again gives 6.
   int Close(int handle);

@@ -1,14 +1,17 @@
 // The password-protected file decoder and its dialog, on files the tests write in the format.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "CharKeyCipher.h"
 #include "Cp437.h"
+#include "FileCopy.h"
 #include "PasswordDecodeDialog.h"
 #include "ProgressWindow.h"
 #include "ProtectFixture.h"
 #include "ProtectedFileDecoder.h"
 #include "ProtectedFileFormat.h"
+#include "StreamBuffers.h"
 #include "platform/dos/HostFaults.h"
 
 namespace tarmelon {
@@ -30,6 +33,31 @@ std::string Protected(std::string_view password, std::string_view plain) {
   for (char ch : plain) out.push_back(static_cast<char>(~static_cast<std::uint8_t>(ch)));
   return out;
 }
+
+// What became of a file after its names are gone, read through a descriptor opened before:
+// another name would be a hard link, which the decoder does not wipe.
+class Remains {
+ public:
+  explicit Remains(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+  ~Remains() {
+    if (fd_ >= 0) close(fd_);
+  }
+  Remains(const Remains&) = delete;
+  Remains& operator=(const Remains&) = delete;
+
+  std::string Bytes() const {
+    std::string out;
+    char chunk[4096];
+    ssize_t n = 0;
+    for (off_t at = 0; (n = pread(fd_, chunk, sizeof chunk, at)) > 0; at += n) {
+      out.append(chunk, static_cast<std::size_t>(n));
+    }
+    return out;
+  }
+
+ private:
+  int fd_;
+};
 
 class DecoderTest : public ProtectTest {
  protected:
@@ -92,26 +120,55 @@ TEST(PasswordFieldTest, ExtendedWithTheFillerAndCutAfterTen) {
 TEST_F(DecoderTest, DecodesThenWipesAndErasesTheProtectedFile) {
   const std::string plain = Pattern(25000);
   WriteHost(c / "prot.dat", Protected("Clave", plain));
-  // A second name of the protected file, outside the drives, shows what the wipe left.
-  const std::string witness = d / "testigo";
-  ASSERT_EQ(link((c / "prot.dat").c_str(), witness.c_str()), 0);
+  const Remains remains(c / "prot.dat");
   const std::int64_t start = backend->NowMs();
   EXPECT_EQ(Decode("prot.dat", "claro.bin", "Clave"), 1);
   EXPECT_EQ(ReadHost(c / "claro.bin"), plain);
   EXPECT_FALSE(HostExists(c / "prot.dat"));
   // 25018 bytes: three whole blocks of zeros.
-  EXPECT_EQ(ReadHost(witness), std::string(30000, '\0'));
+  EXPECT_EQ(remains.Bytes(), std::string(30000, '\0'));
   // Three blocks of data and the read that finds nothing, 50 ms each; the wipe's 500 ms.
   EXPECT_EQ(backend->NowMs() - start, 4 * 50 + 500);
 }
 
 TEST_F(DecoderTest, AHeaderAloneDecodesToAnEmptyFile) {
   WriteHost(c / "vacio.dat", Protected("x", ""));
-  ASSERT_EQ(link((c / "vacio.dat").c_str(), (d / "testigo").c_str()), 0);
+  const Remains remains(c / "vacio.dat");
   EXPECT_EQ(Decode("vacio.dat", "vacio.txt", "x"), 1);
   EXPECT_EQ(ReadHost(c / "vacio.txt"), "");
   EXPECT_FALSE(HostExists(c / "vacio.dat"));
-  EXPECT_EQ(ReadHost(d / "testigo"), std::string(10000, '\0'));
+  EXPECT_EQ(remains.Bytes(), std::string(10000, '\0'));
+}
+
+// The file wiped is the file erased. Through a symbolic link the erase takes the link, and
+// beside a hard link the other name keeps the file: either way the file keeps its protected
+// bytes instead of zeros under a name that stays, and only the name given goes.
+TEST_F(DecoderTest, AFileWithAnotherNameIsNotWipedAndOnlyTheNameGivenGoes) {
+  const std::string plain = Pattern(12000);
+  const std::string file = Protected("x", plain);
+  const struct {
+    const char* given;
+    std::string entry;  // the name given, on the host
+    std::string kept;   // the file's other name
+    bool symbolic;
+  } cases[] = {
+      {"protsym.dat", c / "protsym.dat", c / "prot.dat", true},
+      {"D:\\protsym.dat", d / "protsym.dat", c / "prot.dat", true},
+      {"prot.dat", c / "prot.dat", d / "otro.dat", false},
+  };
+  for (const auto& k : cases) {
+    WriteHost(c / "prot.dat", file);
+    if (k.symbolic) {
+      ASSERT_EQ(symlink((c / "prot.dat").c_str(), k.entry.c_str()), 0);
+    } else {
+      ASSERT_EQ(link((c / "prot.dat").c_str(), k.kept.c_str()), 0);
+    }
+    EXPECT_EQ(Decode(k.given, "claro.bin", "x"), 1) << k.given;
+    EXPECT_TRUE(ReadHost(c / "claro.bin") == plain) << k.given;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(k.entry))) << k.given;
+    EXPECT_TRUE(ReadHost(k.kept) == file) << k.given;
+    std::filesystem::remove(k.kept);
+  }
 }
 
 TEST_F(DecoderTest, APasswordEndingInTheFillerIsThePasswordWithoutIt) {
@@ -281,6 +338,72 @@ TEST_F(DecoderTest, AFileOver4GiBShowsItsTruePercentage) {
   EXPECT_NE(Shown(1, 12, 80).find("Intentar De Nuevo"), std::string::npos);
   EXPECT_EQ(Shown(48, 15, 3), "0% ");
   EXPECT_EQ(Shown(37, 14, 24), std::string(24, '\xB0'));
+}
+
+// Without delays the data moves in runs of many blocks: every size decodes exactly, and the
+// wipe still covers the file to the next whole block.
+TEST_F(DecoderTest, UnpacedDecodingIsExactWhateverTheSize) {
+  Settings s;
+  s.delayScale = 0;
+  BootFiles(s);
+  const std::size_t run = kDecoderBufferBytes / kCopyBlockBytes * kCopyBlockBytes;
+  for (const std::size_t size :
+       {std::size_t{0}, std::size_t{1}, kCopyBlockBytes - 18, run - 18, run, run + 12345}) {
+    const std::string plain = Pattern(size);
+    WriteHost(c / "prot.dat", Protected("x", plain));
+    const Remains remains(c / "prot.dat");
+    EXPECT_EQ(Decode("prot.dat", "D:\\claro.bin", "x"), 1) << size;
+    EXPECT_TRUE(ReadHost(d / "claro.bin") == plain) << size;
+    EXPECT_FALSE(HostExists(c / "prot.dat")) << size;
+    const std::size_t wiped = (size + 18 + kCopyBlockBytes - 1) / kCopyBlockBytes * kCopyBlockBytes;
+    EXPECT_TRUE(remains.Bytes() == std::string(wiped, '\0')) << size;
+  }
+}
+
+// The disk to free while the retry question waits.
+std::string* fillerToRemove = nullptr;
+void RemoveFiller() {
+  std::error_code ignored;
+  if (fillerToRemove) std::filesystem::remove(*fillerToRemove, ignored);
+}
+
+// A full disk in the middle of a run: "N" keeps the start of the plain file and the protected
+// file whole; "S" once there is room again goes on where the decoding stopped.
+TEST_F(DecoderTest, UnpacedFullDiskIsAskedAgainAndGoesOnWhereItStopped) {
+  extra = std::make_unique<dos::testing::TempFolder>();
+  const dos::testing::TestMount small(extra->Path(), "tmpfs", "size=2m", [&] { machine.reset(); });
+  if (!small.Mounted()) GTEST_SKIP() << "cannot mount a small tmpfs here: " << small.Error();
+  Settings s;
+  s.delayScale = 0;
+  BootFiles(s);
+  const std::string plain = Pattern(1500000);
+  const std::string file = Protected("x", plain);
+  std::string filler = *extra / "relleno.bin";
+  fillerToRemove = &filler;
+  const auto fill = [&] {
+    std::filesystem::remove(*extra / "claro.bin");
+    std::filesystem::remove(filler);
+    WriteHost(filler, std::string(static_cast<std::size_t>(dos->DiskFree(5) - 200 * 1024), 'r'));
+    WriteHost(c / "prot.dat", file);
+  };
+  fill();
+  user().Key(13).Keys("N");
+  EXPECT_EQ(Decode("prot.dat", "E:\\claro.bin", "x"), 0);
+  EXPECT_TRUE(user().ScriptDone());
+  const std::string partial = ReadHost(*extra / "claro.bin");
+  EXPECT_GT(partial.size(), 0u);
+  EXPECT_TRUE(partial == plain.substr(0, partial.size())) << "the start of the file";
+  EXPECT_TRUE(ReadHost(c / "prot.dat") == file);
+
+  fill();
+  machine->timer.SetVector(Timer::kTimerVector, &RemoveFiller);
+  user().Key(13).Idle(100).Keys("S");  // room again before the answer
+  EXPECT_EQ(Decode("prot.dat", "E:\\claro.bin", "x"), 1);
+  EXPECT_TRUE(user().ScriptDone());
+  EXPECT_TRUE(ReadHost(*extra / "claro.bin") == plain);
+  EXPECT_FALSE(HostExists(c / "prot.dat"));
+  machine->timer.SetVector(Timer::kTimerVector, &Timer::BiosTimer);
+  fillerToRemove = nullptr;
 }
 
 TEST_F(DecoderTest, NoRoomIsRefusedBeforeTheDestinationIsCreated) {
