@@ -202,14 +202,18 @@ TEST_F(StatisticsMenuE2e, ExactCountsAndProbabilitiesLeftWithTheMouse) {
     std::string keys;
     int row;
     std::string result;
+    std::string after;  // keys from the entry's own choice back to the menu
   };
-  for (const Case& c : {Case{5, "20\r", 12, "2432902008176640000"},
-                        {7, "52\r5\r", 12, "2598960"},
-                        {9, "10\r2\r", 12, "165"},
-                        {10, "1,96\r0.975\r", 11, "P(Z ≤ z) = Φ(z)     = 0,97500210485178"},
-                        {11, "10\r0,5\r5\r", 11, "P(X = x) = 0,24609375"},
-                        {12, "10\r4\r3\r2\r", 11, "P(X = x) = 0,3"},
-                        {14, "3\r2\r", 11, "P(X = x) = 0,224041807655388"}}) {
+  for (const Case& c : {Case{5, "20\r", 12, "2432902008176640000", ""},
+                        {7, "52\r5\r", 12, "2598960", ""},
+                        {9, "10\r2\r", 12, "165", ""},
+                        {10, "n\r\r1,96\r\r0.975\r", 11, "P(X ≤ x) = 0,97500210485178", "\x1b"},
+                        // The F inverse: F(5, 10) at 0,95 is 3,3258345304130120113 (mpmath).
+                        {10, "f5\r10\r3\r0,95\r", 16,
+                         "Inversa: el x con P(X ≤ x) = p es  3,32583453041301", "\x1b"},
+                        {11, "10\r0,5\r5\r\r", 11, "P(X = x) = 0,24609375", ""},
+                        {12, "10\r4\r3\r2\r\r", 11, "P(X = x) = 0,3", ""},
+                        {14, "3\r2\r\r", 11, "P(X = x) = 0,224041807655388", ""}}) {
     const Entry e = Entries()[c.entry];
     SCOPED_TRACE(e.marker);
     Open(e);
@@ -220,6 +224,7 @@ TEST_F(StatisticsMenuE2e, ExactCountsAndProbabilitiesLeftWithTheMouse) {
     ASSERT_TRUE(session_->WaitFor([&] { return Shows(20, "E  S  C"); })) << Vt().Text(20);
     const int escColumn = static_cast<int>(Vt().Row(20).find("E  S  C")) + 1;
     session_->Click(escColumn, 20);
+    Type(c.after);
     ExpectMenuBack();
   }
 }
