@@ -34,6 +34,8 @@ TEST_F(CalculatorScreensTest, ExactCountsWholeOrInScientificNotation) {
   for (const Case& c : std::vector<Case>{
            {147, {"20"}, "P(20) = 20! (19 cifras):", "2432902008176640000"},
            {147, {"0"}, "P(0) = 0! (1 cifra):", "1"},
+           // Read whole: the thirty-first character is the 5.
+           {147, {"0000000000000000000000000000005"}, "P(5) = 5! (3 cifras):", "120"},
            {148, {"10", "3"}, "P(10,3) (3 cifras):", "720"},
            {149, {"52", "5"}, "C(52,5) (7 cifras):", "2598960"},
            {149, {"100", "50"}, "C(100,50) (30 cifras):", "100891344545564193334812497256"},
@@ -169,6 +171,11 @@ TEST_F(CalculatorScreensTest, Probabilities) {
             {"", "", "0", "", "0,99999999"},
             5,
             "Inversa: el x con P(X \xF3 x) = p es  5,61200124417479"},
+           // Twenty-five characters read whole: 1 - p = 1E-23, where the double of p is 1.
+           {157,
+            {"", "", "0", "", "0.99999999999999999999999"},
+            5,
+            "Inversa: el x con P(X \xF3 x) = p es  9,97304561984223"},
            {157,
             {"", "", "0", "", "0,5000000001"},
             5,
