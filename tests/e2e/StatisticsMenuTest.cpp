@@ -229,6 +229,27 @@ TEST_F(StatisticsMenuE2e, ExactCountsAndProbabilitiesLeftWithTheMouse) {
   }
 }
 
+TEST_F(StatisticsMenuE2e, ATInterval) {
+  // The sample of the inference tests: mean 2,35, s = 0,28784916685156977738, t(7) of 0,975
+  // 2,3646242515927853417 (mpmath).
+  Open(Entries()[0]);
+  Type("2,1\r2,4\r1,9\r2,8\r2,5\r2,2\r2,6\r2,3\r");
+  WaitShown(4, "Valores en la tabla: 8 de 200");
+  Type("\x1b\x1b");
+  ExpectMenuBack();
+  Open(Entry{2, "", "Resultados (1 de 3)", 1, ""});
+  WaitShown(19, "Pulse I para el intervalo de confianza y la prueba t de la media.");
+  Type("i");
+  WaitShown(2, "Inferencia Sobre La Media");
+  Type("\r\r\r");
+  WaitShown(12, "Intervalo al 95 %: [2,10935207423841; 2,59064792576159]");
+  EXPECT_EQ(ResultLine(13), "t de Student, gl = 7: t = 2,36462425159279");
+  Type("\x1b");  // back on the results' first page
+  WaitShown(19, "Pulse I para");
+  Type("\x1b");
+  ExpectMenuBack();
+}
+
 TEST_F(StatisticsMenuE2e, BadInputIsRefusedAndAskedAgain) {
   Open(Entries()[6]);  // P(n,r)
   Type("-3\r");

@@ -7,6 +7,7 @@
 #include "Charts.h"
 #include "Entries.h"
 #include "Host.h"
+#include "Inference.h"
 #include "Input.h"
 #include "NumberText.h"
 #include "ResultPages.h"
@@ -82,6 +83,7 @@ void NumbersPage(const TableSummary& s) {
   }
   Write(4, 20, WindowColours(),
         "Cuartiles por interpolación lineal, en la posición 1 + (n-1)·p."_cp);
+  Write(4, 19, WindowColours(), kInferenceLine);
 }
 
 }  // namespace
@@ -104,7 +106,7 @@ void ShowResults() {
     if (page == 1) NumbersPage(summary);
     if (page == 2) HistogramPage(summary.sorted);
     if (page == 3) BoxPlotPage(summary);
-    if (WaitForButton(kButtons) == kEscape) return;
+    if (WaitForButtonOrInference(kButtons, values) == kEscape) return;
   }
 }
 
