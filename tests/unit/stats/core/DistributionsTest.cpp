@@ -130,6 +130,19 @@ TEST(DistributionsTest, Binomial) {
   EXPECT_LT(RelativeError(near1.point, 9.999999999999991e-16), kTolerance);
   EXPECT_LT(RelativeError(near1.cumulative, 9.9999999999999955e-16), kTolerance);
   EXPECT_LT(RelativeError(near1.upper, 1.0), kTolerance);
+  // Once 4.4E-12 off with p as its double; from 1 - p = 0,09 as typed within 1E-14. mp.dps=40;
+  // exp(loggamma(n+1)-loggamma(k+1)-loggamma(n-k+1)+k*log(p)+(n-k)*log(1-p)), summed down
+  // from x until the terms fall below 1E-25 of the first.
+  const DecimalProbability ninetyOne = Typed("0,91");
+  const LogProbabilities far = Binomial(1000000000, ninetyOne.value, ninetyOne.complement, 909909501);
+  EXPECT_LT(RelativeError(far.point, 8.624217190664228126514057e-27), kTolerance);
+  EXPECT_LT(RelativeError(far.cumulative, 7.736729415681460336011376e-24), kTolerance);
+  // P(a <= X <= b): 582/1024 for n = 10, p = 1/2 from 5 to 7; one term; across the mean
+  // 1 - P(X <= 2) - P(X >= 9) = 1 - 56/1024 - 11/1024; none when a > b.
+  EXPECT_LT(RelativeError(BinomialBetween(10, 0.5, 0.5, 5, 7), 582.0 / 1024), kTolerance);
+  EXPECT_LT(RelativeError(BinomialBetween(10, 0.5, 0.5, 3, 3), 120.0 / 1024), kTolerance);
+  EXPECT_LT(RelativeError(BinomialBetween(10, 0.5, 0.5, 3, 8), 957.0 / 1024), kTolerance);
+  EXPECT_EQ(BinomialBetween(10, 0.5, 0.5, 4, 3), -std::numeric_limits<double>::infinity());
 }
 
 TEST(DistributionsTest, BinomialEdges) {
