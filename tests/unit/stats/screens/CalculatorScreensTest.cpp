@@ -236,6 +236,41 @@ TEST_F(CalculatorScreensTest, Probabilities) {
   }
 }
 
+TEST_F(CalculatorScreensTest, SamplingDistributionsOnTheNormalScreen) {
+  // The exponentials of the logarithms in SamplingDistributionsTest (mpmath), and
+  // the mirror image of t = 40 with 3 gl.
+  struct Case {
+    char distribution;
+    std::vector<const char*> fields;
+    int line;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{
+           {'T', {"5", "2", "0,975"}, 0, "P(T \xF3 x) = 0,949030260585071"},
+           {'T', {"5", "2", "0,975"}, 1, "P(T \xF2 x) = 0,0509697394149292"},
+           {'T', {"5", "2", "0,975"}, 5, "Inversa: el t con P(T \xF3 t) = p es  2,57058183563632"},
+           {'T', {"3", "-40", ""}, 0, "P(T \xF3 x) = 0,000017190340394579"},
+           {'J', {"1", "3,84", "0,95"}, 1, "P(X \xF2 x) = 0,0500435212487051"},
+           {'J', {"1", "3,84", "0,95"}, 5, "Inversa: el x con P(X \xF3 x) = p es  3,84145882069413"},
+           {'F', {"5", "10", "3", "0,95"}, 1, "P(X \xF2 x) = 0,0655575620938441"},
+           {'F', {"5", "10", "3", ""}, 5, ""},
+           {'J', {"10000001"}, -1, "El M\xA0ximo Para gl Es 10000000."},
+           {'T', {"0"}, -1, "El Valor Debe Ser Positivo"}}) {
+    Choose(157, c.distribution);
+    for (const char* f : c.fields) Type(f);
+    RunUntilDry(157);
+    const std::string text(c.text);
+    if (c.line < 0) {
+      EXPECT_TRUE(ShownHas(12, text) || ShownHas(14, text)) << c.distribution << text;
+    } else {
+      // 14 digits: the 15th may differ by one, 1E-15 of the probability.
+      EXPECT_EQ(Result(c.line).substr(0, text.empty() ? std::string::npos : text.size()), text)
+          << c.distribution;
+    }
+    user().Idle(10);
+  }
+}
+
 TEST_F(CalculatorScreensTest, EnterAsksForAnotherCalculation) {
   // The first result, Enter, then the fields empty again for the next one.
   Type("5");
