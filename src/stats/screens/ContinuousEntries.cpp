@@ -69,41 +69,43 @@ void Normal() {
   }
 }
 
-void Student() {
-  FormulaScreen screen(" Distribución t De Student "_cp,
-                       "f(t) = Γ((gl+1)/2) / (√(gl·π)·Γ(gl/2)) · (1 + t²/gl)^(-(gl+1)/2)"_cp,
-                       {"Grados de libertad, gl:", "Valor de t:", kInverseLabel});
+// A distribution of one parameter, its degrees of freedom: t or chi-square.
+struct OneFreedom {
+  std::string_view title, formula, valueLabel, variable, inverse;
+  FieldRule value;
+  LogTails (*tails)(double x, double freedom);
+  double (*quantile)(const DecimalProbability& p, double freedom);
+};
+
+void Run(const OneFreedom& d) {
+  FormulaScreen screen(d.title, d.formula, {"Grados de libertad, gl:", d.valueLabel, kInverseLabel});
   for (;;) {
     screen.Clear();
-    const bool asked = screen.Ask(0, kFreedom) &&
-                       screen.Ask(1, {FieldRule::Kind::kReal, "t", -kLargest, kLargest}) &&
-                       screen.Ask(2, kInverse);
-    if (!asked) return;
+    if (!(screen.Ask(0, kFreedom) && screen.Ask(1, d.value) && screen.Ask(2, kInverse))) return;
     const double freedom = screen.Values()[0];
-    Tails(screen, "T", StudentTails(screen.Values()[1], freedom));
-    ShowInverse(screen, 2, "Inversa: el t con P(T ≤ t) = p es  "_cp,
-                [&](const DecimalProbability& p) { return StudentQuantile(p, freedom); });
+    Tails(screen, d.variable, d.tails(screen.Values()[1], freedom));
+    ShowInverse(screen, 2, d.inverse,
+                [&](const DecimalProbability& p) { return d.quantile(p, freedom); });
     if (!screen.WaitAfterResult()) return;
   }
 }
 
-void ChiSquare() {
-  FormulaScreen screen(" Distribución Ji-Cuadrado "_cp,
-                       "f(x) = x^(gl/2-1) · e^(-x/2) / (2^(gl/2) · Γ(gl/2)),  x ≥ 0"_cp,
-                       {"Grados de libertad, gl:", "Valor de x:", kInverseLabel});
-  for (;;) {
-    screen.Clear();
-    const bool asked = screen.Ask(0, kFreedom) &&
-                       screen.Ask(1, {FieldRule::Kind::kReal, "x", 0, kLargest}) &&
-                       screen.Ask(2, kInverse);
-    if (!asked) return;
-    const double freedom = screen.Values()[0];
-    Tails(screen, "X", ChiSquareTails(screen.Values()[1], freedom));
-    ShowInverse(screen, 2, "Inversa: el x con P(X ≤ x) = p es  "_cp,
-                [&](const DecimalProbability& p) { return ChiSquareQuantile(p, freedom); });
-    if (!screen.WaitAfterResult()) return;
-  }
-}
+const OneFreedom kStudent{" Distribución t De Student "_cp,
+                          "f(t) = Γ((gl+1)/2) / (√(gl·π)·Γ(gl/2)) · (1 + t²/gl)^(-(gl+1)/2)"_cp,
+                          "Valor de t:",
+                          "T",
+                          "Inversa: el t con P(T ≤ t) = p es  "_cp,
+                          {FieldRule::Kind::kReal, "t", -kLargest, kLargest},
+                          StudentTails,
+                          StudentQuantile};
+const OneFreedom kChiSquare{" Distribución Ji-Cuadrado "_cp,
+                            "f(x) = x^(gl/2-1) · e^(-x/2) / (2^(gl/2) · Γ(gl/2)),  x ≥ 0"_cp,
+                            "Valor de x:",
+                            "X",
+                            "Inversa: el x con P(X ≤ x) = p es  "_cp,
+                            {FieldRule::Kind::kReal, "x", 0, kLargest},
+                            ChiSquareTails,
+                            ChiSquareQuantile};
 
 void Fisher() {
   FormulaScreen screen(" Distribución F De Snedecor ",
@@ -152,10 +154,10 @@ void NormalEntry() {
         Normal();
         break;
       case 'T':
-        Student();
+        Run(kStudent);
         break;
       case 'J':
-        ChiSquare();
+        Run(kChiSquare);
         break;
       case 'F':
         Fisher();
