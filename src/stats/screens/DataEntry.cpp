@@ -113,7 +113,8 @@ class EntryScreen {
       const std::optional<std::string> typed =
           EditField(kValueColumn, SelectedRow(), kValueWidth, start);
       if (!typed) return false;
-      const std::variant<double, Refusal> read = ReadField(*typed, kValueRule);
+      std::variant<double, Refusal> read = ReadField(*typed, kValueRule);
+      if (std::optional<Refusal> filled = FilledField(*typed, kValueWidth)) read = *filled;
       if (const Refusal* refusal = std::get_if<Refusal>(&read)) {
         Message(refusal->heading, {refusal->line1, refusal->line2});
         continue;
