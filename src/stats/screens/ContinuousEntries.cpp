@@ -40,7 +40,7 @@ void Normal() {
   FormulaScreen screen(" Distribución Normal "_cp,
                        "f(x) = e^(-(x-μ)²/(2σ²)) / (σ·√(2π))"_cp,
                        {"Media, μ (vacío: 0):"_cp, "Desviación típica, σ (vacío: 1):"_cp,
-                        "Valor de x:", "Otro extremo b (vacío: ninguno):", kInverseLabel});
+                        "Valor de x:", "Otro extremo b (vacío: ninguno):"_cp, kInverseLabel});
   for (;;) {
     screen.Clear();
     const bool asked =
@@ -108,7 +108,7 @@ const OneFreedom kChiSquare{" Distribución Ji-Cuadrado "_cp,
                             ChiSquareQuantile};
 
 void Fisher() {
-  FormulaScreen screen(" Distribución F De Snedecor ",
+  FormulaScreen screen(" Distribución F De Snedecor "_cp,
                        "F = (X1/gl1) / (X2/gl2),  X1 y X2 ji-cuadrado independientes",
                        {"Grados de libertad del numerador, gl1:",
                         "Grados de libertad del denominador, gl2:", "Valor de x:",

@@ -66,13 +66,14 @@ std::optional<double> FormulaScreen::Ask(std::size_t index, const FieldRule& rul
       typed_.resize(index);
       typed_.emplace_back(TrimBlanks(*typed));
       // The value as it counts, in place of what was typed; a probability counts by its
-      // digits, which a double may round to 1.
+      // digits, which a double may round to 1, and a skipped field stays empty.
       const bool digits = rule.kind == FieldRule::Kind::kProbability ||
                           rule.kind == FieldRule::Kind::kOpenProbability;
-      Blank(kFieldColumn, row, kFieldWidth, kFieldColours);
       const double value = values_.back();
+      const bool asTyped = (digits && !typed_.back().empty()) || std::isnan(value);
+      Blank(kFieldColumn, row, kFieldWidth, kFieldColours);
       Write(kFieldColumn, row, kFieldColours,
-            digits || std::isnan(value) ? typed_.back() : ValueText(value).substr(0, kFieldWidth));
+            asTyped ? typed_.back() : ValueText(value).substr(0, kFieldWidth));
       return values_.back();
     }
     Message(refusal->heading, {refusal->line1, refusal->line2});
