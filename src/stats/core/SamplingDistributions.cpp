@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "Distributions.h"
@@ -12,31 +13,45 @@ namespace tarmelon::statistics {
 namespace {
 
 constexpr double kLogHalf = -0.69314718055994530941723212145818;
-// log of the smallest and the largest double.
-constexpr double kLowestLog = -744.4, kHighestLog = 709.7;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+// Where the inverses look, in the logarithm of x: t from 1E-150 to 1E150, so that t^2 and
+// nu/t^2 stay doubles; chi-square and F from e^-700 to e^700 (1E-304 to 1E304). Below the
+// range the inverse is 0, above it infinite.
+struct Range {
+  double lowest, highest;
+};
+constexpr Range kStudentRange{-345.4, 345.4}, kWideRange{-700, 700};
+
+double FromLog(double w, const Range& range) {
+  if (w <= range.lowest) return 0;
+  return w >= range.highest ? kInfinity : std::exp(w);
+}
 
 struct Value {
   double value, slope;  // g(w) and g'(w)
 };
 
-// The w with g(w) = target, for g monotone on [kLowestLog, kHighestLog]: a bracket grown
-// from w0 until it holds the root, then Newton's method inside it, halving where a step
-// would leave it. The end of the range when the root lies beyond it.
+// The w with g(w) = target, for g monotone on the range: a bracket grown from w0 until it
+// holds the root, then Newton's method inside it, halving where a step would leave it. The
+// end of the range when the root lies beyond it.
 template <class G>
-double Solve(G g, bool increasing, double target, double w0) {
+double Solve(G g, bool increasing, double target, double w0, const Range& range) {
+  const double lowest = range.lowest, highest = range.highest;
+  w0 = std::clamp(w0, lowest, highest);
   Value v = g(w0);
   auto above = [&](const Value& at) { return increasing ? at.value > target : at.value < target; };
   double low = w0, high = w0, step = 1;
   while (!above(g(high))) {
-    if (high >= kHighestLog) return kHighestLog;
+    if (high >= highest) return highest;
     low = high;
-    high = std::min(high + step, kHighestLog);
+    high = std::min(high + step, highest);
     step *= 2;
   }
   while (above(g(low))) {
-    if (low <= kLowestLog) return kLowestLog;
+    if (low <= lowest) return lowest;
     high = low;
-    low = std::max(low - step, kLowestLog);
+    low = std::max(low - step, lowest);
     step *= 2;
   }
   double w = w0;
@@ -116,7 +131,8 @@ double StudentQuantile(const DecimalProbability& p, double freedom) {
     return SideValue(StudentBeta(std::exp(w), freedom), !inner, -2);
   };
   const double start = std::fabs(NormalQuantile(p));
-  return sign * std::exp(Solve(g, inner, target, std::log(std::max(start, 1e-300))));
+  const double w = Solve(g, inner, target, std::log(std::max(start, 1e-300)), kStudentRange);
+  return sign * FromLog(w, kStudentRange);
 }
 
 double ChiSquareQuantile(const DecimalProbability& p, double freedom) {
@@ -131,8 +147,7 @@ double ChiSquareQuantile(const DecimalProbability& p, double freedom) {
   const double a = freedom / 2;
   const double start = cube > 0.1 ? std::log(freedom) + 3 * std::log(cube)
                                   : std::log(2.0) + (target + std::lgamma(a + 1)) / a;
-  const double w = Solve(g, lower, target, std::clamp(start, kLowestLog, kHighestLog));
-  return w <= kLowestLog ? 0 : std::exp(w);
+  return FromLog(Solve(g, lower, target, start, kWideRange), kWideRange);
 }
 
 double FisherQuantile(const DecimalProbability& p, double freedom1, double freedom2) {
@@ -141,8 +156,7 @@ double FisherQuantile(const DecimalProbability& p, double freedom1, double freed
   auto g = [&](double w) {
     return SideValue(FisherBeta(std::exp(w), freedom1, freedom2), lower, 1);
   };
-  const double w = Solve(g, lower, target, 0);
-  return w <= kLowestLog ? 0 : std::exp(w);
+  return FromLog(Solve(g, lower, target, 0, kWideRange), kWideRange);
 }
 
 }  // namespace tarmelon::statistics

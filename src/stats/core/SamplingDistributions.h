@@ -23,7 +23,8 @@ LogTails FisherTails(double f, double freedom1, double freedom2);
 double LogBetween(const LogTails& a, const LogTails& b);
 
 // The x with P(X <= x) = p, 0 < p < 1: from the smaller of p and 1 - p as typed, and for t
-// near its centre from p - 1/2. 0 where the x is below the smallest double.
+// near its centre from p - 1/2. 0 where x is below 1E-304 (1E-150 for |t|), infinite where
+// it is above 1E304 (1E150 for |t|).
 double StudentQuantile(const DecimalProbability& p, double freedom);
 double ChiSquareQuantile(const DecimalProbability& p, double freedom);
 double FisherQuantile(const DecimalProbability& p, double freedom1, double freedom2);

@@ -27,7 +27,10 @@ void ShowInverse(FormulaScreen& screen, std::size_t field, std::string_view text
                  Quantile quantile) {
   if (std::isnan(screen.Values()[field])) return;
   const DecimalProbability p = *ReadProbability(screen.Typed(field));
-  screen.Result(5, Join({text, NumberText(quantile(p))}));
+  const double x = quantile(p);
+  // Beyond what the search reaches, which no double would show either.
+  const std::string shown = std::isinf(x) ? std::string(x > 0 ? "+∞"_cp : "-∞"_cp) : NumberText(x);
+  screen.Result(5, Join({text, shown}));
 }
 
 void Tails(FormulaScreen& screen, std::string_view variable, const LogTails& tails) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "NumberInput.h"
 #include "SamplingDistributions.h"
@@ -111,6 +112,19 @@ TEST(SamplingDistributionsTest, Quantiles) {
                                        : FisherQuantile(p, c.nu1, c.nu2);
     EXPECT_NEAR(got, c.x, std::fabs(c.x) * kTolerance) << c.kind << " " << c.p << " " << c.nu1;
   }
+}
+
+TEST(SamplingDistributionsTest, InversesBeyondTheDoubles) {
+  // t with 1 gl leaves 1E-300 beyond -1/(pi 1E-300) = -3,2E299, past the 1E150 where t^2
+  // stays a double: minus infinity, not the end of the search. Chi-square with 1 gl has
+  // P(X <= x) of about sqrt(2x/pi): 1E-300 at x near 1,6E-600, shown as 0.
+  EXPECT_EQ(StudentQuantile(*ReadProbability("1E-300"), 1),
+            -std::numeric_limits<double>::infinity());
+  // Within the range: the t of 1 - 1E-31 with 1 gl is cot(pi 1E-31) (mpmath).
+  EXPECT_NEAR(StudentQuantile(*ReadProbability("0,9999999999999999999999999999999"), 1),
+              3.183098861837906715377675267450287240689e30, 3.2e30 * kTolerance);
+  EXPECT_EQ(ChiSquareQuantile(*ReadProbability("1E-300"), 1), 0);
+  EXPECT_EQ(FisherQuantile(*ReadProbability("1E-300"), 1, 10000000), 0);
 }
 
 }  // namespace

@@ -250,6 +250,8 @@ TEST_F(CalculatorScreensTest, SamplingDistributionsOnTheNormalScreen) {
            {'T', {"5", "2", "0,975"}, 1, "P(T \xF2 x) = 0,0509697394149292"},
            {'T', {"5", "2", "0,975"}, 5, "Inversa: el t con P(T \xF3 t) = p es  2,57058183563632"},
            {'T', {"3", "-40", ""}, 0, "P(T \xF3 x) = 0,000017190340394579"},
+           // Past 1E150 the search of the inverse stops: 1 gl at 1E-300 is -3,2E299.
+           {'T', {"1", "0", "1E-300"}, 5, "Inversa: el t con P(T \xF3 t) = p es  -\xEC"},
            {'J', {"1", "3,84", "0,95"}, 1, "P(X \xF2 x) = 0,0500435212487051"},
            {'J', {"1", "3,84", "0,95"}, 5, "Inversa: el x con P(X \xF3 x) = p es  3,84145882069413"},
            {'F', {"5", "10", "3", "0,95"}, 1, "P(X \xF2 x) = 0,0655575620938441"},
