@@ -15,9 +15,6 @@ namespace {
 
 struct TailCase {
   double x, nu1, nu2, lower, upper;
-  // The continued fraction of I_x(a, b) near x = 1 with a of half a million and more is
-  // ill-conditioned in x: the error measured there, stated in docs/estadistica.md.
-  double tolerance = 1e-12;
 };
 
 // A log error of e is a relative error of e in the probability; a log holds |log| 1E-16 of
@@ -26,9 +23,9 @@ struct TailCase {
 void ExpectSide(double got, double expected, const TailCase& c) {
   if (expected > -1e-3) {
     const double error = expected == 0 ? std::fabs(got) : std::fabs(got / expected - 1);
-    EXPECT_LT(error, expected == 0 ? 1e-300 : c.tolerance) << c.x << " " << c.nu1 << " " << got;
+    EXPECT_LT(error, expected == 0 ? 1e-300 : 1e-12) << c.x << " " << c.nu1 << " " << got;
   } else {
-    EXPECT_LT(std::fabs(got - expected), c.tolerance + 1e-15 * std::fabs(expected))
+    EXPECT_LT(std::fabs(got - expected), 1e-12 + 1e-15 * std::fabs(expected))
         << c.x << " " << c.nu1 << " " << c.nu2 << " " << got;
   }
 }
@@ -46,13 +43,13 @@ TEST(SamplingDistributionsTest, StudentTails) {
                             {2.0, 5, 0, -0.052314594068074016878, -2.9765231671618121152},
                             {-3.0, 10, 0, -5.0098614668850578562, -0.0066941836454523511645},
                             {0.1, 1e6, 0, -0.61650502868215077413, -0.77615457094918514786},
-                            {3.0, 1e6, 0, -0.0013508432487595724113, -6.6077015984123063738, 2e-11},
+                            {3.0, 1e6, 0, -0.0013508432487595724113, -6.6077015984123063738},
                             {40.0, 3, 0, -0.000017190488150174019965, -10.971162936870326005},
                             {1e10, 1, 0, -3.1830988618885673072e-11, -24.170580815789857014},
                             {-1e5, 2, 0, -23.71899811065040215, -4.9999999993750000001e-11},
                             {5.0, 30, 0, -0.000011648410575974951568, -11.360346642706573355},
                             {1e-8, 7, 0, -0.69314717286011632242, -0.69314718825977435571},
-                            {10.0, 1e7, 0, -7.6217961451368781646e-24, -53.231030175349967359, 2e-11}}) {
+                            {10.0, 1e7, 0, -7.6217961451368781646e-24, -53.231030175349967359}}) {
     ExpectTails(StudentTails(c.x, c.nu1), c);
   }
 }
