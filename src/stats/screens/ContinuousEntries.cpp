@@ -144,12 +144,14 @@ void NormalEntry() {
   for (;;) {
     Window(5, 2, 76, 23, WindowColours(), " Distribución Normal Y Distribuciones Muestrales "_cp);
     const Colours colours = WindowColours();
-    Write(10, 5, colours, "N   Normal de media μ y desviación típica σ:"_cp);
-    Write(14, 6, colours, "P(X ≤ x), P(X ≥ x), P(a ≤ X ≤ b) y la inversa."_cp);
-    Write(10, 8, colours, "T   t de Student con gl grados de libertad."_cp);
-    Write(10, 10, colours, "J   Ji-cuadrado con gl grados de libertad."_cp);
-    Write(10, 12, colours, "F   F de Snedecor con gl1 y gl2 grados de libertad.");
-    Write(14, 14, colours, "Cada una con sus dos colas y la inversa.");
+    constexpr std::string_view kFormula = "Φ(z) = P(Z ≤ z) = área bajo (1/√(2π))·e^(-x²/2) de -∞ a z"_cp;
+    Write(41 - static_cast<int>(kFormula.size()) / 2, 4, FigureColours(), kFormula);
+    Write(10, 6, colours, "N   Normal de media μ y desviación típica σ:"_cp);
+    Write(14, 7, colours, "P(X ≤ x), P(X ≥ x), P(a ≤ X ≤ b) y la inversa."_cp);
+    Write(10, 9, colours, "T   t de Student con gl grados de libertad."_cp);
+    Write(10, 11, colours, "J   Ji-cuadrado con gl grados de libertad."_cp);
+    Write(10, 13, colours, "F   F de Snedecor con gl1 y gl2 grados de libertad.");
+    Write(14, 15, colours, "Cada una con sus dos colas y la inversa.");
     Write(10, 17, colours, "Pulse la letra de la distribución, o <Esc> para salir."_cp);
     DrawButtons(kChoices);
     switch (WaitForButton(kChoices)) {
