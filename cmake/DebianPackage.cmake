@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, made by `cpack -G DEB` in the release build folder (scripts/package).
 # The run-time dependencies are read from the program and its overlay file by
 # dpkg-shlibdeps (package dpkg-dev).

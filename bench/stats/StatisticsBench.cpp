@@ -4,10 +4,12 @@
 
 #include <vector>
 
+#include "Charts.h"
 #include "Counting.h"
 #include "Distributions.h"
 #include "NumberInput.h"
 #include "SamplingDistributions.h"
+#include "ScatterPlot.h"
 #include "TableStatistics.h"
 
 namespace tarmelon::statistics {
@@ -82,12 +84,38 @@ void BM_ChiSquareQuantileAtTheLimit(benchmark::State& state) {
 }
 BENCHMARK(BM_ChiSquareQuantileAtTheLimit)->Unit(benchmark::kMillisecond);
 
-void BM_FullTable(benchmark::State& state) {
+std::vector<double> FullTable() {
   std::vector<double> values;
   for (int i = 0; i < 200; ++i) values.push_back((i * 7919) % 1000 / 10.0);
+  return values;
+}
+
+void BM_FullTable(benchmark::State& state) {
+  const std::vector<double> values = FullTable();
   for (auto _ : state) benchmark::DoNotOptimize(Summarise(values));
 }
 BENCHMARK(BM_FullTable);
+
+// The heaviest page of the results: the classes of a full table with the most classes, their
+// labels tried digit by digit, and a percentile.
+void BM_FullTableClassesAndPercentile(benchmark::State& state) {
+  const TableSummary summary = Summarise(FullTable());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MakeHistogram(summary.sorted, 13));
+    benchmark::DoNotOptimize(Percentile(summary.sorted, 12.5));
+  }
+}
+BENCHMARK(BM_FullTableClassesAndPercentile);
+// The pairs' first page and their scatter plot, from a full table of pairs.
+void BM_FullPairsTable(benchmark::State& state) {
+  std::vector<Pair> pairs;
+  for (int i = 0; i < 100; ++i) pairs.push_back({i / 3.0, (i * 7919) % 1000 / 10.0});
+  for (auto _ : state) {
+    const PairSummary summary = SummarisePairs(pairs);
+    benchmark::DoNotOptimize(MakeScatterPlot(pairs, summary, 64, 15));
+  }
+}
+BENCHMARK(BM_FullPairsTable);
 
 }  // namespace
 }  // namespace tarmelon::statistics

@@ -34,6 +34,7 @@ class RealTimeBackend : public Backend {
   void Bell() override {}
   void Suspend(std::string_view) override {}
   void Resume() override {}
+  void StopWithChild() override {}
 
   long frames = 0;
 };

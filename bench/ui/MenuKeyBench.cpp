@@ -61,6 +61,7 @@ class RenderingBackend final : public Backend {
   void Bell() override {}
   void Suspend(std::string_view) override {}
   void Resume() override {}
+  void StopWithChild() override {}
 
  private:
   static RenderCaps Caps(ColourDepth depth) {

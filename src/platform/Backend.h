@@ -75,10 +75,12 @@ class Backend {
 
   // Gives the terminal to a child process and takes it back, exactly as it was. `leftText`
   // (UTF-8 lines) stays on the normal screen for the child, above what it writes. Meanwhile
-  // the terminal's interrupt and quit keys are the child's, and its suspend key stops the
-  // child and the program together, as one job.
+  // the terminal's interrupt, quit and suspend keys are the child's.
   virtual void Suspend(std::string_view leftText) = 0;
   virtual void Resume() = 0;
+  // The child that has the terminal has stopped: the program stops with it, as one job, and
+  // returns once continued (at once where no job control could continue it).
+  virtual void StopWithChild() = 0;
 };
 
 }  // namespace tarmelon

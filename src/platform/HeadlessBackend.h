@@ -43,6 +43,7 @@ class HeadlessBackend final : public Backend {
   const std::vector<int>& Tones() const { return tones_; }
   int Suspends() const { return suspends_; }
   const std::string& SuspendText() const { return suspendText_; }
+  int ChildStops() const { return childStops_; }
 
   std::int64_t NowMs() override { return nowMs_; }
   std::int64_t WallMs() override { return wallStartMs_ + nowMs_; }
@@ -63,6 +64,8 @@ class HeadlessBackend final : public Backend {
     suspendText_ = leftText;
   }
   void Resume() override {}
+  // No job control here: the child is continued at once.
+  void StopWithChild() override { ++childStops_; }
 
   // How much fake time may pass with an empty script before the test is failed.
   static constexpr std::int64_t kDryLimitMs = 120000;
@@ -87,6 +90,7 @@ class HeadlessBackend final : public Backend {
   int bells_ = 0;
   std::vector<int> tones_;
   int suspends_ = 0;
+  int childStops_ = 0;
   std::string suspendText_;
 };
 

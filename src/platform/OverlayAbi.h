@@ -8,7 +8,7 @@
 extern "C" {
 
 // Both sides refuse a table of another version.
-inline constexpr std::uint32_t kStatisticsAbiVersion = 3;
+inline constexpr std::uint32_t kStatisticsAbiVersion = 4;
 
 // The shell's one data area of the module; its layout belongs to the module.
 struct StatisticsArea {
@@ -51,7 +51,8 @@ struct StatisticsToolkit {
   std::uint8_t (*readKey)();
   // The line editor on `text`, which holds `*length` bytes and room for 255: edits a field
   // of `width`, returns 1 after Enter (the text without its trailing blanks) and 0 after Esc
-  // (the text empty).
+  // (the text empty). `keep` 0 starts empty; 1 starts with the text, the cursor at its start;
+  // 2 with the cursor after it.
   int (*lineInput)(int column, int row, int foreground, int background, char* text,
                    std::size_t* length, int width, int keep);
 
@@ -81,6 +82,9 @@ struct StatisticsToolkit {
   int (*fileErase)(const char* name, std::size_t length);
   // To a name no file has yet, on the same drive.
   int (*fileRename)(const char* from, std::size_t fromLength, const char* to, std::size_t toLength);
+  // The current drive and its current folder ("C:\\DATOS"): writes up to `capacity` bytes
+  // and returns the whole length.
+  std::size_t (*currentFolder)(char* text, std::size_t capacity);
 };
 
 using StatisticsEntry = void (*)();

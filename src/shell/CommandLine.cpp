@@ -13,7 +13,7 @@ constexpr std::string_view kHelp =
     "\n"
     "  NO_RATON      la barra de menús ignora el ratón (en mayúsculas o minúsculas)\n"
     "  -h, --help    muestra esta ayuda y termina\n"
-    "  --version     muestra la versión y termina\n"
+    "  --version     muestra la versión y la licencia, y termina\n"
     "\n"
     "Necesita una terminal de 80x25 como mínimo. No hay archivo de configuración: las\n"
     "variables de entorno TARMELON_DELAY_SCALE, TARMELON_DRIVE_<letra>, TARMELON_CLOCK y\n"
@@ -23,11 +23,19 @@ constexpr std::string_view kHelp =
     "MIRVELAN.OVR falta o no sirve; 2 un ajuste mal formado, o sin terminal; 3 la memoria\n"
     "del montón se agotó.\n";
 
+constexpr std::string_view kLicence =
+    "Copyright (C) OSTRELIA.\n"
+    "Licencia GPLv3 o posterior: GNU GPL, versión 3 o cualquier versión posterior\n"
+    "<https://gnu.org/licenses/gpl.html>. Esto es software libre: puede cambiarlo y\n"
+    "redistribuirlo. No hay NINGUNA GARANTÍA, en la medida que lo permita la ley.\n";
+
 }  // namespace
 
 std::optional<std::string> CommandLineAnswer(std::string_view first) {
   if (first == "--help" || first == "-h") return std::string(kHelp);
-  if (first == "--version") return std::string("Tarmelon " TARMELON_VERSION " (Versión I)\n");
+  if (first == "--version") {
+    return std::string("Tarmelon " TARMELON_VERSION " (Versión I)\n").append(kLicence);
+  }
   return std::nullopt;
 }
 

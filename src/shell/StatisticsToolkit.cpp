@@ -50,7 +50,7 @@ int LineInputForModule(int column, int row, int fg, int bg, char* text, std::siz
                        int width, int keep) {
   std::string field(text, std::min<std::size_t>(*length, 255));
   std::uint8_t accepted = 0;
-  LineInput(column, row, fg, bg, field, width, keep != 0, accepted);
+  LineInput(column, row, fg, bg, field, width, keep != 0, accepted, '\0', keep == 2);
   *length = std::min<std::size_t>(field.size(), 255);
   std::memcpy(text, field.data(), *length);
   return accepted;
@@ -116,6 +116,12 @@ const StatisticsToolkit kToolkit = {
     [](const char* name, std::size_t length) { return Dos().Erase(View(name, length)); },
     [](const char* from, std::size_t fromLength, const char* to, std::size_t toLength) {
       return Dos().Rename(View(from, fromLength), View(to, toLength));
+    },
+    [](char* text, std::size_t capacity) {
+      std::string folder;
+      Dos().GetDir(0, folder);
+      std::memcpy(text, folder.data(), std::min(capacity, folder.size()));
+      return folder.size();
     },
 };
 

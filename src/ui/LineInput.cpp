@@ -88,7 +88,7 @@ bool WordCharacter(std::uint8_t c) {
 }
 
 void LineInput(int column, int row, int foreground, int background, std::string& text, int width,
-               bool keep, std::uint8_t& accepted, char mask) {
+               bool keep, std::uint8_t& accepted, char mask, bool cursorAfter) {
   accepted = 1;
   bool insert = true;
   width = std::clamp(width, 1, 255);
@@ -109,7 +109,7 @@ void LineInput(int column, int row, int foreground, int background, std::string&
   };
 
   redraw();
-  int p = 1;
+  int p = cursorAfter ? std::min(length + 1, width) : 1;
   SetCursor('P');
   Keyboard& keyboard = TheMachine().keyboard;
   for (;;) {

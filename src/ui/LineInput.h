@@ -10,9 +10,10 @@ namespace tarmelon {
 // `width` is limited to 1..255. With `keep` the field starts with the text (trailing blanks
 // dropped, cut to the width), otherwise empty. After Enter the text holds what was typed,
 // without trailing blanks. A `mask` other than 0 stands on the screen for every typed
-// character, so that a secret never reaches the page.
+// character, so that a secret never reaches the page. With `cursorAfter` a kept text is
+// edited from its end, as a value is changed.
 void LineInput(int column, int row, int foreground, int background, std::string& text, int width,
-               bool keep, std::uint8_t& accepted, char mask = '\0');
+               bool keep, std::uint8_t& accepted, char mask = '\0', bool cursorAfter = false);
 
 // The editor at 14 on 1, starting empty, until something is typed: Enter on an empty field
 // asks again. True on Enter, false on Esc.

@@ -52,7 +52,9 @@ TEST(CommandLine, HelpAndVersionWithoutATerminal) {
   EXPECT_NE(help.text.find("módulo de estadística"), std::string::npos) << "UTF-8 Spanish";
   const Output version = RunWithoutTerminal("--version");
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.text, "Tarmelon " TARMELON_VERSION " (Versión I)\n");
+  EXPECT_EQ(version.text.rfind("Tarmelon " TARMELON_VERSION " (Versión I)\n", 0), 0u)
+      << version.text;
+  EXPECT_NE(version.text.find("Licencia GPLv3 o posterior"), std::string::npos) << version.text;
   // Anything else is the desktop's, which needs a terminal.
   EXPECT_EQ(RunWithoutTerminal("NO_RATON").status, 2);
 }

@@ -94,9 +94,10 @@ TEST_F(InstalledProgramE2e, StartedFromAnotherFolderItReachesTheStatisticsModule
     return vt.Text(3).find("INTRODUCIR DATOS") != std::string::npos;
   })) << vt.Text(3);
   session_->Type("\r");
+  // The entry asks first which table.
   EXPECT_TRUE(session_->WaitFor([&] {
-    return vt.Text(2).find(" Introducir Datos ") != std::string::npos;
-  })) << vt.Text(2);
+    return vt.Text(8).find(" Introducir Datos ") != std::string::npos;
+  })) << vt.Text(8);
 }
 
 }  // namespace

@@ -47,13 +47,23 @@ struct Shown {
   std::string received;
 };
 
+// A terminal: its description, and whether it answers the program's questions and repeats.
+struct Terminal {
+  std::string term;
+  std::string terminfo;  // a folder of descriptions; empty: the system's
+  bool answers = true;
+  bool repeats = true;
+};
+
 // The screen once the About box stands over the title screen, and once a pull-down is open.
-std::vector<Shown> ShowDesktop(const std::string& term, const std::string& terminfo) {
+std::vector<Shown> ShowDesktop(const Terminal& t) {
   PtyOptions o;
   o.program = TARMELON_PROGRAM;
-  o.term = term;
+  o.term = t.term;
+  o.terminalAnswers = t.answers;
+  o.terminalRepeats = t.repeats;
   o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
-  if (!terminfo.empty()) o.environment.emplace_back("TERMINFO", terminfo);
+  if (!t.terminfo.empty()) o.environment.emplace_back("TERMINFO", t.terminfo);
   PtySession s(o);
   VtScreen& vt = s.Screen();
   std::vector<Shown> shots;
@@ -65,12 +75,12 @@ std::vector<Shown> ShowDesktop(const std::string& term, const std::string& termi
     shown.received = vt.Received();
     shots.push_back(std::move(shown));
   };
-  EXPECT_TRUE(s.WaitFor([&] { return vt.Cells(34, 19, 2) == "OK"; })) << term;
-  EXPECT_TRUE(s.WaitForQuiet(200ms)) << term;  // nothing more comes
+  EXPECT_TRUE(s.WaitFor([&] { return vt.Cells(34, 19, 2) == "OK"; })) << t.term;
+  EXPECT_TRUE(s.WaitForQuiet(200ms)) << t.term;  // nothing more comes
   shoot();
   s.Type("k\r");
-  EXPECT_TRUE(s.WaitForText(4, "CREAR DIRECTORIO")) << term;
-  EXPECT_TRUE(s.WaitForQuiet(200ms)) << term;
+  EXPECT_TRUE(s.WaitForText(4, "CREAR DIRECTORIO")) << t.term;
+  EXPECT_TRUE(s.WaitForQuiet(200ms)) << t.term;
   shoot();
   s.Signal(SIGTERM);
   s.WaitForExit();
@@ -83,33 +93,74 @@ bool Same(const VtCell& a, const VtCell& b) {
          a.underline == b.underline;
 }
 
-TEST(RunsOfOneCell, TheScreenIsTheSameWithAndWithoutRepAndEch) {
-  PlainTerminfo plain;
-  ASSERT_TRUE(plain.Ok()) << "tic could not compile the test's terminfo entry";
-  const std::vector<Shown> runs = ShowDesktop("xterm-256color", "");
-  const std::vector<Shown> cells = ShowDesktop("xterm-plain", plain.Folder());
-  ASSERT_EQ(runs.size(), 2u);
+void ExpectSameScreens(const std::vector<Shown>& runs, const std::vector<Shown>& cells,
+                       const std::string& term) {
+  ASSERT_EQ(runs.size(), 2u) << term;
   ASSERT_EQ(cells.size(), 2u);
   for (std::size_t shot = 0; shot < 2; ++shot) {
     for (std::size_t i = 0; i < runs[shot].cells.size(); ++i) {
       EXPECT_TRUE(Same(runs[shot].cells[i], cells[shot].cells[i]))
-          << "shot " << shot << ", column " << i % 80 + 1 << ", row " << i / 80 + 1;
+          << term << ", shot " << shot << ", column " << i % 80 + 1 << ", row " << i / 80 + 1;
     }
   }
-  // The runs went out as repeats and blanks, in fewer bytes.
-  const std::regex repeat("\x1b\\[[0-9]+b"), erase("\x1b\\[[0-9]+X");
-  EXPECT_TRUE(std::regex_search(runs[0].received, repeat));
-  EXPECT_TRUE(std::regex_search(runs[0].received, erase));
-  EXPECT_FALSE(std::regex_search(cells[0].received, repeat));
-  EXPECT_FALSE(std::regex_search(cells[0].received, erase));
-  EXPECT_LT(runs[0].received.size() * 2, cells[0].received.size());
-  RecordProperty("first_screen_bytes", static_cast<int>(runs[0].received.size()));
-  RecordProperty("first_screen_bytes_without_rep", static_cast<int>(cells[0].received.size()));
+}
+
+const std::regex kRepeat("\x1b\\[[0-9]+b"), kErase("\x1b\\[[0-9]+X");
+
+// The cells one by one: a description without rep and ech, on a terminal that ignores
+// repeats.
+std::vector<Shown> CellByCell(const PlainTerminfo& plain) {
+  const std::vector<Shown> cells = ShowDesktop({"xterm-plain", plain.Folder(), true, false});
+  EXPECT_FALSE(cells.empty() || std::regex_search(cells[0].received, kRepeat));
+  EXPECT_FALSE(cells.empty() || std::regex_search(cells[0].received, kErase));
+  return cells;
+}
+
+// The terminal is asked whether it repeats: descriptions without rep (tmux-256color,
+// screen-256color) get the short screen too, where the terminal repeats.
+TEST(RunsOfOneCell, EveryTerminalThatRepeatsGetsTheShortScreen) {
+  PlainTerminfo plain;
+  ASSERT_TRUE(plain.Ok()) << "tic could not compile the test's terminfo entry";
+  const std::vector<Shown> cells = CellByCell(plain);
+  ASSERT_EQ(cells.size(), 2u);
+  for (const char* term : {"xterm-256color", "tmux-256color", "screen-256color"}) {
+    const std::vector<Shown> runs = ShowDesktop({term, "", true, true});
+    ExpectSameScreens(runs, cells, term);
+    if (runs.empty()) continue;
+    // The runs went out as repeats (and blanks, where the description has ech), in fewer
+    // bytes.
+    EXPECT_TRUE(std::regex_search(runs[0].received, kRepeat)) << term;
+    EXPECT_LT(runs[0].received.size(), 3000u) << term;
+    EXPECT_LT(runs[0].received.size() * 2, cells[0].received.size()) << term;
+    RecordProperty(std::string("first_screen_bytes_") + term,
+                   static_cast<int>(runs[0].received.size()));
+  }
+  RecordProperty("first_screen_bytes_cell_by_cell", static_cast<int>(cells[0].received.size()));
+}
+
+// A terminal that ignores repeats gets the cells one by one, whatever its description
+// promises; one that does not say where its cursor is, what its description says.
+TEST(RunsOfOneCell, ATerminalThatDoesNotRepeatGetsTheCellsOneByOne) {
+  PlainTerminfo plain;
+  ASSERT_TRUE(plain.Ok()) << "tic could not compile the test's terminfo entry";
+  const std::vector<Shown> cells = CellByCell(plain);
+  const Terminal terminals[] = {
+      {"xterm-256color", "", true, false},  // promises rep, ignores it
+      {"tmux-256color", "", false, true},   // no rep described, no answer
+  };
+  for (const Terminal& t : terminals) {
+    const std::vector<Shown> shown = ShowDesktop(t);
+    ExpectSameScreens(shown, cells, t.term);
+    if (!shown.empty()) {
+      EXPECT_FALSE(std::regex_search(shown[0].received, kRepeat)) << t.term;
+    }
+  }
 }
 
 // tmux before 3.5 repeats only ASCII characters and drops other repeats; many users run it
-// with TERM=xterm-256color, whose description promises repeats. The program asks the
-// terminal, and under such a tmux the desktop's fill still stands whole.
+// with TERM=xterm-256color, whose description promises repeats, others with tmux-256color,
+// whose description has none. The program asks the terminal, and under such a tmux the
+// desktop's fill still stands whole.
 class TmuxServer {
  public:
   TmuxServer() : socket_("tarmelon-" + std::to_string(getpid())) {}
@@ -134,10 +185,12 @@ class TmuxServer {
   std::string socket_;
 };
 
-TEST(RunsOfOneCell, UnderATmuxThatRepeatsOnlyAsciiTheScreenStandsWhole) {
+class UnderTmux : public testing::TestWithParam<const char*> {};
+
+TEST_P(UnderTmux, TheScreenStandsWhole) {
   TmuxServer tmux;
   const std::string program =
-      std::string("env TERM=xterm-256color TARMELON_DELAY_SCALE=0 ") + TARMELON_PROGRAM;
+      std::string("env TERM=") + GetParam() + " TARMELON_DELAY_SCALE=0 " + TARMELON_PROGRAM;
   ASSERT_EQ(tmux.Run("new-session -d -s t -x 80 -y 25 '" + program + "'"), 0);
   std::string screen;
   const auto end = std::chrono::steady_clock::now() + 10s;
@@ -162,6 +215,9 @@ TEST(RunsOfOneCell, UnderATmuxThatRepeatsOnlyAsciiTheScreenStandsWhole) {
   EXPECT_EQ(rows[1], fill);
   EXPECT_EQ(rows[2], fill);
 }
+
+INSTANTIATE_TEST_SUITE_P(RunsOfOneCell, UnderTmux,
+                         testing::Values("xterm-256color", "tmux-256color"));
 
 }  // namespace
 }  // namespace tarmelon::e2e

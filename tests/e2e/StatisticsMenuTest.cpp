@@ -1,9 +1,12 @@
 // The statistics module from the menu on a real terminal: every one of its entries opened
 // and left again, a table entered and its results, saved and loaded on a temporary drive
-// D:, exact counts and probabilities, refusals of bad input, and the mouse on the buttons.
+// D:, the pairs table likewise with its regression, the theory paged both ways, exact counts
+// and probabilities, refusals of bad input, and the mouse on the buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,11 +31,12 @@ struct Entry {
 
 std::vector<Entry> Entries() {
   return {
-      {0, "", "Introducir Datos", 2, "\x1b\x1b"},
+      // Entering and loading ask first which table.
+      {0, "", "Introducir Datos", 8, "\x1b"},
       {1, "", "La Tabla Está Vacía", 12, "\r"},
       {2, "", "La Tabla Está Vacía", 12, "\r"},
       {3, "", "La Tabla Está Vacía", 12, "\r"},
-      {4, "", "Cargar Datos De Un Archivo", 10, "\x1b"},
+      {4, "", "Cargar Datos De Un Archivo", 8, "\x1b"},
       {5, " SE DAN LAS PERMUTACIONES POSIBLES DE UN CONJUNTO DE ELEMENTOS P(N)=N!",
        "Permutaciones De Conjunto", 2, "\x1b"},
       {5, " PERMUTACIONES POSIBLES DE UN SUB-CONJUNTO DE ELEMENTOS P(N,R)=N!/(N-R)!",
@@ -139,6 +143,7 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
   const std::vector<Entry> entries = Entries();
   Open(entries[0]);
   // Typed fast, with a decimal comma and a point; "x" is refused and asked again.
+  Type("1");
   Type("2\r4\r4,0\r4.0\rx\r");
   WaitShown(12, "Formato Numérico Inválido");
   Type("\r5\r5\r7\r9\r");
@@ -146,16 +151,33 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
   Type("\x1b\x1b");
   ExpectMenuBack();
 
-  Open(Entry{2, "", "Resultados (1 de 3)", 1, ""});
+  Open(Entry{2, "", "Resultados (1 de 5)", 1, ""});
   EXPECT_EQ(Vt().Cells(4, 8, 6), "Media ");
   EXPECT_EQ(Figure(8), "5") << "mean: " << Vt().Text(8);
   EXPECT_EQ(Figure(10), "4 (3 veces)") << "mode: " << Vt().Text(10);
   EXPECT_EQ(Figure(11), "4") << "population variance: " << Vt().Text(11);
   EXPECT_EQ(Figure(16), "5,5") << "third quartile: " << Vt().Text(16);
   Type("\r");
+  WaitShown(1, "Forma Y Otras Medias");
+  Type("p90\r");  // the 90th percentile, at position 1 + 7·0,9
+  WaitShown(9, "Percentil 90");
+  EXPECT_EQ(Figure(9), "7,6") << Vt().Text(9);
+  Type("\r");
+  WaitShown(1, "Tabla De Frecuencias");
+  // Four classes 1,75 wide; 5 of the 8 values in the second, 6 up to it.
+  const auto words = [&](int row) {
+    std::istringstream in(Vt().Text(row));
+    return std::vector<std::string>(std::istream_iterator<std::string>(in), {});
+  };
+  using Words = std::vector<std::string>;
+  EXPECT_EQ(words(7), (Words{"║", "[3,75;", "5,5)", "5", "0,625", "6", "0,75", "║"}));
+  Type("c2\r");  // two classes instead
+  WaitShown(3, "Clases (elegidas): 2, de ancho 3,5");
+  EXPECT_EQ(words(7), (Words{"║", "[5,5;", "9]", "2", "0,25", "8", "1", "║"}));
+  Type("\r");
   WaitShown(1, "Histograma");
   EXPECT_TRUE(Shows(5, "█")) << Vt().Text(5);
-  EXPECT_TRUE(Shows(4 + 5, "└")) << "the frequency scale under four classes";
+  EXPECT_TRUE(Shows(5 + 2, "└")) << "the frequency scale under the two classes chosen";
   Type("\r");
   WaitShown(1, "Diagrama De Caja");
   EXPECT_TRUE(Shows(9, "▓")) << Vt().Text(9);
@@ -179,7 +201,8 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
 
   Write("otra.txt", "# otra tabla\n1,5\n\n2.5 # dos y medio\n", 'd');
   Write("mala.txt", "1\n2\ntres\n", 'd');
-  Open(Entry{4, "", "Cargar Datos De Un Archivo", 10, ""});
+  Open(entries[4]);
+  Type("1");
   Type("D:\\MALA.TXT\r");
   WaitShown(12, "Valor No Válido En La Línea 3");
   EXPECT_TRUE(Shows(14, "«tres»"));
@@ -193,6 +216,91 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
   Open(Entry{1, "", "Tabla de datos: 2 valores", 1, ""});
   EXPECT_EQ(Vt().Text(3), "    1: 1,5      2: 2,5");
   Type("\r");
+  ExpectMenuBack();
+}
+
+TEST_F(StatisticsMenuE2e, TheTheoryPagedForwardBackAndToItsEnds) {
+  const std::vector<Entry> entries = Entries();
+  Open(entries[16]);
+  WaitShown(24, "Página 1 de 5");
+  EXPECT_TRUE(Shows(24, " Pulse [ENTER] Para Continuar...[Esc] Para Salir...")) << Vt().Text(24);
+  EXPECT_TRUE(Shows(25, "[RePág] [↑] Anterior   [AvPág] [↓] Siguiente")) << Vt().Text(25);
+  Type("\x1b[6~");  // AvPág
+  WaitShown(24, "Página 2 de 5");
+  Type("\x1b[B");  // down
+  WaitShown(24, "Página 3 de 5");
+  Type("\x1b[5~");  // RePág
+  WaitShown(24, "Página 2 de 5");
+  Type("\x1b[4~");  // Fin
+  WaitShown(24, "Página 5 de 5");
+  EXPECT_FALSE(Shows(24, "[Esc]")) << "the last page's prompt: " << Vt().Text(24);
+  WaitShown(1, "n·(1-p) grandes se aproxima por una normal");
+  Type("\x1b[A");  // up
+  WaitShown(24, "Página 4 de 5");
+  WaitShown(17, "la curva (1/√(2π))·e^(-x²/2) desde -∞ hasta z.");
+  Type("\x1b[H");  // Inicio
+  WaitShown(24, "Página 1 de 5");
+  WaitShown(1, "TEORIA ESTADISTICA");
+  Type("\x1b");
+  ExpectMenuBack();
+}
+
+TEST_F(StatisticsMenuE2e, PairsEnteredSavedLoadedAndTheirRegression) {
+  const std::vector<Entry> entries = Entries();
+  Open(entries[0]);
+  Type("2");
+  WaitShown(2, "Introducir Datos: Pares (x, y)");
+  // x then y on each row; Enter on the empty new row ends the entry.
+  Type("1\r2,1\r2\r3.9\r3\r6,2\r4\r7,8\r");
+  WaitShown(4, "Pares en la tabla: 4 de 100");
+  Type("\r");
+  ExpectMenuBack();
+
+  // Only the pairs hold data: saved without the question.
+  Open(Entry{3, "", "Salvar Datos En Archivo: Pares (x, y)", 10, ""});
+  Type("D:\\PARES.TXT\r");
+  WaitShown(16, "Salvados 4 pares en:");
+  EXPECT_EQ(
+      Read("PARES.TXT", 'd'),
+      "# Tarmelon: tabla de pares x;y, un par por linea\r\n1;2.1\r\n2;3.9\r\n3;6.2\r\n4;7.8\r\n");
+  Type("\x1b");
+  ExpectMenuBack();
+
+  // A fifth pair, then the file loaded over the table: four again.
+  Open(entries[0]);
+  Type("2");
+  WaitShown(4, "Pares en la tabla: 4 de 100");
+  Type("9\r1\r\r");
+  ExpectMenuBack();
+  Open(entries[4]);
+  Type("2");
+  WaitShown(10, "Cargar Datos De Un Archivo: Pares (x, y)");
+  Type("D:\\PARES.TXT\r");
+  WaitShown(12, "¿Sustituir Los 5 Pares?");
+  Type("s");
+  WaitShown(16, "Cargados 4 pares de:");
+  Type("\x1b");
+  ExpectMenuBack();
+
+  // References rounded to 15 digits by /usr/bin/python3 with python3-mpmath (mp.dps = 50)
+  // from the doubles of the pairs.
+  Open(Entry{2, "", "Resultados De Los Pares (1 de 3)", 1, ""});
+  EXPECT_EQ(Figure(3), "4") << Vt().Text(3);
+  EXPECT_EQ(Figure(5), "5") << "mean of y: " << Vt().Text(5);
+  EXPECT_EQ(Figure(9), "0,997828329754861") << "r: " << Vt().Text(9);
+  EXPECT_EQ(Figure(12), "0,15") << "a: " << Vt().Text(12);
+  EXPECT_EQ(Figure(13), "1,94") << "b: " << Vt().Text(13);
+  EXPECT_EQ(Figure(14), "0,247991935352745") << "SE(a): " << Vt().Text(14);
+  EXPECT_EQ(Figure(15), "0,0905538513813742") << "SE(b): " << Vt().Text(15);
+  Type("\r");
+  WaitShown(1, "Diagrama De Dispersión");
+  EXPECT_TRUE(Shows("■")) << Rows();
+  EXPECT_TRUE(Shows("·")) << "the line: " << Rows();
+  Type("\r");
+  WaitShown(1, "Predicción");
+  Type("10\r");
+  WaitShown(10, "y estimada = a + b·x = 19,55");
+  Type("\x1b");
   ExpectMenuBack();
 }
 
@@ -233,19 +341,20 @@ TEST_F(StatisticsMenuE2e, ATInterval) {
   // The sample of the inference tests: mean 2,35, s = 0,28784916685156977738, t(7) of 0,975
   // 2,3646242515927853417 (mpmath).
   Open(Entries()[0]);
+  Type("1");
   Type("2,1\r2,4\r1,9\r2,8\r2,5\r2,2\r2,6\r2,3\r");
   WaitShown(4, "Valores en la tabla: 8 de 200");
   Type("\x1b\x1b");
   ExpectMenuBack();
-  Open(Entry{2, "", "Resultados (1 de 3)", 1, ""});
-  WaitShown(19, "Pulse I para el intervalo de confianza y la prueba t de la media.");
+  Open(Entry{2, "", "Resultados (1 de 5)", 1, ""});
+  WaitShown(22, "INFERENCIA");
   Type("i");
   WaitShown(2, "Inferencia Sobre La Media");
   Type("\r\r\r");
   WaitShown(12, "Intervalo al 95 %: [2,10935207423841; 2,59064792576159]");
   EXPECT_EQ(ResultLine(13), "t de Student, gl = 7: t = 2,36462425159279");
   Type("\x1b");  // back on the results' first page
-  WaitShown(19, "Pulse I para");
+  WaitShown(1, "Resultados (1 de 5)");
   Type("\x1b");
   ExpectMenuBack();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,7 +25,7 @@ std::string Alt(char key) {
   return {'\x1b', key};
 }
 
-constexpr Command kDosShell{5, 7}, kTerminate{5, 8};
+constexpr Command kChangeDir{5, 3}, kDosShell{5, 7}, kTerminate{5, 8};
 constexpr Command kTimeWindow{37, 3}, kDateWindow{37, 4}, kSetTime{37, 5}, kSetDate{37, 6};
 constexpr Command kHardware{55, 3}, kSaver{55, 4};
 
@@ -48,12 +49,39 @@ class SystemToolsE2e : public DesktopSession {
     ASSERT_NO_FATAL_FAILURE(DesktopSession::Start(std::move(environment), asJob));
     desktop_ = Snapshot();
   }
+  // The program as a job of an interactive bash with job control, as a user starts it.
+  void StartUnderShell(std::vector<std::pair<std::string, std::string>> env) {
+    PtyOptions o;
+    o.program = "/bin/bash";
+    o.arguments = {"--norc", "--noprofile", "-i"};
+    o.environment = {
+        {"TARMELON_DELAY_SCALE", "0"}, {"TARMELON_DRIVE_C", Drive('c')}, {"PS1", "afuera$ "}};
+    o.environment.insert(o.environment.end(), env.begin(), env.end());
+    session_ = std::make_unique<PtySession>(o);
+    underShell_ = true;
+    ASSERT_TRUE(session_->WaitFor([&] { return Shows("afuera$"); })) << Rows();
+    session_->Type(std::string(TARMELON_PROGRAM) + "\r");
+    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(34, 19, 2) == "OK"; })) << Rows();
+    session_->Type("k");
+    ASSERT_TRUE(session_->WaitForText(1, "DIRECTORIO")) << Rows();
+    desktop_ = Snapshot();
+  }
+  void TearDown() override {
+    // An interactive shell ignores SIGTERM; a hang-up ends it and its jobs.
+    if (underShell_ && !ended_) {
+      session_->Signal(SIGHUP);
+      session_->WaitForExit();
+      ended_ = true;
+    }
+    DesktopSession::TearDown();
+  }
 
-  Cells Snapshot() {
+  // The page, its top-left cell `left` columns and `top` rows into the terminal.
+  Cells Snapshot(int left = 0, int top = 0) {
     Cells cells;
     for (int row = 1; row <= 25; ++row) {
       for (int col = 1; col <= 80; ++col) {
-        const VtCell c = Vt().At(col, row);
+        const VtCell c = Vt().At(left + col, top + row);
         cells.push_back({c.ch, c.fg, c.bg});
       }
     }
@@ -61,9 +89,9 @@ class SystemToolsE2e : public DesktopSession {
   }
   // Rows 2 to 23, under the bar and above the menu's help and status lines (which follow the
   // title last used): exactly as before the command.
-  bool DesktopBack() {
+  bool DesktopBack(int left = 0, int top = 0) {
     if (!Vt().AltScreen()) return false;
-    const Cells now = Snapshot();
+    const Cells now = Snapshot(left, top);
     return std::equal(now.begin() + 80, now.begin() + 23 * 80, desktop_.begin() + 80);
   }
   // For a failed wait: the screen shown, and the end of what the program wrote.
@@ -91,8 +119,40 @@ class SystemToolsE2e : public DesktopSession {
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
   }
 
+  // The user's own start-up files: each sets the prompt "dentro> ".
+  std::string Home() {
+    const std::string home = folder_ + "/casa";
+    std::filesystem::create_directory(home);
+    std::ofstream(home + "/.bashrc") << "PS1='dentro> '\n";
+    std::ofstream(home + "/.shrc") << "PS1='dentro> '\n";
+    std::ofstream(home + "/.zshrc") << "PS1='dentro> '\n";
+    return home;
+  }
+  // The last line with text on the normal screen, as the terminal shows it.
+  std::string LastLine() {
+    for (int row = Vt().Rows(); row >= 1; --row) {
+      if (!Vt().Text(row).empty()) return Vt().Text(row);
+    }
+    return {};
+  }
+
   Cells desktop_;
+  bool underShell_ = false;
 };
+
+// The interpreters of the DOS shell that the host has, with the user's start-up file for each.
+struct Interpreter {
+  const char* path;
+  std::vector<std::pair<std::string, std::string>> environment;  // beside HOME
+};
+std::vector<Interpreter> Interpreters(const std::string& home) {
+  std::vector<Interpreter> all = {{"/bin/bash", {}},
+                                  {"/bin/dash", {{"ENV", home + "/.shrc"}}},
+                                  {"/bin/sh", {{"ENV", home + "/.shrc"}}},
+                                  {"/usr/bin/zsh", {}}};
+  std::erase_if(all, [](const Interpreter& i) { return access(i.path, X_OK) != 0; });
+  return all;
+}
 
 TEST_F(SystemToolsE2e, TheHardwareReportClosesOnlyOnEsc) {
   Start();
@@ -238,9 +298,10 @@ TEST_F(SystemToolsE2e, TheShellWithoutComspecRunsTheUsersShellAndComesBackExactl
   ASSERT_TRUE(session_->WaitFor([&] { return Shows("hola42"); })) << Rows();
   session_->Resize(100, 30);
   session_->Type("exit\r");
-  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+  // The page in the middle of the larger terminal, nothing of the shell's around it.
+  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(10, 2); })) << Rows();
   EXPECT_TRUE(Vt().MouseAnyMotion());
-  EXPECT_EQ(Vt().Text(26), "");
+  for (int row : {1, 2, 28, 29, 30}) EXPECT_EQ(Vt().Text(row), "") << row;
   session_->Resize(80, 25);
   EndProgram();
   EXPECT_TRUE(Shows("GRACIAS POR USAR ESTE PROGRAMA DE: OSTRELIA")) << Rows();
@@ -288,6 +349,115 @@ TEST_F(SystemToolsE2e, CtrlZInTheInterpreterStopsTheWholeJob) {
   ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
   session_->Type("\x1b[C");
   EXPECT_TRUE(session_->WaitFor([&] { return Vt().At(16, 1).bg == 2; })) << "the menu reads keys";
+}
+
+// An interpreter that stops itself stops the program with it, as one job: the user's shell
+// sees the job stopped, and after fg the interpreter has the terminal again and goes on.
+TEST_F(SystemToolsE2e, AnInterpreterThatStopsItselfStopsTheWholeJobAndFgGoesOn) {
+  struct Case {
+    const char* interpreter;
+    const char* stop;
+  };
+  for (const Case& k : {Case{"/bin/bash", "suspend -f"}, Case{"/bin/bash", "kill -STOP $$"},
+                        Case{"/bin/dash", "kill -STOP $$"}, Case{"/usr/bin/zsh", "suspend -f"}}) {
+    if (access(k.interpreter, X_OK) != 0) continue;
+    SCOPED_TRACE(std::string(k.interpreter) + ": " + k.stop);
+    const std::string home = Home();
+    ASSERT_NO_FATAL_FAILURE(
+        StartUnderShell({{"COMSPEC", k.interpreter}, {"HOME", home}, {"ENV", home + "/.shrc"}}));
+    Open(kDosShell);
+    ASSERT_TRUE(session_->WaitFor([&] { return !Vt().AltScreen() && Shows("dentro>"); })) << Rows();
+    session_->Type(std::string(k.stop) + "\r");
+    ASSERT_TRUE(session_->WaitFor([&] { return Shows("Stopped"); }))
+        << "the user's shell sees the job stopped: " << Rows();
+    session_->Type("fg\r");
+    ASSERT_TRUE(session_->WaitFor([&] { return LastLine() == "dentro>"; }))
+        << "the interpreter goes on: " << Rows();
+    session_->Type("echo sigue$((20+1))\r");
+    ASSERT_TRUE(session_->WaitFor([&] { return Shows("sigue21"); })) << Rows();
+    session_->Type("exit\r");
+    ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+    Open(kTerminate);
+    ASSERT_TRUE(session_->WaitFor([&] { return Shows("GRACIAS POR USAR"); })) << Rows();
+    session_->Type("exit\r");
+    ASSERT_TRUE(session_->WaitForExit().has_value());
+    session_.reset();
+    underShell_ = false;
+  }
+}
+
+// The folder the user went to in the interpreter is the program's current directory after
+// it, on the drive whose folder holds it most closely; the user's start-up files still ran,
+// and the hook's private folder is gone.
+TEST_F(SystemToolsE2e, TheFolderLeftInTheInterpreterIsTheCurrentDirectoryAfterIt) {
+  for (const Interpreter& interpreter : Interpreters(folder_ + "/casa")) {
+    for (const bool onD : {false, true}) {
+      SCOPED_TRACE(std::string(interpreter.path) + (onD ? " on D:" : " on C:"));
+      const std::string home = Home();
+      const std::string tmp = folder_ + "/tmp";
+      std::filesystem::create_directories(Host("sub/hondo"));
+      std::filesystem::create_directories(Host("datos/mas"));
+      std::vector<std::pair<std::string, std::string>> env = {
+          {"COMSPEC", interpreter.path}, {"HOME", home}, {"TMPDIR", tmp}};
+      if (onD) env.emplace_back("TARMELON_DRIVE_D", Host("datos"));
+      env.insert(env.end(), interpreter.environment.begin(), interpreter.environment.end());
+      std::filesystem::create_directory(tmp);
+      ASSERT_NO_FATAL_FAILURE(Start(env));
+      Open(kDosShell);
+      ASSERT_TRUE(session_->WaitFor([&] { return !Vt().AltScreen() && Shows("dentro>"); }))
+          << Rows();
+      session_->Type(onD ? "cd datos/mas; exit\r" : "cd sub\rcd hondo\rexit\r");
+      ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+      EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the hook's folder is removed";
+      Open(kChangeDir);
+      ASSERT_TRUE(session_->WaitForText(10, " Cambiar Directorio ")) << Rows();
+      EXPECT_TRUE(session_->WaitForText(12, onD ? "D:\\mas>" : "C:\\sub\\hondo>")) << Rows();
+      session_->Type("\x1b");
+      EndProgram();
+      session_.reset();
+      ended_ = false;
+    }
+  }
+}
+
+TEST_F(SystemToolsE2e, AFolderOutsideEveryDriveLeavesTheProgramsOwn) {
+  std::filesystem::create_directories(Host("sub"));
+  Start({{"COMSPEC", "/bin/sh"}, {"HOME", Home()}, {"ENV", folder_ + "/casa/.shrc"}});
+  Open(kChangeDir, " Cambiar Directorio ");
+  Enter("sub");
+  ASSERT_TRUE(session_->WaitForText(12, "C:\\sub>")) << Rows();
+  session_->Type("\x1b");
+  ASSERT_TRUE(session_->WaitFor([&] { return !Shows(10, " Cambiar Directorio "); }));
+  Open(kDosShell);
+  ASSERT_TRUE(session_->WaitFor([&] { return !Vt().AltScreen() && Shows("dentro>"); })) << Rows();
+  session_->Type("cd /; exit\r");
+  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+  Open(kChangeDir, " Cambiar Directorio ");
+  EXPECT_TRUE(session_->WaitForText(12, "C:\\sub>")) << Rows();
+  session_->Type("\x1b");
+}
+
+// Ended by a termination signal while the interpreter runs, the program leaves no private
+// folder of its hook behind.
+TEST_F(SystemToolsE2e, AnEndBySignalInTheShellLeavesNoPrivateFolder) {
+  for (const int sig : {SIGHUP, SIGTERM}) {
+    SCOPED_TRACE(strsignal(sig));
+    const std::string tmp = folder_ + "/tmp";
+    std::filesystem::create_directory(tmp);
+    ASSERT_NO_FATAL_FAILURE(Start({{"COMSPEC", "/bin/sh"},
+                                   {"HOME", Home()},
+                                   {"ENV", folder_ + "/casa/.shrc"},
+                                   {"TMPDIR", tmp}}));
+    Open(kDosShell);
+    ASSERT_TRUE(session_->WaitFor([&] { return !Vt().AltScreen() && Shows("dentro>"); })) << Rows();
+    EXPECT_FALSE(std::filesystem::is_empty(tmp)) << "the hook's folder, while the shell runs";
+    session_->Signal(sig);
+    const auto status = session_->WaitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == sig);
+    EXPECT_TRUE(std::filesystem::is_empty(tmp));
+    session_.reset();
+  }
 }
 
 // A shell that dies in the middle of its own screen setting leaves the terminal scrolling a

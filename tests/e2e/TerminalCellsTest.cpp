@@ -8,10 +8,12 @@ namespace tarmelon::e2e {
 namespace {
 
 // Row 2 holds every foreground k on background 7 - k % 8; row 3 every background under
-// white, and a blinking yellow on blue at column 10.
-void ExpectColourRows(const VtScreen& vt, bool boldForBright) {
+// white, and a blinking yellow on blue at column 10. The page's top-left cell is at
+// column left + 1, row top + 1.
+void ExpectColourRows(const VtScreen& vt, bool boldForBright, int left = 0, int top = 0) {
+  auto At = [&](int column, int row) { return vt.At(left + column, top + row); };
   for (int fg = 0; fg < 16; ++fg) {
-    const VtCell c = vt.At(1 + fg, 2);
+    const VtCell c = At(1 + fg, 2);
     SCOPED_TRACE(testing::Message() << "foreground " << fg);
     EXPECT_EQ(c.ch, 'a' + fg);
     EXPECT_EQ(c.bg, 7 - fg % 8);
@@ -24,10 +26,10 @@ void ExpectColourRows(const VtScreen& vt, bool boldForBright) {
     }
   }
   for (int bg = 0; bg < 8; ++bg) {
-    EXPECT_EQ(vt.At(1 + bg, 3).bg, bg);
-    EXPECT_FALSE(vt.At(1 + bg, 3).blink);
+    EXPECT_EQ(At(1 + bg, 3).bg, bg);
+    EXPECT_FALSE(At(1 + bg, 3).blink);
   }
-  const VtCell blink = vt.At(10, 3);
+  const VtCell blink = At(10, 3);
   EXPECT_TRUE(blink.blink);
   EXPECT_EQ(blink.bg, 1);
   EXPECT_EQ(blink.fg, boldForBright ? 6 : 14);
@@ -139,12 +141,12 @@ TEST(TerminalCells, SmallTerminalShowsANoticeThenThePageAgain) {
       << Rows(s->Screen());
   EXPECT_TRUE(s->WaitForText(2, "tiene 60x20."));
   s->Resize(100, 30);
-  ASSERT_TRUE(s->WaitForText(1, "Tarmelon fixture"));
-  EXPECT_TRUE(s->WaitForText(4, "░▒▓█╔═╗║╚╝"));
-  ExpectColourRows(s->Screen(), false);
-  EXPECT_EQ(s->Screen().Text(26), "");
-  s->Type("z");  // still reading keys
-  EXPECT_TRUE(WaitForKey(*s, 1, "122"));
+  ASSERT_TRUE(s->WaitForText(3, "          Tarmelon fixture")) << Rows(s->Screen());
+  EXPECT_TRUE(s->WaitForText(6, "          ░▒▓█╔═╗║╚╝"));
+  ExpectColourRows(s->Screen(), false, 10, 2);
+  for (int row : {1, 2, 28, 29, 30}) EXPECT_EQ(s->Screen().Text(row), "") << row;
+  s->Type("z");  // still reading keys, echoed on the page's row 10
+  EXPECT_TRUE(s->WaitForText(12, "          KEY 1: 122"));
 }
 
 }  // namespace

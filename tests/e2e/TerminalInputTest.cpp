@@ -72,8 +72,11 @@ TEST(TerminalInput, SgrMouseReports) {
   ASSERT_TRUE(WaitForMouse(*s, 21, 7, 0));
   s->MouseSgr(3, 30, 8, true, true);  // plain motion
   ASSERT_TRUE(WaitForMouse(*s, 30, 8, 0));
-  s->Type("\x1b[<0;200;90M");
-  ASSERT_TRUE(WaitForMouse(*s, 80, 25, 1));
+  // Beyond the page a press is none, and it stays none on the page until released.
+  s->Type("\x1b[<0;200;90M\x1b[<32;40;9M");
+  ASSERT_TRUE(WaitForMouse(*s, 40, 9, 0));
+  s->Type("\x1b[<0;40;9m\x1b[<0;41;9M");
+  ASSERT_TRUE(WaitForMouse(*s, 41, 9, 1));
 }
 
 TEST(TerminalInput, X10MouseReports) {

@@ -1,28 +1,10 @@
 #include "DriveSettings.h"
 
-#include <algorithm>
-
 #include "DosName.h"
+#include "HostFolderDrive.h"
 
 namespace tarmelon::dos {
 namespace {
-
-// Host path components; false for a relative path or one that climbs with "..".
-bool SplitHostPath(std::string_view path, std::vector<std::string>& parts) {
-  parts.clear();
-  if (path.empty() || path.front() != '/') return false;
-  std::size_t start = 0;
-  while (start < path.size()) {
-    std::size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    const std::string_view name = path.substr(start, end - start);
-    start = end + 1;
-    if (name.empty() || name == ".") continue;
-    if (name == "..") return false;
-    parts.emplace_back(name);
-  }
-  return true;
-}
 
 std::string JoinHostPath(const std::vector<std::string>& parts) {
   if (parts.empty()) return "/";
@@ -51,7 +33,6 @@ std::variant<DriveTable, std::string> ParseDriveSettings(const Getenv& getenv,
   DriveTable t;
   t.drives[0].kind = Drive::Kind::NoMedium;
   t.drives[2] = {Drive::Kind::Folder, "/", kDefaultLabel};
-  std::array<std::vector<std::string>, 26> roots;
   for (int d = 0; d < 26; ++d) {
     const char letter = static_cast<char>('A' + d);
     const std::string driveVar = std::string("TARMELON_DRIVE_") + letter;
@@ -64,9 +45,6 @@ std::variant<DriveTable, std::string> ParseDriveSettings(const Getenv& getenv,
       }
       drive = {Drive::Kind::Folder, JoinHostPath(parts), kDefaultLabel};
     }
-    if (drive.kind == Drive::Kind::Folder) {
-      SplitHostPath(drive.hostRoot, roots[static_cast<std::size_t>(d)]);
-    }
     if (const char* v = getenv(labelVar.c_str())) {
       const ShownName label = ShowHostName(v);
       if (!label.exact || !ValidLabel(label.cp437)) {
@@ -78,21 +56,12 @@ std::variant<DriveTable, std::string> ParseDriveSettings(const Getenv& getenv,
     }
   }
   // Start on the drive whose folder holds the working directory most closely.
-  std::vector<std::string> cwd;
-  if (!SplitHostPath(hostCwd, cwd)) cwd.clear();
-  std::size_t best = 0;
-  bool found = false;
-  for (int d = 0; d < 26; ++d) {
-    const auto& root = roots[static_cast<std::size_t>(d)];
-    if (t.drives[static_cast<std::size_t>(d)].kind != Drive::Kind::Folder) continue;
-    if (root.size() > cwd.size() || !std::equal(root.begin(), root.end(), cwd.begin())) continue;
-    if (!found || root.size() > best) {
-      found = true;
-      best = root.size();
-      t.startDrive = d;
-    }
+  int start = 0;
+  std::vector<std::string> below;
+  if (DriveOfHostFolder(t, hostCwd, start, below)) {
+    t.startDrive = start;
+    t.startDirHost = std::move(below);
   }
-  if (found) t.startDirHost.assign(cwd.begin() + static_cast<std::ptrdiff_t>(best), cwd.end());
   return t;
 }
 

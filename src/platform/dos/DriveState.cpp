@@ -4,21 +4,49 @@
 
 #include "Cp437.h"
 #include "DosErrors.h"
+#include "HostFolderDrive.h"
 
 namespace tarmelon::dos {
+
+namespace {
+
+// The DOS names of the host folders below `root`; false when one has no DOS form.
+bool DosNamesBelow(const std::string& root, const std::vector<std::string>& hostNames,
+                   std::vector<std::string>& parts) {
+  parts.clear();
+  std::string host = root;
+  for (const std::string& name : hostNames) {
+    std::string dosName = DosNameOf(host, name);
+    if (dosName.empty()) return false;
+    parts.push_back(std::move(dosName));
+    host = JoinHost(host, name);
+  }
+  return true;
+}
+
+}  // namespace
 
 DriveState::DriveState(DriveTable table) : table_(std::move(table)), current_(table_.startDrive) {
   const Drive& start = DriveAt(current_);
   if (start.kind != Drive::Kind::Folder) return;
-  std::string host = start.hostRoot;
   std::vector<std::string> parts;
-  for (const std::string& name : table_.startDirHost) {
-    std::string dosName = DosNameOf(host, name);
-    if (dosName.empty()) return;  // unreachable from DOS: start at the root
-    parts.push_back(std::move(dosName));
-    host = JoinHost(host, name);
-  }
+  // Unreachable from DOS: start at the root.
+  if (!DosNamesBelow(start.hostRoot, table_.startDirHost, parts)) return;
   dirs_[static_cast<std::size_t>(current_)] = std::move(parts);
+}
+
+bool DriveState::EnterHostFolder(const std::string& hostPath) {
+  int drive = 0;
+  std::vector<std::string> below, parts;
+  struct stat st {};
+  if (!DriveOfHostFolder(table_, hostPath, drive, below) ||
+      !DosNamesBelow(DriveAt(drive).hostRoot, below, parts) || stat(hostPath.c_str(), &st) != 0 ||
+      !S_ISDIR(st.st_mode)) {
+    return false;
+  }
+  dirs_[static_cast<std::size_t>(drive)] = std::move(parts);
+  current_ = drive;
+  return true;
 }
 
 int DriveState::SetCurrentDrive(int drive) {

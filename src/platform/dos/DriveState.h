@@ -42,6 +42,10 @@ class DriveState {
   // The host folder of a drive's current directory; 3 when it has gone away.
   int CurrentHostDir(int drive, std::string& out) const;
 
+  // Makes an existing host folder the current drive and directory, on the drive whose folder
+  // holds it; false, with nothing changed, when none does or a name on the way has no DOS form.
+  bool EnterHostFolder(const std::string& hostPath);
+
  private:
   int Walk(int drive, const std::vector<std::string>& parts, Want want, Resolved& out) const;
 

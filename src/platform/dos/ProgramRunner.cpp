@@ -7,13 +7,22 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <vector>
 
 #include "DosErrors.h"
+#include "FolderHook.h"
 
 extern char** environ;
 
 namespace tarmelon::dos {
 namespace {
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+  std::vector<char*> out;
+  for (std::string& s : strings) out.push_back(s.data());
+  out.push_back(nullptr);
+  return out;
+}
 
 int SpawnCode(int err) {
   switch (err) {
@@ -30,7 +39,25 @@ int SpawnCode(int err) {
   }
 }
 
-int Spawn(const std::string& program, const std::string& cwd) {
+// The child has stopped (it stopped itself, or was stopped): the program stops with it, as
+// one job. Once continued, the terminal goes back to the child's group that had it, if the
+// shell that continued us gave it to us (fg; not so after bg), and the child goes on.
+void StopWithChild(pid_t child, Backend& backend) {
+  const pid_t holder = tcgetpgrp(STDIN_FILENO);
+  backend.StopWithChild();
+  if (holder > 0 && holder != getpgrp() && tcgetpgrp(STDIN_FILENO) == getpgrp()) {
+    tcsetpgrp(STDIN_FILENO, holder);
+  }
+  const pid_t group = getpgid(child);
+  if (group > 0 && group != getpgrp()) {
+    killpg(group, SIGCONT);
+  } else {
+    kill(child, SIGCONT);
+  }
+}
+
+int Spawn(const std::string& program, const std::string& cwd, const FolderHook& hook,
+          Backend& backend) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
@@ -46,15 +73,23 @@ int Spawn(const std::string& program, const std::string& cwd) {
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
-  std::string arg0 = program;
-  char* argv[] = {arg0.data(), nullptr};  // the empty command line
+  std::vector<std::string> args = {program};  // the empty command line, but for a hook
+  args.insert(args.end(), hook.Arguments().begin(), hook.Arguments().end());
+  std::vector<std::string> env = hook.Environment(environ);
+  const std::vector<char*> argv = Pointers(args), envp = Pointers(env);
   pid_t pid = 0;
-  const int err = posix_spawn(&pid, program.c_str(), &actions, &attr, argv, environ);
+  const int err = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), envp.data());
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   if (err != 0) return SpawnCode(err);
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  for (;;) {
+    int status = 0;
+    if (waitpid(pid, &status, WUNTRACED) < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    if (!WIFSTOPPED(status)) break;
+    StopWithChild(pid, backend);
   }
   return kOk;
 }
@@ -85,15 +120,18 @@ int FindInterpreter(const DriveState& drives, const Getenv& getenv, std::string&
   return kOk;
 }
 
-int RunInterpreter(const DriveState& drives, const Getenv& getenv, Backend& backend,
+int RunInterpreter(DriveState& drives, const Getenv& getenv, Backend& backend,
                    std::string_view leftText) {
   std::string program;
   if (const int code = FindInterpreter(drives, getenv, program)) return code;
   std::string cwd;
   if (drives.CurrentHostDir(drives.CurrentDrive(), cwd) != kOk) return kDriveNotReady;
+  const FolderHook hook(program, getenv);
   backend.Suspend(leftText);
-  const int code = Spawn(program, cwd);
+  const int code = Spawn(program, cwd, hook, backend);
   backend.Resume();
+  // What the user did there stays done; a folder outside every drive leaves ours as it was.
+  if (code == kOk) drives.EnterHostFolder(hook.EndFolder());
   return code;
 }
 

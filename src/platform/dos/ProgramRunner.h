@@ -1,6 +1,7 @@
 // Running the command interpreter (DOS 4Bh): COMSPEC (a DOS path or a host path), else the
-// user's SHELL, else /bin/sh; started directly, with an empty command line, in the host
-// folder of the DOS current directory, while the terminal is given to it.
+// user's SHELL, else /bin/sh; started directly, with an empty command line (but for a hook,
+// FolderHook.h), in the host folder of the DOS current directory, while the terminal is given
+// to it.
 #pragma once
 
 #include <string>
@@ -17,8 +18,10 @@ int FindInterpreter(const DriveState& drives, const Getenv& getenv, std::string&
 
 // 0 once the interpreter ran (whatever it returned); else 2 (not found), 3, 5 (not
 // allowed), 8 (no memory), or 152 when the current directory's folder is gone. `leftText`
-// stays on the terminal's normal screen above the interpreter (Backend::Suspend).
-int RunInterpreter(const DriveState& drives, const Getenv& getenv, Backend& backend,
+// stays on the terminal's normal screen above the interpreter (Backend::Suspend). A stop of
+// the interpreter stops the program with it (Backend::StopWithChild). The folder a known
+// shell ends in becomes the current drive and directory when a drive holds it (FolderHook).
+int RunInterpreter(DriveState& drives, const Getenv& getenv, Backend& backend,
                    std::string_view leftText = {});
 
 }  // namespace tarmelon::dos

@@ -42,6 +42,10 @@ FrameRenderer::FrameRenderer(RenderCaps caps) : caps_(std::move(caps)) {}
 void FrameRenderer::SetSize(int columns, int rows) {
   columns_ = columns;
   rows_ = rows;
+  // An odd column or row to spare goes to the right and the bottom.
+  const bool fits = columns >= kColumns && rows >= kRows;
+  left_ = fits ? (columns - kColumns) / 2 : 0;
+  top_ = fits ? (rows - kRows) / 2 : 0;
   screenKnown_ = false;
   noticeShown_ = false;
   cursorColumn_ = cursorRow_ = 0;
@@ -81,10 +85,35 @@ void FrameRenderer::Paint(std::string& out) {
 }
 
 void FrameRenderer::ClearScreen(std::string& out) {
-  SetStyle(CellStyle{}, out);
+  // The page's own black, where it has colours; a monochrome terminal's black is its own.
+  const bool surround = left_ > 0 || top_ > 0;
+  CellStyle black;
+  if (surround && caps_.depth != ColourDepth::Mono) black.fg = black.bg = 0;
+  SetStyle(black, out);
   out += "\x1b[H\x1b[2J";
   cursorColumn_ = cursorRow_ = 1;
+  if (!(black == CellStyle{}) && !caps_.eraseInBackground) PaintSurround(black, out);
   shadow_.fill(Cell{});
+}
+
+void FrameRenderer::PaintSurround(const CellStyle& black, std::string& out) {
+  const Cell blank{' ', black};
+  const auto run = [&](int column, int row, int count) {
+    if (count <= 0) return;
+    MoveTo(column, row, out);
+    PutRun(blank, count, out);
+  };
+  for (int row = 1; row <= rows_; ++row) {
+    const bool pageRow = row > top_ && row <= top_ + kRows;
+    // The bottom-right cell is left alone where writing it would scroll.
+    const int width = caps_.scrollsAtLastCell && row == rows_ ? columns_ - 1 : columns_;
+    if (!pageRow) {
+      run(1, row, width);
+      continue;
+    }
+    run(1, row, left_);
+    run(left_ + kColumns + 1, row, width - left_ - kColumns);
+  }
 }
 
 void FrameRenderer::PaintNotice(std::string& out) {
@@ -122,8 +151,8 @@ void FrameRenderer::PaintCells(std::string& out) {
       }
     }
     // The bottom-right cell is left alone where writing it would scroll.
-    const int last =
-        caps_.scrollsAtLastCell && row == rows_ && columns_ == kColumns ? kColumns - 1 : kColumns;
+    const bool cornerRow = top_ + row == rows_ && left_ + kColumns == columns_;
+    const int last = caps_.scrollsAtLastCell && cornerRow ? kColumns - 1 : kColumns;
     Cell* shown = &shadow_[static_cast<std::size_t>((row - 1) * kColumns)];
     for (int column = 1; column <= last;) {
       const auto i = static_cast<std::size_t>(column - 1);
@@ -138,7 +167,7 @@ void FrameRenderer::PaintCells(std::string& out) {
                shown[i + static_cast<std::size_t>(count)])) {
         ++count;
       }
-      MoveTo(column, row, out);
+      MoveTo(left_ + column, top_ + row, out);
       SetStyle(line[i].style, out);
       PutRun(line[i], count, out);
       for (int k = 0; k < count; ++k) shown[i + static_cast<std::size_t>(k)] = line[i];
@@ -182,7 +211,8 @@ void FrameRenderer::PlaceCursor(std::string& out) {
     SetLook(CursorLook::Hidden, out);
     return;
   }
-  MoveTo(std::clamp(c.column + 1, 1, kColumns), std::clamp(c.row + 1, 1, kRows), out);
+  MoveTo(left_ + std::clamp(c.column + 1, 1, kColumns), top_ + std::clamp(c.row + 1, 1, kRows),
+         out);
   SetLook(c.startLine == 0 ? CursorLook::Block : CursorLook::Underline, out);
 }
 

@@ -28,18 +28,26 @@ struct RenderCaps {
   bool repeat = false;
   bool repeatAny = false;  // beyond ASCII: not every terminal that repeats does (TerminalProbe)
   bool eraseBlanks = false;
+  bool eraseInBackground = false;  // erasing takes the current background colour (bce)
 };
 
 class FrameRenderer {
  public:
   explicit FrameRenderer(RenderCaps caps);
 
-  // The terminal's size. Forgets what it shows: the next frame is painted whole.
+  // The terminal's size. Forgets what it shows: the next frame is painted whole, the page in
+  // the middle of a larger terminal.
   void SetSize(int columns, int rows);
+  // How far the page's top-left cell lies from the terminal's: columns and rows before it.
+  int PageLeft() const { return left_; }
+  int PageTop() const { return top_; }
   // The terminal's screen, attributes and cursor are unknown (a child process had it).
   void Invalidate();
-  // What the terminal was found to repeat.
-  void SetRepeatsAny(bool any) { caps_.repeatAny = any; }
+  // What the terminal was found to repeat, whatever its description says.
+  void SetRepeats(bool ascii, bool any) {
+    caps_.repeat = ascii;
+    caps_.repeatAny = any;
+  }
 
   // Appends what takes the terminal from what it shows to `frame`.
   void Render(const Frame& frame, std::string& out);
@@ -57,6 +65,7 @@ class FrameRenderer {
 
   void Paint(std::string& out);
   void PaintNotice(std::string& out);
+  void PaintSurround(const CellStyle& black, std::string& out);
   void PaintCells(std::string& out);
   void PlaceCursor(std::string& out);
   void SetLook(CursorLook look, std::string& out);
@@ -65,10 +74,12 @@ class FrameRenderer {
   void Put(std::uint8_t ch, std::string& out);
   // Writes `count` cells alike from the cursor on, in fewer bytes where the terminal can.
   void PutRun(const Cell& cell, int count, std::string& out);
+  // Blanks the terminal; around a centred page, in black.
   void ClearScreen(std::string& out);
 
   RenderCaps caps_;
   int columns_ = kColumns, rows_ = kRows;
+  int left_ = 0, top_ = 0;
 
   PageBytes page_{};
   Frame frame_;
@@ -78,7 +89,7 @@ class FrameRenderer {
   bool screenKnown_ = false;
   bool noticeShown_ = false;
   std::array<Cell, kColumns * kRows> shadow_{};
-  int cursorColumn_ = 0, cursorRow_ = 0;  // 0: unknown
+  int cursorColumn_ = 0, cursorRow_ = 0;  // the terminal's cell; 0: unknown
   bool styleKnown_ = false;
   CellStyle style_;
   bool lineSet_ = false;

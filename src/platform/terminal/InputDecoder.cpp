@@ -314,15 +314,26 @@ void InputDecoder::Mouse(int code, int column, int row, bool release,
   if (code < 0 || (code & (64 | 128)) != 0) return;      // the wheel and extra buttons
   static constexpr std::uint8_t kBit[4] = {1, 4, 2, 0};  // left, middle, right, X10 release
   const std::uint8_t bit = kBit[code & 3];
+  const int pageColumn = column - left_, pageRow = row - top_;
+  const bool inside = pageColumn >= 1 && pageColumn <= kColumns && pageRow >= 1 && pageRow <= kRows;
   if ((code & 32) == 0) {
     if (!release) {
       held_ |= bit;
+      if (!inside) pressedOutside_ |= bit;
     } else {
       held_ = bit == 0 ? 0 : static_cast<std::uint8_t>(held_ & ~bit);
     }
   }
-  out.push_back(
-      InputEvent::Mouse(std::clamp(column, 1, kColumns), std::clamp(row, 1, kRows), held_));
+  pressedOutside_ &= held_;
+  const auto buttons = static_cast<std::uint8_t>(held_ & ~pressedOutside_);
+  if (inside) {
+    column_ = pageColumn;
+    row_ = pageRow;
+  } else if (buttons == reported_) {
+    return;  // the pointer has left the page: nothing the page sees has changed
+  }
+  reported_ = buttons;
+  out.push_back(InputEvent::Mouse(column_, row_, buttons));
 }
 
 }  // namespace tarmelon

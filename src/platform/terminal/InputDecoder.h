@@ -32,6 +32,14 @@ class InputDecoder {
   // When Expire has something to resolve; -1 when nothing waits.
   std::int64_t DeadlineMs() const;
 
+  // Where the page's top-left cell lies on the terminal: mouse reports are taken to the
+  // page's cells. Outside the page the pointer stays where it left the page, and a button
+  // pressed there is no press of the page's until it is released.
+  void SetPageOrigin(int left, int top) {
+    left_ = left;
+    top_ = top;
+  }
+
   std::size_t PendingBytes() const { return pending_.size(); }
   std::uint8_t HeldButtons() const { return held_; }
 
@@ -61,6 +69,10 @@ class InputDecoder {
   bool stringEsc_ = false;
   std::int64_t lastByteMs_ = 0;
   std::uint8_t held_ = 0;
+  int left_ = 0, top_ = 0;
+  std::uint8_t pressedOutside_ = 0;
+  std::uint8_t reported_ = 0;
+  int column_ = 1, row_ = 1;  // the page's cell last reported
 };
 
 }  // namespace tarmelon

@@ -165,18 +165,19 @@ void TerminalBackend::Enter() {
   Write(enter);
   terminal_restore::Arm(kOut, kIn, original_, restoreBytes_);
   fullScreen_ = true;
+  UpdateSize();
   if (!probed_) {
     probed_ = true;
-    // Where the description promises repeats, whether they hold beyond ASCII; the answer
-    // comes within a round trip, and no answer in a quarter of a second counts as no.
-    const Glyph& shade = caps_.render.glyphs[0xB0];
-    if (caps_.render.repeat && shade.length > 1) {
-      std::string typed;
-      renderer_.SetRepeatsAny(RepeatsAnyCharacter(kIn, kOut, shade.Text(), typed, 250));
-      decoder_.Feed(typed, NowMs(), typedDuringProbe_);
+    // Whether the terminal repeats, and beyond ASCII: descriptions of terminals that do
+    // (tmux-256color, screen-256color) may not say so, and some that say so only repeat
+    // ASCII. The answer comes within a round trip; without one in a quarter of a second the
+    // description stands, for ASCII only.
+    std::string typed;
+    if (const auto answer = ProbeRepeat(kIn, kOut, caps_.render.glyphs[0xB0].Text(), typed, 250)) {
+      renderer_.SetRepeats(answer->ascii, answer->any);
     }
+    decoder_.Feed(typed, NowMs(), typedDuringProbe_);
   }
-  UpdateSize();
   renderer_.Invalidate();
 }
 
@@ -203,9 +204,13 @@ void TerminalBackend::Repaint() {
   Write(out_);
 }
 
-void TerminalBackend::UpdateSize() {
+bool TerminalBackend::UpdateSize() {
   const winsize ws = TerminalSize(kOut);
+  if (ws.ws_col == size_.ws_col && ws.ws_row == size_.ws_row) return false;
+  size_ = ws;
   renderer_.SetSize(ws.ws_col, ws.ws_row);
+  decoder_.SetPageOrigin(renderer_.PageLeft(), renderer_.PageTop());
+  return true;
 }
 
 void TerminalBackend::HandleSignals() {
@@ -228,10 +233,7 @@ void TerminalBackend::HandleSignals() {
     renderer_.Invalidate();
     Repaint();
   }
-  if (terminal_signals::TakeResized() && fullScreen_) {
-    UpdateSize();
-    Repaint();
-  }
+  if (terminal_signals::TakeResized() && fullScreen_ && UpdateSize()) Repaint();
 }
 
 void TerminalBackend::Wait(std::int64_t deadlineMs, std::vector<InputEvent>& out) {
@@ -285,6 +287,9 @@ void TerminalBackend::ReadInput(std::vector<InputEvent>& out) {
   char buffer[4096];
   const ssize_t n = read(kIn, buffer, sizeof buffer);
   if (n > 0) {
+    // A resize whose signal has yet to come: the mouse reports already count on the page
+    // where it now stands.
+    if (UpdateSize()) Repaint();
     decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), NowMs(), out);
   } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
     // The terminal is gone: end as a hang-up would. Sent to the process, not to this thread,
@@ -341,6 +346,10 @@ void TerminalBackend::Resume() {
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
   }
   if (resumeFullScreen_) Enter();
+}
+
+void TerminalBackend::StopWithChild() {
+  terminal_signals::StopProcess();
 }
 
 void TerminalBackend::Write(std::string_view bytes) const {

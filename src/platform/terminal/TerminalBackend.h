@@ -3,6 +3,7 @@
 // that ends before it draws anything never touches the screen.
 #pragma once
 
+#include <sys/ioctl.h>
 #include <termios.h>
 
 #include <memory>
@@ -47,6 +48,7 @@ class TerminalBackend final : public Backend {
   void Bell() override;
   void Suspend(std::string_view leftText) override;
   void Resume() override;
+  void StopWithChild() override;
 
  private:
   TerminalBackend(const termios& original, TerminalCaps caps, bool utf8, std::int64_t escDelayMs);
@@ -56,7 +58,8 @@ class TerminalBackend final : public Backend {
   // Acts on the signals' flags: a stop request, a continue, a new size.
   void HandleSignals();
   void Repaint();
-  void UpdateSize();
+  // Takes the terminal's size where it has changed; true then.
+  bool UpdateSize();
   void ReadInput(std::vector<InputEvent>& out);
   void Write(std::string_view bytes) const;
 
@@ -70,6 +73,7 @@ class TerminalBackend final : public Backend {
   TerminalSpeaker speaker_;
   std::string restoreBytes_;
   std::string out_;
+  winsize size_{};
   bool fullScreen_ = false;
   bool suspended_ = false;
   bool resumeFullScreen_ = false;

@@ -108,7 +108,8 @@ bool LoadTerminalCaps(int fd, bool utf8, TerminalCaps& caps, std::string& error)
   // Only in their standard forms, which the renderer writes itself.
   const std::string rep = Str("rep"), ech = Str("ech");
   r.repeat = rep.find("\x1b[") != std::string::npos && rep.ends_with("db");
-  r.eraseBlanks = ech == "\x1b[%p1%dX" && tigetflag("bce") > 0;
+  r.eraseInBackground = tigetflag("bce") > 0;
+  r.eraseBlanks = ech == "\x1b[%p1%dX" && r.eraseInBackground;
   r.cursorHide = Or(Str("civis"), "\x1b[?25l");
   r.cursorShow = Or(Str("cnorm"), "\x1b[?25h");
   r.cursorVeryVisible = Str("cvvis");

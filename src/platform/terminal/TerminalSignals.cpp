@@ -6,7 +6,9 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 
+#include "PrivateFolders.h"
 #include "TerminalRestore.h"
 
 namespace tarmelon::terminal_signals {
@@ -68,17 +70,14 @@ void* Wait(void*) {
     const int sig = sigwaitinfo(&waited, &info);
     if (sig < 0) continue;
     if (quitting.load()) return nullptr;
-    if (childHasTerminal.load()) {
-      // The child's job: Ctrl-C and Ctrl-\ went to it as well, Ctrl-Z stopped it.
-      if (sig == SIGINT || sig == SIGQUIT) continue;
-      if (sig == SIGTSTP) {
-        kill(getpid(), SIGSTOP);
-        continue;
-      }
-    }
+    // The child's job: Ctrl-C and Ctrl-\ went to it as well. A stop is the child's to take:
+    // the program stops when the child does (see Backend::StopWithChild), so that it is
+    // never stopped twice for one stop, nor alone while the child keeps the terminal.
+    if (childHasTerminal.load() && (sig == SIGINT || sig == SIGQUIT || sig == SIGTSTP)) continue;
     for (int t : kTerminations) {
       if (sig == t) {
         terminal_restore::RestoreFromAnotherThread();
+        private_folders::RemoveAll();
         DieBy(sig);
       }
     }
@@ -149,6 +148,11 @@ void StopProcess() {
   sigset_t one;
   sigemptyset(&one);
   sigaddset(&one, SIGTSTP);
+  // A stop on its way to the process (the terminal's, for a child that stopped with us) is
+  // this same stop: once unblocked it would stop us, and the raise again after the continue.
+  const timespec now{};
+  while (sigtimedwait(&one, nullptr, &now) == SIGTSTP) {
+  }
   pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
   raise(SIGTSTP);
   pthread_sigmask(SIG_BLOCK, &one, nullptr);

@@ -10,8 +10,7 @@ namespace tarmelon::terminal_signals {
 void Install(int wakeFd);
 void Uninstall();
 
-// While a child has the terminal, the keys that interrupt and quit are its own, and a stop
-// from the terminal stops the program along with it.
+// While a child has the terminal, the keys that interrupt, quit and stop are its own.
 void ChildHasTerminal(bool has);
 
 bool TakeResized();

@@ -16,6 +16,19 @@ bool Resolvable(double low, double high) {
   return high - low >= kNarrowestRange * std::max(std::fabs(low), std::fabs(high));
 }
 
+std::vector<std::string> TextsOf(std::span<const double> numbers, int digits) {
+  std::vector<std::string> texts;
+  for (double v : numbers) texts.push_back(NumberText(v, digits));
+  return texts;
+}
+
+bool Apart(const std::vector<std::string>& texts) {
+  for (std::size_t i = 1; i < texts.size(); ++i) {
+    if (texts[i] == texts[i - 1]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 double NiceStep(double rough) {
@@ -26,19 +39,36 @@ double NiceStep(double rough) {
   return 10 * power;
 }
 
-Histogram MakeHistogram(std::span<const double> sorted) {
+int SturgesClasses(int n) {
+  return static_cast<int>(std::ceil(std::log2(static_cast<double>(n)))) + 1;
+}
+
+std::optional<Histogram> MakeHistogram(std::span<const double> sorted, int classes) {
   Histogram h;
   const double low = sorted.front(), high = sorted.back();
-  const int classes =
-      low == high ? 1
-                  : static_cast<int>(std::ceil(std::log2(static_cast<double>(sorted.size())))) + 1;
+  if (low == high) {
+    const std::string text = NumberText(low);
+    return Histogram{{low, high}, {text, text}, {static_cast<int>(sorted.size())}};
+  }
   const double width = (high - low) / classes;
-  for (int i = 0; i < classes; ++i) h.bounds.push_back(std::min(low + width * i, high));
+  std::vector<double> exact;
+  for (int i = 0; i < classes; ++i) exact.push_back(std::min(low + width * i, high));
+  exact.push_back(high);
+  // An end that 15 digits cannot hold (0,1 + 0,2) takes the fewest digits that tell apart.
+  std::optional<std::vector<std::string>> apart;
+  for (int digits = 3; digits <= 15 && h.texts.empty(); ++digits) {
+    std::vector<std::string> texts = TextsOf(exact, digits);
+    if (!Apart(texts)) continue;
+    if (!apart) apart = texts;
+    if (TextValue(texts.front()) <= low && TextValue(texts.back()) >= high) h.texts = texts;
+  }
+  if (!apart) return std::nullopt;
+  if (h.texts.empty()) h.texts = *apart;
+  h.bounds.push_back(low);
+  for (std::size_t i = 1; i + 1 < h.texts.size(); ++i) h.bounds.push_back(TextValue(h.texts[i]));
   h.bounds.push_back(high);
   h.counts.assign(static_cast<std::size_t>(classes), 0);
   for (double v : sorted) {
-    // The class by its bounds, so that a value on a bound never falls on the wrong side of
-    // the label that shows it.
     const auto above = std::upper_bound(h.bounds.begin() + 1, h.bounds.end() - 1, v);
     ++h.counts[static_cast<std::size_t>(above - (h.bounds.begin() + 1))];
   }
@@ -84,11 +114,8 @@ int ColumnOf(double value, double low, double high, int first, int last) {
 
 std::optional<std::vector<std::string>> DistinctTexts(std::span<const double> numbers) {
   for (int digits = 3; digits <= 15; ++digits) {
-    std::vector<std::string> texts;
-    for (double v : numbers) texts.push_back(NumberText(v, digits));
-    bool distinct = true;
-    for (std::size_t i = 1; i < texts.size(); ++i) distinct = distinct && texts[i] != texts[i - 1];
-    if (distinct) return texts;
+    std::vector<std::string> texts = TextsOf(numbers, digits);
+    if (Apart(texts)) return texts;
   }
   return std::nullopt;
 }

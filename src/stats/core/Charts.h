@@ -14,14 +14,21 @@ namespace tarmelon::statistics {
 // The smallest 1, 2 or 5 times a power of ten that is at least `rough` (> 0).
 double NiceStep(double rough);
 
-// Sturges' classes, ceil(log2 n) + 1 of them, of equal width from the minimum to the
-// maximum; a value on a bound belongs to the class above it, the maximum to the last class.
-// All values equal: one class.
+// Sturges' number of classes for n values, ceil(log2 n) + 1.
+int SturgesClasses(int n);
+
+// Classes of equal width from the minimum to the maximum, their bounds printed with the
+// fewest significant digits (3 to 15) that tell them apart and keep the minimum and the
+// maximum inside. A value on a bound belongs to the class above it, the maximum to the last
+// class; the inner bounds are the numbers their texts say, so that each value lands in the
+// class whose label holds it. All values equal: one class.
 struct Histogram {
-  std::vector<double> bounds;  // classes + 1
+  std::vector<double> bounds;      // classes + 1
+  std::vector<std::string> texts;  // the bounds as printed
   std::vector<int> counts;
 };
-Histogram MakeHistogram(std::span<const double> sorted);
+// None when 15 digits do not tell the bounds apart.
+std::optional<Histogram> MakeHistogram(std::span<const double> sorted, int classes);
 
 // Tukey's box, from the table's quartiles: whiskers reach the furthest values within 1.5
 // interquartile ranges of the box; values beyond them are outliers.

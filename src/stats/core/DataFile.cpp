@@ -18,6 +18,60 @@ std::string FormatDataFile(std::span<const double> values) {
   return out;
 }
 
+std::string FormatPairFile(std::span<const Pair> pairs) {
+  std::string out = "# Tarmelon: tabla de pares x;y, un par por linea\r\n";
+  for (const Pair& p : pairs) {
+    char buffer[64];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer, p.x).ptr;
+    *end++ = ';';
+    out.append(buffer, std::to_chars(end, buffer + sizeof buffer, p.y).ptr);
+    out += "\r\n";
+  }
+  return out;
+}
+
+namespace {
+
+// A line of pairs in its two parts: at its semicolons, or else at its runs of blanks.
+std::vector<std::string_view> Parts(std::string_view line) {
+  std::vector<std::string_view> parts;
+  const bool semicolons = line.find(';') != std::string_view::npos;
+  const std::string_view separators = semicolons ? ";" : " \t";
+  line = TrimBlanks(line);
+  while (!line.empty() || (semicolons && !parts.empty())) {
+    const std::size_t end = line.find_first_of(separators);
+    parts.push_back(TrimBlanks(line.substr(0, end)));
+    if (end == std::string_view::npos) break;
+    line = semicolons ? line.substr(end + 1) : TrimBlanks(line.substr(end));
+  }
+  return parts;
+}
+
+DataFileError ReadNumber(std::string_view text, std::vector<double>& out) {
+  const ParsedNumber parsed = ParseNumber(text);
+  if (parsed.error == InputError::kOutOfRange ||
+      (parsed.error == InputError::kNone && std::fabs(parsed.value) > kTableValueLimit)) {
+    return DataFileError::kOutOfRange;
+  }
+  if (parsed.error != InputError::kNone) return DataFileError::kBadValue;
+  out.push_back(parsed.value);
+  return DataFileError::kNone;
+}
+
+}  // namespace
+
+DataFileError DataFileReader::ReadNumbers(std::vector<double>& out) const {
+  if (TrimBlanks(line_).empty()) return DataFileError::kNone;
+  if (numbers_ == 1) return ReadNumber(line_, out);
+  const std::vector<std::string_view> parts = Parts(line_);
+  for (std::string_view part : parts) {
+    if (const DataFileError error = ReadNumber(part, out); error != DataFileError::kNone) {
+      return part.empty() ? DataFileError::kWrongCount : error;
+    }
+  }
+  return parts.size() == numbers_ ? DataFileError::kNone : DataFileError::kWrongCount;
+}
+
 void DataFileReader::Feed(std::string_view bytes) {
   for (char c : bytes) {
     if (Done()) return;
@@ -53,15 +107,13 @@ void DataFileReader::Fail(DataFileError error) {
 }
 
 void DataFileReader::EndLine() {
-  const ParsedNumber parsed = ParseNumber(line_);
-  if (parsed.error == InputError::kOutOfRange ||
-      (parsed.error == InputError::kNone && std::fabs(parsed.value) > kTableValueLimit)) {
-    return Fail(DataFileError::kOutOfRange);
+  std::vector<double> numbers;
+  if (const DataFileError error = ReadNumbers(numbers); error != DataFileError::kNone) {
+    return Fail(error);
   }
-  if (parsed.error == InputError::kNotNumber) return Fail(DataFileError::kBadValue);
-  if (parsed.error == InputError::kNone) {
-    if (result_.values.size() == capacity_) return Fail(DataFileError::kTooManyValues);
-    result_.values.push_back(parsed.value);
+  if (!numbers.empty()) {
+    if (result_.values.size() == capacity_ * numbers_) return Fail(DataFileError::kTooManyValues);
+    result_.values.insert(result_.values.end(), numbers.begin(), numbers.end());
   }
   line_.clear();
   inComment_ = false;

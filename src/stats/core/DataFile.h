@@ -6,6 +6,10 @@
 //   comment.
 // The module writes a comment line and then each value in the shortest form that reads back
 // as the same double, with a point, each line ended by CR LF.
+//
+// The pairs table's text file follows the same rules, with two numbers a line, x then y,
+// parted by a semicolon or by blanks and tabs ("1,5;2", "1.5 2", "1,5 ; 2"). The module
+// writes x;y.
 #pragma once
 
 #include <cstddef>
@@ -14,29 +18,35 @@
 #include <string_view>
 #include <vector>
 
+#include "Pairs.h"
+
 namespace tarmelon::statistics {
 
 std::string FormatDataFile(std::span<const double> values);
+std::string FormatPairFile(std::span<const Pair> pairs);
 
 enum class DataFileError {
   kNone,
   kBadValue,       // a line that is not a number, or too long
   kOutOfRange,     // a number beyond the table's limit
-  kTooManyValues,  // more values than the table holds
+  kTooManyValues,  // more lines of values than the table holds
   kNoValues,
+  kWrongCount,  // a line of pairs without two numbers
 };
 
 struct DataFileResult {
   DataFileError error = DataFileError::kNone;
-  int line = 0;      // of the error
-  std::string text;  // the offending line, up to 40 characters
-  std::vector<double> values;
+  int line = 0;                // of the error
+  std::string text;            // the offending line, up to 40 characters
+  std::vector<double> values;  // a line's numbers one after the other
 };
 
-// Reads a file block by block, as it arrives; it needs nothing more once Done().
+// Reads a file of `numbers` values a line (1 or 2), at most `capacity` lines of them, block
+// by block as it arrives; it needs nothing more once Done().
 class DataFileReader {
  public:
-  explicit DataFileReader(std::size_t capacity) : capacity_(capacity) {}
+  explicit DataFileReader(std::size_t capacity, std::size_t numbers = 1)
+      : capacity_(capacity), numbers_(numbers) {}
   void Feed(std::string_view bytes);
   bool Done() const { return ended_ || result_.error != DataFileError::kNone; }
   DataFileResult Finish();
@@ -45,9 +55,12 @@ class DataFileReader {
   static constexpr std::size_t kLongestLine = 256;
   static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   void EndLine();
+  // The line's numbers, or the error that refuses it; none for a line without one.
+  DataFileError ReadNumbers(std::vector<double>& out) const;
   void Fail(DataFileError error);
 
   std::size_t capacity_;
+  std::size_t numbers_;
   DataFileResult result_;
   std::string line_;
   bool atStart_ = true;  // the bytes so far may be a byte-order mark

@@ -35,11 +35,11 @@ Decimal FromScientific(std::string_view text) {
   return d;
 }
 
-std::string Render(const Decimal& d) {
+std::string Render(const Decimal& d, bool scientific = false) {
   std::string out = d.negative ? "-" : "";
   const std::string& g = d.digits;
   if (g == "0") return "0";
-  if (d.exponent >= 15 || d.exponent < -5) {
+  if (scientific || d.exponent >= 15 || d.exponent < -5) {
     out += g[0];
     if (g.size() > 1) out += "," + g.substr(1);
     return out + "E" + (d.exponent < 0 ? "-" : "+") + std::to_string(std::abs(d.exponent));
@@ -64,7 +64,20 @@ std::string Scientific(double value, int precision) {
 
 std::string NumberText(double value, int significant) {
   if (value == 0) return "0";  // negative zero too
-  return Render(FromScientific(Scientific(value, significant - 1)));
+  const std::string rounded = Scientific(value, significant - 1);
+  const Decimal d = FromScientific(rounded);
+  // Fixed notation would fill the integer digits rounded away with zeros, as if exact.
+  double back = 0;
+  std::from_chars(rounded.data(), rounded.data() + rounded.size(), back);
+  return Render(d, d.exponent >= significant && back != value);
+}
+
+double TextValue(std::string_view text) {
+  std::string plain(text);
+  std::replace(plain.begin(), plain.end(), ',', '.');
+  double value = 0;
+  std::from_chars(plain.data(), plain.data() + plain.size(), value);
+  return value;
 }
 
 std::string ValueText(double value) {

@@ -7,8 +7,13 @@
 
 namespace tarmelon::statistics {
 
-// Rounded to `significant` digits (1..17), trailing zeros dropped: 0,24609375.
+// Rounded to `significant` digits (1..17), trailing zeros dropped: 0,24609375. A number
+// with more integer digits than that, and not exactly what the digits say, is written in
+// scientific notation: 333333333333333,3 to 6 digits is 3,33333E+14, 1E+14 stays 100000000000000.
 std::string NumberText(double value, int significant = 15);
+
+// The value a text of NumberText stands for, to the nearest double.
+double TextValue(std::string_view text);
 
 // The shortest text that reads back as the same value: what was typed comes back.
 std::string ValueText(double value);

@@ -33,13 +33,63 @@ std::vector<double> Modes(std::span<const double> sorted, int& count) {
   return modes;
 }
 
-}  // namespace
+// The product kept as a mantissa and a power of two, so that no value's size overflows it.
+std::optional<double> GeometricMean(std::span<const double> sorted) {
+  if (sorted.front() <= 0) return std::nullopt;
+  double mantissa = 1;
+  long long exponent = 0;
+  for (double v : sorted) {
+    int e = 0, m = 0;
+    mantissa = std::frexp(mantissa * std::frexp(v, &e), &m);
+    exponent += e + m;
+  }
+  const auto n = static_cast<long long>(sorted.size());
+  const long long whole = exponent >= 0 ? exponent / n : -((-exponent + n - 1) / n);
+  const double rest = static_cast<double>(exponent - whole * n) / static_cast<double>(n);
+  return std::ldexp(std::pow(mantissa, 1.0 / static_cast<double>(n)) * std::exp2(rest),
+                    static_cast<int>(whole));
+}
 
-double Quantile(std::span<const double> sorted, double p) {
-  const double h = static_cast<double>(sorted.size() - 1) * p;
+// Relative to the smallest value, so that the reciprocal of a tiny value does not overflow.
+std::optional<double> HarmonicMean(std::span<const double> sorted) {
+  const double smallest = sorted.front();
+  if (smallest <= 0) return std::nullopt;
+  CompensatedSum shares;
+  for (double v : sorted) shares.Add(smallest / v);
+  return smallest * (static_cast<double>(sorted.size()) / shares.Total());
+}
+
+// From the deviations scaled by a power of two, less their own mean, and the scaled variance.
+void Shape(std::span<const double> deviations, double variance, TableSummary& s) {
+  const auto n = static_cast<double>(deviations.size());
+  if (deviations.size() < 3 || variance == 0) return;
+  const double shift = Sum(deviations) / n, deviation = std::sqrt(variance);
+  CompensatedSum cubes, fourths;
+  for (double d : deviations) {
+    const double z = (d - shift) / deviation;
+    cubes.Add(z * z * z);
+    fourths.Add(z * z * z * z);
+  }
+  s.skewness = n / ((n - 1) * (n - 2)) * cubes.Total();
+  if (deviations.size() < 4) return;
+  s.kurtosis = n * (n + 1) / ((n - 1) * (n - 2) * (n - 3)) * fourths.Total() -
+               3 * (n - 1) * (n - 1) / ((n - 2) * (n - 3));
+}
+
+double At(std::span<const double> sorted, double h) {
   const auto below = static_cast<std::size_t>(std::floor(h));
   if (below + 1 >= sorted.size()) return sorted.back();
   return sorted[below] + (h - static_cast<double>(below)) * (sorted[below + 1] - sorted[below]);
+}
+
+}  // namespace
+
+double Percentile(std::span<const double> sorted, double percent) {
+  return At(sorted, static_cast<double>(sorted.size() - 1) * percent / 100);
+}
+
+double Quantile(std::span<const double> sorted, double p) {
+  return At(sorted, static_cast<double>(sorted.size() - 1) * p);
 }
 
 TableSummary Summarise(std::span<const double> values) {
@@ -75,7 +125,11 @@ TableSummary Summarise(std::span<const double> values) {
     const double mean = std::ldexp(s.mean, -exponent);
     const double ratio = mean != 0 ? deviation / std::fabs(mean) : 0;
     if (mean != 0 && std::isfinite(ratio * 100)) s.variation = ratio;
+    s.standardError = std::ldexp(deviation / std::sqrt(n), exponent);
+    Shape(scaled, squares / (n - 1), s);
   }
+  s.geometricMean = GeometricMean(sorted);
+  s.harmonicMean = HarmonicMean(sorted);
   s.firstQuartile = Quantile(sorted, 0.25);
   s.thirdQuartile = Quantile(sorted, 0.75);
   return s;

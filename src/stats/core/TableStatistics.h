@@ -24,6 +24,15 @@ struct TableSummary {
   // The sample standard deviation over the absolute value of the mean; needs both, and a
   // mean not so near 0 that the ratio overflows.
   std::optional<double> variation;
+  // s / sqrt(n); needs two values.
+  std::optional<double> standardError;
+  // Sample-adjusted, as a spreadsheet's SKEW and KURT (excess kurtosis), with z = (x - mean)/s:
+  //   skewness = n/((n-1)(n-2)) sum z^3                                  (n >= 3)
+  //   kurtosis = n(n+1)/((n-1)(n-2)(n-3)) sum z^4 - 3(n-1)^2/((n-2)(n-3))  (n >= 4)
+  // Neither when all values are equal.
+  std::optional<double> skewness, kurtosis;
+  // For positive values only: the n-th root of the product, and n over the sum of 1/x.
+  std::optional<double> geometricMean, harmonicMean;
 };
 
 // Values are finite and at most kTableValueLimit in size, so no sum or square overflows.
@@ -34,5 +43,8 @@ TableSummary Summarise(std::span<const double> values);
 
 // The quartile p (0 <= p <= 1) of sorted values, by the interpolation above.
 double Quantile(std::span<const double> sorted, double p);
+// The same for a percentage (0 <= percent <= 100), with its position exact where it is whole:
+// the 30th percentile of 11 values is x(4).
+double Percentile(std::span<const double> sorted, double percent);
 
 }  // namespace tarmelon::statistics

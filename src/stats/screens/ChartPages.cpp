@@ -14,13 +14,6 @@ namespace {
 // The graphics library's "general error" code, for a chart whose scale cannot be drawn.
 constexpr std::int16_t kGraphicsError = -11;
 
-void ChartFailure(std::string_view why) {
-  Kit().graphErrorBox(kGraphicsError, 3);
-  Write(4, 8, FigureColours(), "No se puede dibujar la gráfica:"_cp);
-  Write(4, 10, WindowColours(), why);
-  Write(4, 12, WindowColours(), "Las cifras de la página 1 siguen siendo válidas."_cp);
-}
-
 void Centred(int column, int row, Colours colours, std::string_view text) {
   const int at =
       std::clamp(column - static_cast<int>(text.size()) / 2, 2, 80 - static_cast<int>(text.size()));
@@ -38,58 +31,70 @@ std::string ClassLabel(std::string_view from, std::string_view to, bool last) {
   return Join({"[", from, "; ", to, last ? "]" : ")"});
 }
 
-// None when 15 digits do not tell the classes' bounds apart.
-std::optional<std::vector<std::string>> ClassLabels(const Histogram& h) {
-  if (h.counts.size() == 1) {
-    const std::string v = NumberText(h.bounds.front());
-    return std::vector<std::string>{ClassLabel(v, v, true)};
+}  // namespace
+
+void PageFailure(std::string_view why, bool chart) {
+  if (chart) Kit().graphErrorBox(kGraphicsError, 3);
+  Write(4, 8, FigureColours(),
+        chart ? "No se puede dibujar la gráfica:"_cp : "No se pueden formar las clases:");
+  Write(4, 10, WindowColours(), why);
+  Write(4, 12, WindowColours(), "Las cifras de la página 1 siguen siendo válidas."_cp);
+}
+
+std::optional<Histogram> ClassesOnPage(const ResultsState& state, bool chart) {
+  const TableSummary& s = state.summary;
+  const int classes = state.classes > 0 ? state.classes : SturgesClasses(s.count);
+  std::optional<Histogram> h = MakeHistogram(s.sorted, classes);
+  if (!h) {
+    PageFailure("los valores están demasiado juntos para separar sus clases."_cp, chart);
+    return h;
   }
-  const auto texts = DistinctTexts(h.bounds);
-  if (!texts) return std::nullopt;
+  const std::size_t made = h->counts.size();
+  Write(3, 3, WindowColours(),
+        Join({"Clases (", state.classes > 0 ? "elegidas" : "regla de Sturges",
+              "): ", std::to_string(made), ", de ancho ",
+              NumberText((h->bounds.back() - h->bounds.front()) / static_cast<double>(made), 6)}));
+  return h;
+}
+
+std::vector<std::string> ClassLabels(const Histogram& h) {
   std::vector<std::string> labels;
-  for (std::size_t i = 0; i + 1 < texts->size(); ++i) {
-    labels.push_back(ClassLabel((*texts)[i], (*texts)[i + 1], i + 2 == texts->size()));
+  for (std::size_t i = 0; i + 1 < h.texts.size(); ++i) {
+    labels.push_back(ClassLabel(h.texts[i], h.texts[i + 1], i + 2 == h.texts.size()));
   }
   return labels;
 }
 
-}  // namespace
-
-void HistogramPage(std::span<const double> sorted) {
-  const Histogram h = MakeHistogram(sorted);
-  const auto labels = ClassLabels(h);
-  if (!labels) {
-    ChartFailure("los valores están demasiado juntos para separar sus clases."_cp);
-    return;
-  }
-  const int classes = static_cast<int>(h.counts.size());
+void HistogramPage(const ResultsState& state) {
+  const std::optional<Histogram> classes = ClassesOnPage(state, true);
+  if (!classes) return;
+  const Histogram& h = *classes;
+  const std::vector<std::string> labels = ClassLabels(h);
+  const int count = static_cast<int>(h.counts.size());
   std::size_t widest = 0;
-  for (const std::string& label : *labels) widest = std::max(widest, label.size());
+  for (const std::string& label : labels) widest = std::max(widest, label.size());
   const int axisColumn =
       std::max(kLeastAxisColumn, kFirstLabelColumn + static_cast<int>(widest) + 1);
   const int barCells = kLastBarColumn - axisColumn;
   const Colours c = WindowColours(), figure = FigureColours();
-  Write(3, 3, c,
-        Join({"Clases (regla de Sturges): ", std::to_string(classes), ", de ancho ",
-              NumberText((h.bounds.back() - h.bounds.front()) / classes, 6)}));
   const int most = *std::max_element(h.counts.begin(), h.counts.end());
   const double step = std::max(1.0, NiceStep(most / 4.0));
   const double top = std::ceil(most / step) * step;
-  for (int i = 0; i < classes; ++i) {
+  for (int i = 0; i < count; ++i) {
     const int row = 5 + i;
-    const std::string& label = (*labels)[static_cast<std::size_t>(i)];
+    const std::string& label = labels[static_cast<std::size_t>(i)];
     Write(axisColumn - 1 - static_cast<int>(label.size()), row, c, label);
     Write(axisColumn, row, c, "\xB3");
-    const int count = h.counts[static_cast<std::size_t>(i)];
+    const int held = h.counts[static_cast<std::size_t>(i)];
     // A class that holds any value shows it, however small its share.
     const int halves =
-        count == 0 ? 0 : std::max(1, static_cast<int>(std::lround(count / top * barCells * 2)));
+        held == 0 ? 0 : std::max(1, static_cast<int>(std::lround(held / top * barCells * 2)));
     std::string bar(static_cast<std::size_t>(halves / 2), '\xDB');
     if (halves % 2 != 0) bar.push_back('\xDD');
     if (!bar.empty()) Write(axisColumn + 1, row, figure, bar);
-    Write(axisColumn + 2 + barCells, row, c, std::to_string(count));
+    Write(axisColumn + 2 + barCells, row, c, std::to_string(held));
   }
-  const int axisRow = 5 + classes;
+  const int axisRow = 5 + count;
   std::string axis(static_cast<std::size_t>(barCells + 1), '\xC4');
   axis[0] = '\xC0';
   for (double t = step; t <= top; t += step) {
@@ -136,13 +141,14 @@ std::optional<Scale> BoxScale(double low, double high) {
 
 }  // namespace
 
-void BoxPlotPage(const TableSummary& s) {
+void BoxPlotPage(const ResultsState& state) {
+  const TableSummary& s = state.summary;
   const Colours c = WindowColours(), figure = FigureColours();
   Write(3, 3, c, "La caja va de Q1 a Q3, con la mediana; los bigotes llegan al valor más"_cp);
   Write(3, 4, c, "lejano a menos de 1,5·(Q3 - Q1) de la caja; más allá, los atípicos (*)."_cp);
   const std::optional<Scale> scale = BoxScale(s.minimum, s.maximum);
   if (!scale) {
-    ChartFailure("los valores están demasiado juntos para la escala."_cp);
+    PageFailure("los valores están demasiado juntos para la escala."_cp, true);
     return;
   }
   const BoxFigures b = MakeBox(s);

@@ -1,44 +1,21 @@
 // The counting techniques: n!, n!/(n-r)!, C(n,k), K^n and the sum of combinations.
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "Counting.h"
+#include "DigitPages.h"
 #include "Entries.h"
 #include "FormulaScreen.h"
 #include "Host.h"
-#include "Pager.h"
 
 namespace tarmelon::statistics {
 namespace {
 
 const FieldRule kCount{FieldRule::Kind::kWhole, "n", 0, kCountingLimit};
 
-std::string Figures(std::string_view digits) {
-  return std::to_string(digits.size()) + (digits.size() == 1 ? " cifra" : " cifras");
-}
-
-// Every digit, in groups of ten, sixty to a line with the place of the first.
-void PageDigits(const std::vector<std::pair<std::string, std::string>>& numbers) {
-  std::vector<std::string> lines;
-  for (const auto& [title, digits] : numbers) {
-    lines.push_back(" " + title + " (" + Figures(digits) + "):");
-    for (std::size_t at = 0; at < digits.size(); at += 60) {
-      std::string line = RightAligned(std::to_string(at + 1), 7);
-      for (std::size_t group = at; group < std::min(digits.size(), at + 60); group += 10) {
-        line += " " + digits.substr(group, 10);
-      }
-      lines.push_back(line);
-    }
-    lines.emplace_back();
-  }
-  ShowPaged(lines);
-}
-
 // One exact result over the results' lines; V pages all its digits when it is long.
 bool ShowOne(FormulaScreen& screen, const std::string& title, const BigNatural& value) {
   const std::string digits = value.Decimal();
-  screen.Result(0, title + " (" + Figures(digits) + "):");
+  screen.Result(0, title + " (" + DigitCountText(digits) + "):");
   if (screen.LongNumber(1, 5, digits)) return screen.WaitAfterResult();
   screen.Result(2, "Pulse V para ver todas las cifras, página por página."_cp);
   return screen.WaitAfterResult([&] { PageDigits({{title, digits}}); });
@@ -122,9 +99,9 @@ void CountingTheoryEntry() {
                                   "), i=" + std::to_string(Whole32(*k)) + ".." + std::to_string(n);
     const std::string rightTitle =
         "C(" + std::to_string(n + 1) + "," + std::to_string(Whole32(*k) + 1) + ")";
-    screen.Result(0, leftTitle + " (" + Figures(left) + "):");
+    screen.Result(0, leftTitle + " (" + DigitCountText(left) + "):");
     bool whole = screen.LongNumber(1, 2, left);
-    screen.Result(3, rightTitle + " (" + Figures(right) + "):");
+    screen.Result(3, rightTitle + " (" + DigitCountText(right) + "):");
     whole = screen.LongNumber(4, 2, right) && whole;
     screen.Result(6, sides.sum == sides.closed ? "Los dos lados son iguales."
                                                : "Los dos lados NO son iguales.");

@@ -7,7 +7,9 @@
 #include "DataFile.h"
 #include "Entries.h"
 #include "Host.h"
+#include "PairTable.h"
 #include "Table.h"
+#include "TableChoice.h"
 
 namespace tarmelon::statistics {
 namespace {
@@ -17,9 +19,15 @@ constexpr int kNameColumn = 33, kNameRow = 13, kNameWidth = 36;
 constexpr std::uint8_t kReadOnlyAttribute = 0x01, kDirectoryAttribute = 0x10;
 constexpr int kFileNotFound = 2, kAccessDenied = 5;
 
-// The window of the file dialogs, with its name field.
+// The window of the file dialogs, with the folder that a name without one is in and the
+// name field. A long folder shows its end, where its own name is.
 void DrawDialog(std::string_view title) {
   Window(10, 10, 71, 21, kDialog, title);
+  constexpr std::size_t kFolderWidth = 58 - 9;
+  std::string folder = CurrentFolder();
+  if (folder.size() > kFolderWidth)
+    folder = "..." + folder.substr(folder.size() - kFolderWidth + 3);
+  Write(12, 11, kDialog, Join({"Carpeta: ", folder}));
   Write(12, 13, kDialog, "Nombre del archivo: ");
   Write(12, 21, kDialog, "[Esc]");
 }
@@ -103,7 +111,8 @@ int Replaceable(const std::string& name) {
   return (attributes & (kReadOnlyAttribute | kDirectoryAttribute)) != 0 ? kAccessDenied : 0;
 }
 
-// The whole file under `name`, which is erased again when it cannot be written whole.
+// The whole file under `name`, which is erased again when it cannot be written whole. A name
+// that cannot be created is reported before anything is written.
 bool WriteWhole(const std::string& name, const std::string& text) {
   int handle = -1;
   if (!WithRetry([&] {
@@ -117,50 +126,85 @@ bool WriteWhole(const std::string& name, const std::string& text) {
   return false;
 }
 
-bool EraseIfThere(const std::string& name) {
-  return WithRetry([&] {
-    const int code = Kit().fileErase(name.data(), name.size());
-    return code == kFileNotFound ? 0 : code;
-  });
+bool Rename(const std::string& from, const std::string& to) {
+  return WithRetry(
+      [&] { return Kit().fileRename(from.data(), from.size(), to.data(), to.size()); });
 }
 
-// The values are written to a new file beside the target, which takes the target's place
-// only once it is whole and closed: a failure, such as a full disk, keeps the file that was
-// there. The outcome is shown in the dialog.
-void Save(const std::string& name, const std::vector<double>& values) {
-  std::uint8_t attributes = 0;
-  const bool existed = Exists(name, attributes);
-  const bool asked = existed && (attributes & kDirectoryAttribute) == 0;
-  const bool replaceable = (!asked || AskYesNo("¿Reemplazar El Archivo? "_cp)) &&
-                           WithRetry([&] { return Replaceable(name); });
-  const std::string temporary = replaceable ? TemporaryName(name) : std::string();
-  if (!replaceable || !WriteWhole(temporary, FormatDataFile(values))) {
-    Status("No se han salvado los valores.", existed ? "El archivo queda como estaba." : "");
-    return;
-  }
-  if (!EraseIfThere(name)) {
-    Kit().fileErase(temporary.data(), temporary.size());
+bool EraseWithRetry(const std::string& name) {
+  return WithRetry([&] { return Kit().fileErase(name.data(), name.size()); });
+}
+
+// The new file is written beside the old one, which steps aside under a temporary name
+// until the new one has taken its place: a failure at any step, such as a full disk, puts
+// back the file that was there and leaves nothing else.
+// `saved` says what was saved: "Salvados 3 valores".
+void Replace(const std::string& name, const std::string& text, const std::string& saved) {
+  const std::string written = TemporaryName(name);
+  if (!WriteWhole(written, text)) {
     Status("No se han salvado los valores.", "El archivo queda como estaba.");
     return;
   }
-  if (!WithRetry([&] {
-        return Kit().fileRename(temporary.data(), temporary.size(), name.data(), name.size());
-      })) {
-    Status(existed ? "El archivo anterior se ha borrado; los valores están en:"_cp
-                   : "Los valores se han salvado en otro archivo:",
-           temporary);
+  const std::string aside = TemporaryName(name);
+  if (aside.empty() || !Rename(name, aside)) {
+    Kit().fileErase(written.data(), written.size());
+    Status("No se han salvado los valores.", "El archivo queda como estaba.");
     return;
   }
-  Status(Join({"Salvados ", ValuesText(values.size()), " en:"}), name);
+  if (!Rename(written, name)) {
+    Kit().fileErase(written.data(), written.size());
+    const bool back = Kit().fileRename(aside.data(), aside.size(), name.data(), name.size()) == 0;
+    Status("No se han salvado los valores.",
+           back ? std::string("El archivo queda como estaba.")
+                : Join({"El archivo anterior está en: "_cp, aside}));
+    return;
+  }
+  if (!EraseWithRetry(aside)) {
+    Status(Join({saved, "; el anterior queda en:"}), aside);
+    return;
+  }
+  Status(Join({saved, " en:"}), name);
 }
 
-// The file's values, or none after a failure (reported) or a refusal.
-std::optional<std::vector<double>> Load(const std::string& name) {
+// A new file is written under its own name: one that cannot be created is refused by the
+// create, before anything is written. A name that is no file (a device) or in no folder is
+// refused by the look-up.
+void Save(const std::string& name, const std::string& text, const std::string& saved) {
+  std::uint8_t attributes = 0;
+  int found = 0;
+  if (!WithRetry([&] {
+        found = Kit().fileAttributes(name.data(), name.size(), &attributes);
+        return found == kFileNotFound ? 0 : found;
+      })) {
+    Status("No se han salvado los valores.");
+    return;
+  }
+  if (found == kFileNotFound) {
+    if (!WriteWhole(name, text)) {
+      Status("No se han salvado los valores.");
+      return;
+    }
+    Status(Join({saved, " en:"}), name);
+    return;
+  }
+  const bool asked = (attributes & kDirectoryAttribute) == 0;
+  if ((asked && !AskYesNo("¿Reemplazar El Archivo? "_cp)) ||
+      !WithRetry([&] { return Replaceable(name); })) {
+    Status("No se han salvado los valores.", "El archivo queda como estaba.");
+    return;
+  }
+  Replace(name, text, saved);
+}
+
+// The file's values (x and y one after the other for the pairs), or none after a failure
+// (reported) or a refusal.
+std::optional<std::vector<double>> Load(const std::string& name, TableKind kind) {
+  const bool values = kind == TableKind::kValues;
   int handle = -1;
   if (!WithRetry([&] { return Kit().fileOpen(name.data(), name.size(), 0, &handle); })) {
     return std::nullopt;
   }
-  DataFileReader reader(kTableCapacity);
+  DataFileReader reader(values ? kTableCapacity : kPairCapacity, values ? 1 : 2);
   char block[4096];
   bool read = true;
   while (read && !reader.Done()) {
@@ -186,44 +230,80 @@ std::optional<std::vector<double>> Load(const std::string& name) {
       break;
     case DataFileError::kTooManyValues:
       Message(
-          "El Archivo Tiene Más De 200 Valores"_cp,
-          {Join({"El Valor 201 Está En La Línea "_cp, std::to_string(result.line), "."}), kept});
+          values ? "El Archivo Tiene Más De 200 Valores"_cp
+                 : "El Archivo Tiene Más De 100 Pares"_cp,
+          {Join({values ? "El Valor 201 Está En La Línea "_cp : "El Par 101 Está En La Línea "_cp,
+                 std::to_string(result.line), "."}),
+           kept});
       break;
     case DataFileError::kNoValues:
-      Message("El Archivo No Contiene Valores", {kept});
+      Message(values ? "El Archivo No Contiene Valores" : "El Archivo No Contiene Pares", {kept});
+      break;
+    case DataFileError::kWrongCount:
+      Message(
+          Join({"Se Esperan Dos Valores En La Línea "_cp, std::to_string(result.line)}),
+          {Join({"\xAE", result.text, "\xAF"}), "Cada Línea: x;y  (Por Ejemplo 1,5;2)"_cp, kept});
       break;
   }
   return std::nullopt;
 }
 
+// "¿Sustituir El Valor? ", "¿Sustituir Los 2 Pares? ".
+std::string ReplaceQuestion(TableKind kind, std::size_t count) {
+  const bool values = kind == TableKind::kValues;
+  if (count == 1) return Join({"¿Sustituir El "_cp, values ? "Valor" : "Par", "? "});
+  return Join({"¿Sustituir Los "_cp, std::to_string(count), values ? " Valores? " : " Pares? "});
+}
+
 }  // namespace
 
 void SaveData() {
-  const std::vector<double> values = TableValues();
-  if (values.empty()) {
+  const std::optional<TableKind> kind = TableWithData(" Salvar Datos En Archivo ");
+  if (!kind) return;
+  const std::size_t count = CountOf(*kind);
+  if (count == 0) {
     Message("La Tabla Está Vacía"_cp, {"No Hay Datos Que Salvar."});
     return;
   }
+  const std::string text =
+      *kind == TableKind::kValues ? FormatDataFile(TableValues()) : FormatPairFile(PairValues());
   const SavedScreen saved;
-  DrawDialog(" Salvar Datos En Archivo ");
-  Status(Join({"Valores en la tabla: ", std::to_string(values.size())}));
-  for (std::string name = AskName(); !name.empty(); name = AskName()) Save(name, values);
+  DrawDialog(*kind == TableKind::kValues ? " Salvar Datos En Archivo "
+                                         : " Salvar Datos En Archivo: Pares (x, y) ");
+  Status(Join({*kind == TableKind::kValues ? "Valores" : "Pares",
+               " en la tabla: ", std::to_string(count)}));
+  for (std::string name = AskName(); !name.empty(); name = AskName()) {
+    Save(name, text, Join({count == 1 ? "Salvado " : "Salvados ", CountText(*kind, count)}));
+  }
 }
 
 void LoadData() {
+  const std::optional<TableKind> kind = AskWhichTable(" Cargar Datos De Un Archivo ");
+  if (!kind) return;
+  const bool values = *kind == TableKind::kValues;
   const SavedScreen saved;
-  DrawDialog(" Cargar Datos De Un Archivo ");
-  Status(Join({"Valores en la tabla: ", std::to_string(TableValues().size())}));
+  DrawDialog(values ? " Cargar Datos De Un Archivo "
+                    : " Cargar Datos De Un Archivo: Pares (x, y) ");
+  Status(Join({values ? "Valores" : "Pares", " en la tabla: ", std::to_string(CountOf(*kind))}));
   for (std::string name = AskName(); !name.empty(); name = AskName()) {
-    const std::optional<std::vector<double>> values = Load(name);
-    const std::size_t before = TableValues().size();
-    if (!values || (before > 0 && !AskYesNo(Join({"¿Sustituir Los "_cp, std::to_string(before),
-                                                  " Valores? "})))) {
-      Status("No se han cargado los valores.", "La tabla queda como estaba.");
+    const std::optional<std::vector<double>> numbers = Load(name, *kind);
+    const std::size_t before = CountOf(*kind);
+    if (!numbers || (before > 0 && !AskYesNo(ReplaceQuestion(*kind, before)))) {
+      Status(values ? "No se han cargado los valores." : "No se han cargado los pares.",
+             "La tabla queda como estaba.");
       continue;
     }
-    StoreTable(*values);
-    Status(Join({"Cargados ", ValuesText(values->size()), " de:"}), name);
+    if (values) {
+      StoreTable(*numbers);
+    } else {
+      std::vector<Pair> pairs;
+      for (std::size_t i = 0; i + 1 < numbers->size(); i += 2) {
+        pairs.push_back({(*numbers)[i], (*numbers)[i + 1]});
+      }
+      StorePairs(pairs);
+    }
+    const std::size_t loaded = CountOf(*kind);
+    Status(Join({loaded == 1 ? "Cargado " : "Cargados ", CountText(*kind, loaded), " de:"}), name);
   }
 }
 

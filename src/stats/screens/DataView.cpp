@@ -7,7 +7,9 @@
 #include "Host.h"
 #include "NumberText.h"
 #include "Pager.h"
+#include "PairTable.h"
 #include "Table.h"
+#include "TableChoice.h"
 
 namespace tarmelon::statistics {
 namespace {
@@ -35,9 +37,51 @@ std::vector<std::string> TableLines(const std::vector<double>& values) {
   return lines;
 }
 
+// One pair a cell, x and y each in a column as wide as its longest value, as many cells a
+// line as fit.
+std::vector<std::string> PairLines(const std::vector<Pair>& pairs) {
+  std::vector<std::pair<std::string, std::string>> texts;
+  std::size_t widestX = 1, widestY = 1;
+  for (const Pair& p : pairs) {
+    texts.emplace_back(ValueText(p.x), ValueText(p.y));
+    widestX = std::max(widestX, texts.back().first.size());
+    widestY = std::max(widestY, texts.back().second.size());
+  }
+  const std::size_t width = 7 + widestX + 2 + widestY + 4;
+  const std::size_t columns = std::max<std::size_t>(1, 80 / width);
+  auto cell = [&](std::string number, const std::string& x, const std::string& y) {
+    std::string text = RightAligned(std::move(number), 5) + "  " + x;
+    text.resize(7 + widestX + 2, ' ');
+    return text + y;
+  };
+  std::vector<std::string> lines = {
+      " Tabla de pares (x, y): " + CountText(TableKind::kPairs, pairs.size()), ""};
+  std::string heading;
+  for (std::size_t j = 0; j < std::min(columns, texts.size()); ++j) {
+    std::string head = cell("", "x", "y");
+    if (j + 1 < std::min(columns, texts.size())) head.resize(width, ' ');
+    heading += head;
+  }
+  lines.push_back(heading);
+  for (std::size_t i = 0; i < texts.size(); i += columns) {
+    std::string line;
+    const std::size_t end = std::min(texts.size(), i + columns);
+    for (std::size_t j = i; j < end; ++j) {
+      std::string text = cell(std::to_string(j + 1) + ":", texts[j].first, texts[j].second);
+      if (j + 1 < end) text.resize(width, ' ');
+      line += text;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 }  // namespace
 
 void ShowData() {
+  const std::optional<TableKind> kind = TableWithData(" Visualizar Datos Actuales ");
+  if (!kind) return;
+  if (*kind == TableKind::kPairs) return ShowPaged(PairLines(PairValues()));
   const std::vector<double> values = TableValues();
   if (values.empty()) {
     Message("La Tabla Está Vacía"_cp, {"Introduzca Los Datos O Cárguelos De Un Archivo."_cp});

@@ -60,10 +60,16 @@ std::optional<std::string> EditField(int column, int row, int width, std::string
   std::copy_n(text.data(), length, buffer);
   const int accepted =
       Kit().lineInput(column, row, kFieldColours.foreground, kFieldColours.background, buffer,
-                      &length, width, text.empty() ? 0 : 1);
+                      &length, width, text.empty() ? 0 : 2);
   Kit().hideCursor();
   if (accepted == 0) return std::nullopt;
   return std::string(buffer, length);
+}
+
+std::string CurrentFolder() {
+  char text[256];
+  const std::size_t length = Kit().currentFolder(text, sizeof text);
+  return std::string(text, std::min(length, sizeof text));
 }
 
 void Message(std::string_view heading, std::initializer_list<std::string_view> lines) {

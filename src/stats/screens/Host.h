@@ -47,8 +47,11 @@ inline constexpr Colours kPageColours{7, 0};
 void ClearPage();
 
 // The line editor on a field of `width` at (column, row); the field starts with `text`
-// (empty for a fresh field). Empty after Esc.
+// (empty for a fresh field), the cursor after it. Empty after Esc.
 std::optional<std::string> EditField(int column, int row, int width, std::string_view text);
+
+// The current drive and folder, "C:\\DATOS".
+std::string CurrentFolder();
 
 // The error box with the module's own heading (shown in quotes on row 12) and up to three
 // lines of explanation (rows 14 to 16), each centred in the box; the siren sounds 3 times.

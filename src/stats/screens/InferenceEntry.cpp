@@ -7,15 +7,13 @@
 #include "Inference.h"
 #include "MeanInference.h"
 #include "NumberText.h"
-#include "TableStatistics.h"
 
 namespace tarmelon::statistics {
 namespace {
 
 constexpr double kSkipped = std::numeric_limits<double>::quiet_NaN();
 
-void MeanInference(std::span<const double> values) {
-  const TableSummary summary = Summarise(values);
+void MeanInference(const TableSummary& summary) {
   if (!summary.sampleDeviation || *summary.sampleDeviation == 0) {
     Message("No Hay Inferencia Posible"_cp,
             {"Hacen Falta Dos Valores O Más Que No Sean Todos Iguales."_cp});
@@ -63,19 +61,8 @@ void MeanInference(std::span<const double> values) {
 
 }  // namespace
 
-int WaitForButtonOrInference(std::span<const Button> buttons, std::span<const double> values) {
-  for (;;) {
-    const Input input = NextInput();
-    if (input.key == 'I') {
-      MeanInference(values);
-      DrawButtons(buttons);
-      continue;
-    }
-    if (const Button* pressed = ButtonFor(buttons, input)) {
-      Flash(*pressed);
-      return pressed->key;
-    }
-  }
+void AskInference(ResultsState& state) {
+  MeanInference(state.summary);
 }
 
 }  // namespace tarmelon::statistics

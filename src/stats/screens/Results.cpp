@@ -1,112 +1,89 @@
-// The results of the table: its statistics, its histogram and its box plot, a page each.
-#include <cmath>
-#include <limits>
+// The results of the table: one page after another, Enter to the next (and out after the
+// last), PgDn and Down to the next, PgUp and Up back, Home and End to the first and the last,
+// Esc out. A page is one line of kPages, with its own button and question where it has one.
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "Charts.h"
 #include "Entries.h"
 #include "Host.h"
 #include "Inference.h"
 #include "Input.h"
-#include "NumberText.h"
+#include "Pager.h"
+#include "PairResults.h"
 #include "ResultPages.h"
 #include "Table.h"
-#include "TableStatistics.h"
+#include "TableChoice.h"
 
 namespace tarmelon::statistics {
 namespace {
 
-constexpr int kPages = 3;
-constexpr Button kButtons[] = {{25, 22, " E N T E R ", kEnter}, {46, 22, "  E  S  C  ", kEscape}};
+struct PageQuestion {
+  Button button;
+  void (*ask)(ResultsState&);
+};
 
-// Every mode that fits in the 37 columns of its value, then how many more.
-std::string ModesText(const TableSummary& s) {
-  if (s.modes.empty()) return std::string("ninguna: ningún valor se repite"_cp);
-  const std::string times = " (" + std::to_string(s.modeCount) + " veces)";
-  auto andMore = [](std::size_t left) {
-    return left == 0 ? std::string() : Join({"; ... y ", std::to_string(left), " más"_cp});
-  };
-  std::string text;
-  for (std::size_t i = 0; i < s.modes.size(); ++i) {
-    const std::string next = text + (i == 0 ? "" : "; ") + ValueText(s.modes[i]);
-    const std::size_t left = s.modes.size() - i - 1;
-    if (next.size() + andMore(left).size() + times.size() > 37) {
-      return text + andMore(left + 1) + times;
-    }
-    text = next;
-  }
-  return text + times;
-}
+struct ResultPage {
+  std::string_view title;  // none for the first page
+  void (*draw)(const ResultsState&);
+  const PageQuestion* question;
+};
 
-// A variance below the smallest double shows from its deviation's logarithm, not as 0.
-std::string VarianceText(double variance, double deviation) {
-  if (variance >= std::numeric_limits<double>::min() || deviation == 0) return NumberText(variance);
-  return LogProbabilityText(2 * std::log(deviation));
-}
+constexpr PageQuestion kPercentile{{64, 22, " PERCENTIL ", 'P'}, AskPercentile};
+constexpr PageQuestion kClasses{{64, 22, "  CLASES   ", 'C'}, AskClasses};
+constexpr PageQuestion kInference{{64, 22, "INFERENCIA ", 'I'}, AskInference};
 
-void NumbersPage(const TableSummary& s) {
-  struct Line {
-    std::string_view label;
-    std::string value;
-  };
-  const std::string undefined = "no definida: un solo valor";
-  std::string variation =
-      "no definido: " + std::string(s.count == 1 ? "un solo valor" : "media 0 o casi 0");
-  if (s.variation) {
-    variation = NumberText(*s.variation) + "  (" + NumberText(*s.variation * 100, 4) + " %)";
-  }
-  const Line lines[] = {
-      {"Número de valores (n)"_cp, std::to_string(s.count)},
-      {"Suma", NumberText(s.sum)},
-      {"Mínimo"_cp, ValueText(s.minimum)},
-      {"Máximo"_cp, ValueText(s.maximum)},
-      {"Rango (máximo - mínimo)"_cp, NumberText(s.range)},
-      {"Media", NumberText(s.mean)},
-      {"Mediana", NumberText(s.median)},
-      {"Moda"_cp, ModesText(s)},
-      {"Varianza poblacional (σ²)"_cp, VarianceText(s.populationVariance, s.populationDeviation)},
-      {"Varianza muestral (s²)"_cp,
-       s.sampleVariance ? VarianceText(*s.sampleVariance, *s.sampleDeviation) : undefined},
-      {"Desviación típica poblacional (σ)"_cp, NumberText(s.populationDeviation)},
-      {"Desviación típica muestral (s)"_cp,
-       s.sampleDeviation ? NumberText(*s.sampleDeviation) : undefined},
-      {"Primer cuartil (Q1)", NumberText(s.firstQuartile)},
-      {"Tercer cuartil (Q3)", NumberText(s.thirdQuartile)},
-      {"Rango intercuartílico (Q3 - Q1)"_cp, NumberText(s.thirdQuartile - s.firstQuartile)},
-      {"Coeficiente de variación (s/|media|)"_cp, variation},
-  };
-  int row = 3;
-  for (const Line& line : lines) {
-    Write(4, row, WindowColours(), line.label);
-    Write(42, row++, FigureColours(), line.value.substr(0, 37));
-  }
-  Write(4, 20, WindowColours(),
-        "Cuartiles por interpolación lineal, en la posición 1 + (n-1)·p."_cp);
-  Write(4, 19, WindowColours(), kInferenceLine);
+constexpr ResultPage kPages[] = {
+    {{}, NumbersPage, &kInference},
+    {"Forma Y Otras Medias", ShapePage, &kPercentile},
+    {"Tabla De Frecuencias", FrequencyTablePage, &kClasses},
+    {"Histograma", HistogramPage, &kClasses},
+    {"Diagrama De Caja", BoxPlotPage, nullptr},
+};
+
+constexpr Button kEnterButton{25, 22, " E N T E R ", kEnter};
+constexpr Button kEscapeButton{46, 22, "  E  S  C  ", kEscape};
+
+// " Resultados (2 de 5): Histograma "
+std::string PageTitle(std::size_t index) {
+  const std::string counter = Join(
+      {" Resultados (", std::to_string(index + 1), " de ", std::to_string(std::size(kPages)), ")"});
+  const std::string_view title = kPages[index].title;
+  return title.empty() ? counter + " " : Join({counter, ": ", title, " "});
 }
 
 }  // namespace
 
 void ShowResults() {
+  const std::optional<TableKind> kind = TableWithData(" Visualizar Resultados ");
+  if (!kind) return;
+  if (*kind == TableKind::kPairs) return ShowPairResults();
   const std::vector<double> values = TableValues();
   if (values.empty()) {
     Message("La Tabla Está Vacía"_cp, {"No Hay Resultados Que Mostrar: Introduzca Los"_cp,
                                        "Datos O Cárguelos De Un Archivo."_cp});
     return;
   }
-  const TableSummary summary = Summarise(values);
+  ResultsState state;
+  state.summary = Summarise(values);
   const SavedScreen saved;
-  for (int page = 1; page <= kPages; ++page) {
-    static constexpr std::string_view kTitles[] = {" Resultados (1 de 3) ",
-                                                   " Resultados (2 de 3): Histograma ",
-                                                   " Resultados (3 de 3): Diagrama De Caja "};
-    Window(1, 1, 80, 25, WindowColours(), kTitles[page - 1]);
-    DrawButtons(kButtons);
-    if (page == 1) NumbersPage(summary);
-    if (page == 2) HistogramPage(summary.sorted);
-    if (page == 3) BoxPlotPage(summary);
-    if (WaitForButtonOrInference(kButtons, values) == kEscape) return;
+  const int count = static_cast<int>(std::size(kPages));
+  for (int page = 1; page != 0;) {
+    const std::size_t index = static_cast<std::size_t>(page - 1);
+    const PageQuestion* question = kPages[index].question;
+    std::vector<Button> buttons = {kEnterButton, kEscapeButton};
+    if (question != nullptr) buttons.push_back(question->button);
+    Window(1, 1, 80, 25, WindowColours(), PageTitle(index));
+    DrawButtons(buttons);
+    Write(4, 22, WindowColours(), PageNumberText(page, count));
+    kPages[index].draw(state);
+    const int key = ButtonOrPageKey(buttons);
+    if (question != nullptr && key == question->button.key) {
+      question->ask(state);
+    } else {
+      page = PageAfterKey(key, page, count);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 #include "Entries.h"
 #include "Host.h"
 #include "OverlayAbi.h"
+#include "PairTable.h"
 #include "Table.h"
 
 namespace tarmelon::statistics {
@@ -9,6 +10,13 @@ namespace {
 
 void Initialise(const StatisticsToolkit* toolkit) {
   Toolkit() = toolkit != nullptr && toolkit->version == kStatisticsAbiVersion ? toolkit : nullptr;
+}
+
+// The section of the data entries also starts the pairs table, which lives in the module,
+// empty.
+void InitialiseData(const StatisticsToolkit* toolkit) {
+  Initialise(toolkit);
+  StorePairs({});
 }
 
 // Without a toolkit of this version the module cannot draw: its entries return at once.
@@ -35,7 +43,7 @@ constexpr StatisticsModule kModule = {
     kStatisticsAbiVersion,
     {Initialise, Guarded<HowToUse>},
     {Initialise, Guarded<Theory>},
-    {Initialise, GuardedWithDataAndValue<ShowData>, GuardedWithData<EnterData>,
+    {InitialiseData, GuardedWithDataAndValue<ShowData>, GuardedWithData<EnterData>,
      GuardedWithDataAndValue<SaveData>, Guarded<LoadData>, Guarded<ShowResults>,
      Guarded<SetPermutationsEntry>, Guarded<SubsetPermutationsEntry>, Guarded<CombinationsEntry>,
      Guarded<CountingTheoryEntry>, Guarded<PowerCombinationsEntry>, Guarded<BinomialEntry>,

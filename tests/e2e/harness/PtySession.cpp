@@ -75,7 +75,8 @@ void RunAsJob(int pidFd) {
 
 }  // namespace
 
-PtySession::PtySession(PtyOptions o) : screen_(o.columns, o.rows) {
+PtySession::PtySession(PtyOptions o) : screen_(o.columns, o.rows), answers_(o.terminalAnswers) {
+  if (!o.terminalRepeats) screen_.IgnoreRepeats();
   std::vector<std::string> env = ChildEnvironment(o);
   std::vector<std::string> argv = {o.program};
   argv.insert(argv.end(), o.arguments.begin(), o.arguments.end());
@@ -127,7 +128,7 @@ bool PtySession::Pump(int timeoutMs) {
     lastOutput_ = std::chrono::steady_clock::now();
     screen_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
     const std::string replies = screen_.TakeReplies();
-    if (!replies.empty()) Type(replies);
+    if (!replies.empty() && answers_) Type(replies);
     p.revents = 0;
   } while (poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0);
   return true;

@@ -22,6 +22,10 @@ struct PtyOptions {
   std::vector<std::string> arguments;
   int columns = 80, rows = 25;
   std::string term = "xterm-256color";
+  // The emulator answers the program's queries (the cursor's position), and repeats
+  // characters (CSI n b); either can be switched off, as some terminals lack them.
+  bool terminalAnswers = true;
+  bool terminalRepeats = true;
   // Set in the program's environment after the defaults: a UTF-8 locale, and no COLORTERM,
   // NO_COLOR, ESCDELAY or TARMELON_* from the environment of the tests.
   std::vector<std::pair<std::string, std::string>> environment;
@@ -76,6 +80,7 @@ class PtySession {
   pid_t program_ = -1;
   int master_ = -1;
   bool closed_ = false;
+  bool answers_;
   bool exited_ = false;
   int status_ = 0;
   std::chrono::steady_clock::time_point lastOutput_;

@@ -73,7 +73,39 @@ VtScreen::~VtScreen() {
 
 void VtScreen::Feed(std::string_view bytes) {
   received_ += bytes;
+  if (ignoreRepeats_) {
+    const std::string kept = WithoutRepeats(bytes);
+    vterm_input_write(vt_, kept.data(), kept.size());
+    return;
+  }
   vterm_input_write(vt_, bytes.data(), bytes.size());
+}
+
+std::string VtScreen::WithoutRepeats(std::string_view bytes) {
+  const std::string in = held_ + std::string(bytes);
+  held_.clear();
+  std::string out;
+  for (std::size_t i = 0; i < in.size();) {
+    if (in[i] != '\x1b') {
+      out += in[i++];
+      continue;
+    }
+    std::size_t j = i + 1;
+    if (j < in.size() && in[j] == '[') {
+      for (++j; j < in.size() && in[j] >= '0' && in[j] <= '9';) ++j;
+    }
+    if (j == in.size()) {
+      held_ = in.substr(i);
+      break;
+    }
+    if (in[i + 1] == '[' && in[j] == 'b') {
+      i = j + 1;  // the repeat, ignored
+      continue;
+    }
+    out.append(in, i, j - i);
+    i = j;
+  }
+  return out;
 }
 
 void VtScreen::Resize(int columns, int rows) {

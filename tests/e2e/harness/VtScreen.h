@@ -27,6 +27,9 @@ class VtScreen {
   VtScreen(const VtScreen&) = delete;
   VtScreen& operator=(const VtScreen&) = delete;
 
+  // A terminal that ignores the repeat (CSI n b), as many older ones do.
+  void IgnoreRepeats() { ignoreRepeats_ = true; }
+
   void Feed(std::string_view bytes);
   void Resize(int columns, int rows);
 
@@ -71,8 +74,13 @@ class VtScreen {
   bool altScreen_ = false;
   int mouseMode_ = 0;
   int bells_ = 0;
+  // The bytes with every repeat taken out; a sequence cut short waits in `held_`.
+  std::string WithoutRepeats(std::string_view bytes);
+
   std::string replies_;
   std::string received_;
+  bool ignoreRepeats_ = false;
+  std::string held_;
 };
 
 // Every row as text, one a line: for the message of a failed wait.

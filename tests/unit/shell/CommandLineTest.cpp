@@ -12,7 +12,11 @@ TEST(CommandLineTest, OnlyHelpAndVersionAreAnswered) {
     EXPECT_EQ(text->rfind("Uso: tarmelon [NO_RATON]\n", 0), 0u) << help;
     EXPECT_NE(text->find("man tarmelon"), std::string::npos);
   }
-  EXPECT_EQ(CommandLineAnswer("--version"), "Tarmelon " TARMELON_VERSION " (Versión I)\n");
+  const auto version = CommandLineAnswer("--version");
+  ASSERT_TRUE(version.has_value());
+  EXPECT_EQ(version->rfind("Tarmelon " TARMELON_VERSION " (Versión I)\n", 0), 0u) << *version;
+  EXPECT_NE(version->find("GPL, versión 3 o cualquier versión posterior"), std::string::npos)
+      << *version;
   // The desktop's: its switch in any case, and whatever else a DOS program would ignore.
   for (const char* other :
        {"NO_RATON", "no_raton", "", "--HELP", "--help=1", "-help", "/?", "--versión", "-v"}) {

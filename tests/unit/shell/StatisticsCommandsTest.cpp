@@ -170,7 +170,8 @@ TEST_F(StatisticsCommandsTest, EveryEntryOfTheModuleOpensAndGivesTheScreenBack) 
     const char* keys;   // that leave the entry, with the table empty
   };
   for (const Case& c : {
-           Case{129, 2, " Introducir Datos ", "\x1b\x1b"},
+           // The two entries that ask which table wait on that question.
+           Case{129, 8, " Introducir Datos ", "\x1b"},
            {130, 12,
             "La Tabla Est\xA0 Vac\xA1"
             "a",
@@ -183,7 +184,7 @@ TEST_F(StatisticsCommandsTest, EveryEntryOfTheModuleOpensAndGivesTheScreenBack) 
             "La Tabla Est\xA0 Vac\xA1"
             "a",
             "\r"},
-           {110, 10, " Cargar Datos De Un Archivo ", "\x1b"},
+           {110, 8, " Cargar Datos De Un Archivo ", "\x1b"},
            {147, 2, " Permutaciones De Conjunto ", "\x1b"},
            {148, 2, " Permutaciones De Subconjunto ", "\x1b"},
            {149, 2, " Combinaciones De Un Conjunto ", "\x1b"},

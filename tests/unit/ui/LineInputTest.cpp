@@ -103,6 +103,21 @@ TEST_F(LineInputTest, KeepStartsFromTheTextWithoutItsTrailingBlanks) {
   EXPECT_EQ(Edit({}, 4, "ABCDEFG", true), "ABCD") << "a longer text is cut to the field";
 }
 
+TEST_F(LineInputTest, AKeptTextCanBeEditedFromItsEnd) {
+  struct Case {
+    std::string text;
+    int width;
+    std::string want;
+  };
+  // A full field has its cursor on its last cell, as after End.
+  for (const Case& c : {Case{"2,5", 10, "2,57"}, {"", 10, "7"}, {"1234", 4, "1237"}}) {
+    user().Keys("7").Key(13);
+    std::string text = c.text;
+    LineInput(10, 5, 14, 1, text, c.width, true, accepted, '\0', true);
+    EXPECT_EQ(text, c.want) << c.text;
+  }
+}
+
 TEST_F(LineInputTest, WordMoves) {
   struct Case {
     std::vector<Step> steps;  // after the text is typed and Home; an X and Enter follow

@@ -1,5 +1,6 @@
 // Running the command interpreter: a real small program on a real folder.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -74,6 +75,74 @@ TEST_F(RunnerTest, FailuresAreDosCodesAndTheTerminalComesBack) {
   // Without COMSPEC, the user's SHELL is checked the same way.
   EXPECT_EQ(dos->RunInterpreter(Env({{"SHELL", "/no/hay/sh"}})), kFileNotFound);
   EXPECT_EQ(backend.Suspends(), 0);  // each is refused before the terminal is given away
+}
+
+// With no job control to stop the program with it, an interpreter that stops itself goes on
+// at once, each time.
+TEST_F(RunnerTest, AnInterpreterThatStopsItselfGoesOn) {
+  WriteHost(
+      c / "para.sh",
+      "#!/bin/sh\nkill -STOP $$\nkill -STOP $$\necho siguio > \"$(dirname \"$0\")/salida\"\n");
+  chmod((c / "para.sh").c_str(), 0755);
+  EXPECT_EQ(dos->RunInterpreter(Env({{"COMSPEC", c / "para.sh"}})), 0);
+  EXPECT_EQ(backend.ChildStops(), 2);
+  EXPECT_EQ(ReadHost(c / "salida"), "siguio\n");
+}
+
+// A shell we know says where it ended through its start-up file, after the user's own: each
+// stand-in reads the hook's file as the real shell would start, goes to C:\TRABAJO and ends.
+TEST_F(RunnerTest, AKnownShellLeavesItsFolderAsTheCurrentDirectory) {
+  const std::string home = c / "casa", tmp = c / "tmp";
+  mkdir(home.c_str(), 0755);
+  mkdir(tmp.c_str(), 0755);
+  mkdir((c / "bin").c_str(), 0755);
+  mkdir((c / "zdot").c_str(), 0755);
+  const std::string leido = c / "leido";
+  WriteHost(home + "/.bashrc",
+            "echo bashrc >> '" + leido + "'\ntrap 'echo trap >> " + leido + "' EXIT\n");
+  WriteHost(c / "usuario.sh", "echo \"env=$ENV\" >> '" + leido + "'\n");
+  WriteHost(c / "zdot/.zshenv", "echo \"zdotdir=$ZDOTDIR\" >> '" + leido + "'\n");
+  struct Case {
+    const char* name;
+    const char* real;
+    std::string body;
+    std::map<std::string, std::string> env;
+    std::string read;  // what the user's files left
+  };
+  const Case cases[] = {
+      {"bash",
+       "/bin/bash",
+       "HOME='" + home + "'\n[ \"$1\" = --rcfile ] && . \"$2\"\n",
+       {},
+       "bashrc\ntrap\n"},
+      {"sh",
+       "/bin/dash",
+       ". \"$ENV\"\n",
+       {{"ENV", c / "usuario.sh"}},
+       "env=" + c / "usuario.sh" + "\n"},
+      {"dash", "/bin/dash", ". \"$ENV\"\n", {}, ""},
+      // zsh reads $ZDOTDIR/.zshenv by itself, even for a script.
+      {"zsh", "/usr/bin/zsh", "", {{"ZDOTDIR", c / "zdot"}}, "zdotdir=" + c / "zdot" + "\n"},
+  };
+  for (const Case& k : cases) {
+    if (access(k.real, X_OK) != 0) continue;
+    SCOPED_TRACE(k.name);
+    const std::string stand = c / "bin" + "/" + k.name;
+    WriteHost(stand, std::string("#!") + k.real + "\n" + k.body +
+                         "cd \"$(dirname \"$0\")/../trabajo\"\nexit 0\n");
+    chmod(stand.c_str(), 0755);
+    std::filesystem::remove(leido);
+    ASSERT_EQ(dos->ChangeDir("C:\\"), 0);
+    std::map<std::string, std::string> env = k.env;
+    env["COMSPEC"] = stand;
+    env["TMPDIR"] = tmp;
+    EXPECT_EQ(dos->RunInterpreter(Env(env)), 0);
+    std::string dir;
+    EXPECT_EQ(dos->GetDir(0, dir), 0);
+    EXPECT_EQ(dir, "C:\\trabajo");
+    EXPECT_EQ(ReadHost(leido), k.read);
+    EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the hook's folder is gone";
+  }
 }
 
 TEST_F(RunnerTest, ACurrentDirectoryWithoutMediumIsNotReady) {

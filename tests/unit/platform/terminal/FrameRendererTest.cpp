@@ -59,13 +59,15 @@ std::string Render(FrameRenderer& r, const Screen& s) {
   return out;
 }
 
-// Compares what the emulator shows with what the page holds, cell by cell.
-void ExpectShows(const VtScreen& vt, const Screen& s, ColourDepth depth) {
+// Compares what the emulator shows with what the page holds, cell by cell; the page's
+// top-left cell at column left + 1, row top + 1.
+void ExpectShows(const VtScreen& vt, const Screen& s, ColourDepth depth, int left = 0,
+                 int top = 0) {
   const bool mono = depth == ColourDepth::Mono || s.frame.mono;
   for (int row = 1; row <= kRows; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       SCOPED_TRACE(testing::Message() << "cell " << column << "," << row);
-      const VtCell cell = vt.At(column, row);
+      const VtCell cell = vt.At(left + column, top + row);
       const std::uint8_t a = s.Attribute(column, row);
       const bool pointer =
           s.frame.pointerShown && s.frame.pointerColumn == column && s.frame.pointerRow == row;
@@ -94,10 +96,26 @@ void ExpectShows(const VtScreen& vt, const Screen& s, ColourDepth depth) {
   const CursorState& c = s.frame.cursor;
   ASSERT_EQ(vt.CursorVisible(), !c.Hidden());
   if (!c.Hidden()) {
-    ASSERT_EQ(vt.CursorColumn(), c.column + 1);
-    ASSERT_EQ(vt.CursorRow(), c.row + 1);
+    ASSERT_EQ(vt.CursorColumn(), left + c.column + 1);
+    ASSERT_EQ(vt.CursorRow(), top + c.row + 1);
     ASSERT_EQ(vt.CursorBlock(), c.startLine == 0);
     ASSERT_EQ(vt.CursorUnderline(), c.startLine != 0);
+  }
+}
+
+// Every cell around the page blank, in the terminal's own colours.
+void ExpectSurroundBlank(const VtScreen& vt, int left, int top) {
+  for (int row = 1; row <= vt.Rows(); ++row) {
+    for (int column = 1; column <= vt.Columns(); ++column) {
+      const bool page =
+          column > left && column <= left + kColumns && row > top && row <= top + kRows;
+      if (page) continue;
+      SCOPED_TRACE(testing::Message() << "terminal cell " << column << "," << row);
+      ASSERT_EQ(vt.At(column, row).ch, ' ');
+      ASSERT_EQ(vt.At(column, row).bg, 0);
+      ASSERT_FALSE(vt.At(column, row).defaultColours);
+      ASSERT_FALSE(vt.At(column, row).reverse);
+    }
   }
 }
 
@@ -214,13 +232,46 @@ TEST(FrameRendererTest, SmallTerminalShowsANoticeUntilLargeEnough) {
   std::string out;
   r.RenderLast(out);  // a resize repaints without a new frame
   vt.Feed(out);
+  ExpectShows(vt, s, ColourDepth::Sixteen, 10, 2);
+  ExpectSurroundBlank(vt, 10, 2);
+}
+
+// In a larger terminal the page stands in the middle, the rest blank in the terminal's own
+// colours; after a resize it stands in the middle anew, nothing left where it stood.
+TEST(FrameRendererTest, LargerTerminalShowsThePageInTheMiddle) {
+  FrameRenderer r(XtermCaps(ColourDepth::Sixteen));
+  VtScreen vt(120, 40);
+  r.SetSize(120, 40);
+  EXPECT_EQ(r.PageLeft(), 20);
+  EXPECT_EQ(r.PageTop(), 7);
+  Screen s(0x1F);
+  s.Write(1, 1, "top-left", 0x4E);
+  s.Write(73, 25, "corner", 0x4E);
+  s.frame.cursor = {5, 3, 6, 7};
+  s.frame.pointerShown = true;
+  s.frame.pointerColumn = 80;
+  s.frame.pointerRow = 1;
+  vt.Feed(Render(r, s));
+  ExpectShows(vt, s, ColourDepth::Sixteen, 20, 7);
+  ExpectSurroundBlank(vt, 20, 7);
+
+  // Odd sizes leave the spare column and row on the right and at the bottom.
+  vt.Resize(101, 28);
+  r.SetSize(101, 28);
+  s.Write(10, 10, "moved", 0x70);
+  vt.Feed(Render(r, s));
+  EXPECT_EQ(r.PageLeft(), 10);
+  EXPECT_EQ(r.PageTop(), 1);
+  ExpectShows(vt, s, ColourDepth::Sixteen, 10, 1);
+  ExpectSurroundBlank(vt, 10, 1);
+
+  // Exactly the page's size: no surround.
+  vt.Resize(kColumns, kRows);
+  r.SetSize(kColumns, kRows);
+  vt.Feed(Render(r, s));
+  EXPECT_EQ(r.PageLeft(), 0);
+  EXPECT_EQ(r.PageTop(), 0);
   ExpectShows(vt, s, ColourDepth::Sixteen);
-  for (int row = 1; row <= 30; ++row) {
-    for (int column = row <= kRows ? kColumns + 1 : 1; column <= 100; ++column) {
-      ASSERT_EQ(vt.At(column, row).ch, ' ');
-      ASSERT_TRUE(vt.At(column, row).defaultColours) << column << "," << row;
-    }
-  }
 }
 
 TEST(FrameRendererTest, BottomRightCellIsLeftWhereWritingItWouldScroll) {
@@ -240,11 +291,13 @@ TEST(FrameRendererTest, BottomRightCellIsLeftWhereWritingItWouldScroll) {
   }
   {
     // On a larger terminal the page's corner is not the screen's.
-    FrameRenderer r(caps);
-    r.SetSize(100, 30);
-    VtScreen vt(100, 30);
-    vt.Feed(Render(r, s));
-    EXPECT_EQ(vt.At(80, 25).ch, 'Z');
+    for (const auto& [columns, rows] : {std::pair{100, 30}, std::pair{81, 25}, std::pair{80, 26}}) {
+      FrameRenderer r(caps);
+      r.SetSize(columns, rows);
+      VtScreen vt(columns, rows);
+      vt.Feed(Render(r, s));
+      EXPECT_EQ(vt.At(r.PageLeft() + 80, r.PageTop() + 25).ch, 'Z') << columns << "x" << rows;
+    }
   }
 }
 

@@ -190,20 +190,17 @@ TEST(InputDecoderTest, TerminalKeyStringsComeFirst) {
 }
 
 TEST(InputDecoderTest, SgrMouseKeepsTheHeldButtons) {
-  EXPECT_EQ(
-      Decode("\x1b[<0;10;5M"   // left down
-             "\x1b[<32;11;5M"  // dragged
-             "\x1b[<2;11;5M"   // right down too
-             "\x1b[<0;12;6m"   // left up
-             "\x1b[<35;13;7M"  // motion reports keep the mask
-             "\x1b[<2;13;7m"   // right up
-             "\x1b[<1;1;1M"    // middle
-             "\x1b[<1;1;1m"
-             "\x1b[<64;3;3M"    // the wheel is ignored
-             "\x1b[<0;200;90M"  // clamped to the page
-             "\x1b[<0;0;0m"),
-      (Events{Mouse(10, 5, 1), Mouse(11, 5, 1), Mouse(11, 5, 3), Mouse(12, 6, 2), Mouse(13, 7, 2),
-              Mouse(13, 7, 0), Mouse(1, 1, 4), Mouse(1, 1, 0), Mouse(80, 25, 1), Mouse(1, 1, 0)}));
+  EXPECT_EQ(Decode("\x1b[<0;10;5M"   // left down
+                   "\x1b[<32;11;5M"  // dragged
+                   "\x1b[<2;11;5M"   // right down too
+                   "\x1b[<0;12;6m"   // left up
+                   "\x1b[<35;13;7M"  // motion reports keep the mask
+                   "\x1b[<2;13;7m"   // right up
+                   "\x1b[<1;1;1M"    // middle
+                   "\x1b[<1;1;1m"
+                   "\x1b[<64;3;3M"),  // the wheel is ignored
+            (Events{Mouse(10, 5, 1), Mouse(11, 5, 1), Mouse(11, 5, 3), Mouse(12, 6, 2),
+                    Mouse(13, 7, 2), Mouse(13, 7, 0), Mouse(1, 1, 4), Mouse(1, 1, 0)}));
   EXPECT_EQ(Decode("\x1b[<0;10M\x1b[<0;1;2;3Mx"), Events{Key('x')});  // malformed
 }
 
@@ -212,11 +209,48 @@ TEST(InputDecoderTest, X10MouseReports) {
     return std::string("\x1b[M") + static_cast<char>(32 + code) + static_cast<char>(32 + column) +
            static_cast<char>(32 + row);
   };
-  EXPECT_EQ(
-      Decode(report(0, 10, 5) + report(32, 12, 5) + report(3, 12, 5) + report(2, 1, 1) +
-             report(35, 2, 2) + report(3, 2, 2) + report(64, 4, 4) + report(0, 150, 150) + "x"),
-      (Events{Mouse(10, 5, 1), Mouse(12, 5, 1), Mouse(12, 5, 0), Mouse(1, 1, 2), Mouse(2, 2, 2),
-              Mouse(2, 2, 0), Mouse(80, 25, 1), Key('x')}));
+  EXPECT_EQ(Decode(report(0, 10, 5) + report(32, 12, 5) + report(3, 12, 5) + report(2, 1, 1) +
+                   report(35, 2, 2) + report(3, 2, 2) + report(64, 4, 4) + "x"),
+            (Events{Mouse(10, 5, 1), Mouse(12, 5, 1), Mouse(12, 5, 0), Mouse(1, 1, 2),
+                    Mouse(2, 2, 2), Mouse(2, 2, 0), Key('x')}));
+}
+
+// The page in the middle of a larger terminal: reports are taken to its cells; outside it
+// the pointer stays where it left the page and a press there is no press at all, not even
+// once the pointer comes onto the page with the button held.
+TEST(InputDecoderTest, MouseReportsAreThePagesCells) {
+  struct Case {
+    int left, top;
+    const char* bytes;
+    Events events;
+  };
+  const Case cases[] = {
+      {20,
+       7,
+       "\x1b[<0;21;8M"    // left down on the page's top-left cell
+       "\x1b[<32;15;8M"   // dragged off the page
+       "\x1b[<0;15;8m"    // up in the surround: up where the pointer left the page
+       "\x1b[<0;10;3M"    // down in the surround
+       "\x1b[<32;60;20M"  // dragged onto the page, held
+       "\x1b[<0;60;20m"   // up on the page
+       "\x1b[<2;100;32M"  // right down on the page's bottom-right cell
+       "\x1b[<2;101;33m"  // up outside
+       "\x1b[<35;5;5M",   // plain motion in the surround
+       {Mouse(1, 1, 1), Mouse(1, 1, 0), Mouse(40, 13, 0), Mouse(40, 13, 0), Mouse(80, 25, 2),
+        Mouse(80, 25, 0)}},
+      // Exactly the page's size: nothing beyond it is a click, nothing is clamped.
+      {0,
+       0,
+       "\x1b[<0;200;90M\x1b[<0;200;90m\x1b[<0;0;0M\x1b[<0;0;0m\x1b[<0;80;25M",
+       {Mouse(80, 25, 1)}},
+  };
+  for (const Case& c : cases) {
+    InputDecoder d({}, true, 25);
+    d.SetPageOrigin(c.left, c.top);
+    Events out;
+    d.Feed(c.bytes, 0, out);
+    EXPECT_EQ(out, c.events) << c.bytes;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Charts.h"
+#include "NumberText.h"
 
 namespace tarmelon::statistics {
 namespace {
@@ -25,21 +26,57 @@ TEST(ChartsTest, NiceSteps) {
 }
 
 TEST(ChartsTest, SturgesClasses) {
+  EXPECT_EQ(SturgesClasses(1), 1);
+  EXPECT_EQ(SturgesClasses(10), 5);
+  EXPECT_EQ(SturgesClasses(16), 5);
+  EXPECT_EQ(SturgesClasses(200), 9);
   const std::vector<double> ten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-  const Histogram h = MakeHistogram(ten);  // five classes 1.8 wide
-  ASSERT_EQ(h.bounds.size(), 6u);
-  EXPECT_DOUBLE_EQ(h.bounds[1], 2.8);
-  EXPECT_EQ(h.bounds.back(), 10);
-  EXPECT_EQ(h.counts, (std::vector<int>{2, 2, 2, 2, 2}));
+  const auto h = MakeHistogram(ten, 5);  // five classes 1.8 wide
+  ASSERT_TRUE(h.has_value());
+  ASSERT_EQ(h->bounds.size(), 6u);
+  EXPECT_EQ(h->bounds[1], 2.8);
+  EXPECT_EQ(h->bounds.back(), 10);
+  EXPECT_EQ(h->texts, (std::vector<std::string>{"1", "2,8", "4,6", "6,4", "8,2", "10"}));
+  EXPECT_EQ(h->counts, (std::vector<int>{2, 2, 2, 2, 2}));
   // A value on a bound belongs to the class above; the maximum to the last class.
   const std::vector<double> onBounds = {0, 1, 2, 3};
-  EXPECT_EQ(MakeHistogram(onBounds).counts, (std::vector<int>{1, 1, 2}));
+  EXPECT_EQ(MakeHistogram(onBounds, 3)->counts, (std::vector<int>{1, 1, 2}));
   const std::vector<double> equal = {4, 4};
-  const Histogram one = MakeHistogram(equal);
-  EXPECT_EQ(one.counts, std::vector<int>{2});
-  EXPECT_EQ(one.bounds, (std::vector<double>{4, 4}));
+  const auto one = MakeHistogram(equal, 2);
+  EXPECT_EQ(one->counts, std::vector<int>{2});
+  EXPECT_EQ(one->bounds, (std::vector<double>{4, 4}));
   const std::vector<double> single = {-3};
-  EXPECT_EQ(MakeHistogram(single).counts, std::vector<int>{1});
+  EXPECT_EQ(MakeHistogram(single, 1)->counts, std::vector<int>{1});
+  const std::vector<double> tooClose = {1, 1 + 1e-15};
+  EXPECT_FALSE(MakeHistogram(tooClose, 2).has_value());
+}
+
+TEST(ChartsTest, AValueGoesToTheClassWhoseLabelHoldsIt) {
+  struct Case {
+    std::vector<double> sorted;
+    int classes;
+    std::vector<std::string> texts;
+    std::vector<int> counts;
+  };
+  const Case cases[] = {
+      // The border 0,1 + 0,1·2 is 0,30000000000000004, above the 0,3 typed.
+      {{0.1, 0.2, 0.3, 0.4, 0.5}, 4, {"0,1", "0,2", "0,3", "0,4", "0,5"}, {1, 1, 1, 2}},
+      {{0.1, 0.7, 1.3, 1.9}, 3, {"0,1", "0,7", "1,3", "1,9"}, {1, 1, 2}},
+      {{0, 0.3, 0.6, 0.9, 1.2, 1.5}, 5, {"0", "0,3", "0,6", "0,9", "1,2", "1,5"}, {1, 1, 1, 1, 2}},
+      // Rounded bounds: the classes are those the labels print, ends included.
+      {{1, 2, 1e15, 1e15}, 3, {"1", "3,33E+14", "6,67E+14", "1E+15"}, {2, 0, 2}},
+      // A minimum that three digits would round up takes the digits that keep it inside.
+      {{1.2355, 2, 3}, 2, {"1,2355", "2,1178", "3"}, {2, 1}},
+  };
+  for (const Case& c : cases) {
+    const auto h = MakeHistogram(c.sorted, c.classes);
+    ASSERT_TRUE(h.has_value());
+    EXPECT_EQ(h->texts, c.texts);
+    EXPECT_EQ(h->counts, c.counts) << c.texts[1];
+    for (std::size_t i = 1; i + 1 < h->bounds.size(); ++i) {
+      EXPECT_EQ(h->bounds[i], TextValue(h->texts[i]));
+    }
+  }
 }
 
 TEST(ChartsTest, TukeyBox) {

@@ -29,7 +29,30 @@ TEST(NumberTextTest, CommaFixedOrScientific) {
                         {2.0 / 3, "0,666666666666667"}}) {
     EXPECT_EQ(NumberText(c.value), c.text) << c.value;
   }
-  EXPECT_EQ(NumberText(1234.5678, 3), "1230");
+}
+
+TEST(NumberTextTest, IntegerDigitsRoundedAwayAreNotShownAsZeros) {
+  struct Case {
+    double value;
+    int digits;
+    const char* text;
+  };
+  for (const Case& c : {Case{1e15 / 3, 6, "3,33333E+14"},
+                        {1234.5678, 3, "1,23E+3"},
+                        {-987654.5, 4, "-9,877E+5"},
+                        {999999.9, 6, "1E+6"},
+                        {1e14, 6, "100000000000000"},  // exactly what it says
+                        {25000, 2, "25000"},
+                        {1234.5678, 4, "1235"},
+                        {0.000123456, 2, "0,00012"}}) {
+    EXPECT_EQ(NumberText(c.value, c.digits), c.text) << c.value << " to " << c.digits;
+  }
+}
+
+TEST(NumberTextTest, TextsReadBack) {
+  EXPECT_EQ(TextValue("0,3"), 0.3);
+  EXPECT_EQ(TextValue("-3,33E+14"), -3.33e14);
+  EXPECT_EQ(TextValue("100"), 100);
 }
 
 TEST(NumberTextTest, ValuesComeBackAsTyped) {

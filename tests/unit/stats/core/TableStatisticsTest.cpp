@@ -120,3 +120,124 @@ TEST(TableStatisticsTest, QuantilesByLinearInterpolation) {
 
 }  // namespace
 }  // namespace tarmelon::statistics
+
+namespace tarmelon::statistics {
+namespace {
+
+// References from mpmath at 50 digits, each value taken as the double it is:
+//   /usr/bin/python3 with mp.dps = 50; m = sum(x)/n; s = sqrt(sum((x-m)^2)/(n-1)); z = (x-m)/s;
+//   se = s/sqrt(n); skew = n/((n-1)(n-2)) sum z^3;
+//   kurt = n(n+1)/((n-1)(n-2)(n-3)) sum z^4 - 3(n-1)^2/((n-2)(n-3));
+//   gm = exp(sum(log x)/n); hm = n/sum(1/x); printed with nstr(v, 17).
+// The kurtoses of the first two tables are also exact rationals: 301/320 and 58319274/5951405.
+TEST(TableStatisticsTest, ShapeAndOtherMeansAgainstReferences) {
+  struct Case {
+    std::vector<double> values;
+    double standardError, skewness, kurtosis, geometric, harmonic;
+  };
+  const double none = std::nan("");
+  const Case cases[] = {
+      {{5, 2, 9, 4, 4, 7, 4, 5},
+       0.75592894601845445,
+       0.81848755335679968,
+       301.0 / 320,
+       4.6032155960467367,
+       4.2017507294706128},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 100},
+       9.5350231602585353,
+       3.1188957452390871,
+       58319274.0 / 5951405,
+       5.7013316285914567,
+       3.5224064186072517},
+      // Large offsets: the deviations keep their digits.
+      {{1e15 + 1, 1e15 + 2, 1e15 + 4, 1e15 + 8},
+       1.5478479684172258,
+       1.1376243669576889,
+       0.75765595463137996,
+       1000000000000003.7,
+       1000000000000003.7},
+      {{1, 2, 10}, 2.8480012484391771, 1.6523167403329896, none, 2.7144176165949066, 1.875},
+      // A product far beyond the largest double, and symmetric: skewness 0 to 1e-13.
+      {{1e300, 1e300, 1e-300, 4},
+       2.886751345948129e+299,
+       0,
+       -6,
+       1.4142135623730951e+75,
+       4.0000000000000001e-300},
+      {{0.1, 0.25, 0.7, 1.3, 2.9, 0.05},
+       0.44659203356580873,
+       1.5937636084546196,
+       2.3488708576128363,
+       0.38582606815958012,
+       0.16419179559500602},
+  };
+  auto close = [](double got, double want) {
+    if (want == 0) return std::fabs(got) < 1e-13;
+    return std::fabs(got - want) <= 1e-14 * std::fabs(want);
+  };
+  for (const Case& c : cases) {
+    const TableSummary s = Summarise(c.values);
+    const double first = c.values.front();
+    ASSERT_TRUE(s.standardError && s.skewness && s.geometricMean && s.harmonicMean) << first;
+    EXPECT_PRED2(close, *s.standardError, c.standardError) << first;
+    EXPECT_PRED2(close, *s.skewness, c.skewness) << first;
+    EXPECT_PRED2(close, *s.geometricMean, c.geometric) << first;
+    EXPECT_PRED2(close, *s.harmonicMean, c.harmonic) << first;
+    if (std::isnan(c.kurtosis)) {
+      EXPECT_FALSE(s.kurtosis.has_value()) << first;
+    } else {
+      ASSERT_TRUE(s.kurtosis.has_value()) << first;
+      EXPECT_PRED2(close, *s.kurtosis, c.kurtosis) << first;
+    }
+  }
+}
+
+TEST(TableStatisticsTest, WhereShapeAndMeansAreNotDefined) {
+  const std::vector<double> two = {1, 3};
+  const TableSummary s2 = Summarise(two);
+  EXPECT_FALSE(s2.skewness.has_value());
+  EXPECT_FALSE(s2.kurtosis.has_value());
+  EXPECT_EQ(s2.standardError, 1);
+  const std::vector<double> one = {4};
+  EXPECT_FALSE(Summarise(one).standardError.has_value());
+  EXPECT_EQ(Summarise(one).geometricMean, 4);
+  const std::vector<double> equal = {2, 2, 2, 2, 2};
+  EXPECT_FALSE(Summarise(equal).skewness.has_value());
+  EXPECT_FALSE(Summarise(equal).kurtosis.has_value());
+  for (const std::vector<double>& notPositive :
+       {std::vector<double>{0, 1, 2}, std::vector<double>{-1, 1, 2}}) {
+    const TableSummary s = Summarise(notPositive);
+    EXPECT_FALSE(s.geometricMean.has_value());
+    EXPECT_FALSE(s.harmonicMean.has_value());
+  }
+  // 1/1e-320 overflows: the harmonic mean is 2.999966601548049e-320 (mpmath), a subnormal.
+  const std::vector<double> tiny = {1e-320, 1, 3};
+  ASSERT_TRUE(Summarise(tiny).harmonicMean.has_value());
+  EXPECT_NEAR(*Summarise(tiny).harmonicMean, 2.999966601548049e-320, 1e-323);
+}
+
+TEST(TableStatisticsTest, PercentilesAsTheQuartiles) {
+  const std::vector<double> sorted = {2, 4, 4, 4, 5, 5, 7, 9};
+  struct Case {
+    double percent, value;  // position 1 + 7p/100, by hand
+  };
+  for (const Case& c : {Case{0, 2},
+                        {100, 9},
+                        {25, 4},
+                        {50, 4.5},
+                        {75, 5.5},
+                        {90, 7.6},
+                        {12.5, 3.75},
+                        {10, 3.4},
+                        {95, 8.3}}) {
+    EXPECT_NEAR(Percentile(sorted, c.percent), c.value, 1e-15) << c.percent;
+  }
+  // Whole positions are exact: the 30th percentile of 11 values is x(4), the 70th x(8).
+  const std::vector<double> eleven = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, 1.1};
+  EXPECT_EQ(Percentile(eleven, 30), 0.4);
+  EXPECT_EQ(Percentile(eleven, 70), 0.8);
+  EXPECT_EQ(Percentile(eleven, 25), Quantile(eleven, 0.25));
+}
+
+}  // namespace
+}  // namespace tarmelon::statistics

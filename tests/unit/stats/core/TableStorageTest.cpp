@@ -148,5 +148,51 @@ TEST(DataFileTest, ErrorsTellTheLine) {
   EXPECT_EQ(r.line, 202);
 }
 
+DataFileResult ReadPairs(const std::string& text) {
+  DataFileReader reader(kPairCapacity, 2);
+  reader.Feed(text);
+  return reader.Finish();
+}
+
+TEST(PairFileTest, SavedThenLoadedGivesTheSamePairs) {
+  const std::vector<Pair> pairs = {{0.1, -3}, {1e-300, 1e100}, {2.0 / 3, -0.0}};
+  const std::string text = FormatPairFile(pairs);
+  EXPECT_EQ(text,
+            "# Tarmelon: tabla de pares x;y, un par por linea\r\n0.1;-3\r\n1e-300;1e+100\r\n"
+            "0.6666666666666666;-0\r\n");
+  const DataFileResult back = ReadPairs(text);
+  EXPECT_EQ(back.error, DataFileError::kNone);
+  EXPECT_EQ(back.values, (std::vector<double>{0.1, -3, 1e-300, 1e100, 2.0 / 3, -0.0}));
+}
+
+TEST(PairFileTest, TwoNumbersALineBySemicolonOrBlanks) {
+  const DataFileResult r =
+      ReadPairs("# x;y\n1,5;2\n 3.5 ; -4 \n\n5\t6 # con tabulador\n7,25   8,5\n");
+  EXPECT_EQ(r.error, DataFileError::kNone);
+  EXPECT_EQ(r.values, (std::vector<double>{1.5, 2, 3.5, -4, 5, 6, 7.25, 8.5}));
+  struct Case {
+    std::string text;
+    DataFileError error;
+    int line;
+  };
+  for (const Case& c : {Case{"1;2\n3\n", DataFileError::kWrongCount, 2},
+                        {"1;2;3\n", DataFileError::kWrongCount, 1},
+                        {"1 2 3\n", DataFileError::kWrongCount, 1},
+                        {"1;\n", DataFileError::kWrongCount, 1},
+                        {";2\n", DataFileError::kWrongCount, 1},
+                        {"1;dos\n", DataFileError::kBadValue, 1},
+                        {"1;1e101\n", DataFileError::kOutOfRange, 1},
+                        {"# nada\n", DataFileError::kNoValues, 0}}) {
+    const DataFileResult bad = ReadPairs(c.text);
+    EXPECT_EQ(bad.error, c.error) << c.text;
+    EXPECT_EQ(bad.line, c.line) << c.text;
+  }
+  std::string many;
+  for (int i = 0; i < 101; ++i) many += std::to_string(i) + ";1\n";
+  const DataFileResult full = ReadPairs(many);
+  EXPECT_EQ(full.error, DataFileError::kTooManyValues);
+  EXPECT_EQ(full.line, 101);
+}
+
 }  // namespace
 }  // namespace tarmelon::statistics

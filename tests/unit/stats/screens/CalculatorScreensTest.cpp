@@ -68,7 +68,7 @@ TEST_F(CalculatorScreensTest, AllTheDigitsPaged) {
   EXPECT_EQ(Shown(2).substr(0, 73),
             "      1 4023872600 7709377354 3702433923 0039857193 7486421071 4632543799");
   EXPECT_EQ(Shown(3).substr(0, 8), "     61 ");
-  EXPECT_EQ(Shown(24).substr(0, 32), " Oprime [ENTER] Para Continuar..");
+  EXPECT_EQ(Shown(24).substr(0, 32), " Pulse [ENTER] Para Continuar...");
   // Esc back to the result, Esc out.
   Type("1000");
   user().Keys("v").Key(27).Key(27);
@@ -286,14 +286,14 @@ TEST_F(CalculatorScreensTest, EnterAsksForAnotherCalculation) {
 TEST_F(CalculatorScreensTest, HelpPagedLikeTheViewer) {
   for (int code : {159, 156}) {
     RunUntilDry(code);
-    EXPECT_EQ(Shown(24).substr(0, 52), " Oprime [ENTER] Para Continuar...[Esc] Para Salir...")
+    EXPECT_EQ(Shown(24).substr(0, 51), " Pulse [ENTER] Para Continuar...[Esc] Para Salir...")
         << code;
     EXPECT_EQ(Shown(23), std::string(80, ' '));
     int pages = 1;
     for (; pages < 10; ++pages) {
       for (int i = 0; i < pages; ++i) user().Key(13);
       RunUntilDry(code);
-      if (ShownHas(24, " Pulse [ENTER] Para Continuar...")) break;
+      if (!ShownHas(24, "[Esc] Para Salir...")) break;
     }
     EXPECT_GE(pages, 2) << code;
     EXPECT_LT(pages, 10) << code;

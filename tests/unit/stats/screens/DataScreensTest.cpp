@@ -31,6 +31,9 @@ class DataScreensTest : public ModuleTest {
     std::sort(names.begin(), names.end());
     return names;
   }
+  // The answer to the question of 129 and 110: which table.
+  void ValuesTable() { user().Keys("1"); }
+  void PairsTable() { user().Keys("2"); }
 };
 
 // Writes beyond `bytes` into any file fail as on a full disk while the guard lives.
@@ -55,6 +58,7 @@ class FileSizeLimit {
 };
 
 TEST_F(DataScreensTest, ValuesTypedOneARowLandInTheShellsArea) {
+  ValuesTable();
   for (const char* v : {"3,5", "-2", "1.25e2", " 7 "}) Type(v);
   Esc();  // stops typing
   Esc();  // leaves
@@ -69,16 +73,17 @@ TEST_F(DataScreensTest, RefusedValuesAreAskedAgainAndNotStored) {
     const char* heading;
   };
   for (const Case& c : {Case{"abc", "\" Formato Num\x82rico Inv\xA0lido \""},
-                        {"", "\" Falta El Valor \""},
                         {"3,5,1", "\" Formato Num\x82rico Inv\xA0lido \""},
                         {"1e101", "\" Valor Demasiado Grande \""},
                         {"-1e400", "\" N\xA3mero Fuera De Rango \""}}) {
+    ValuesTable();
     Type(c.typed);
     RunUntilDry(kCodeEnter);
     EXPECT_TRUE(ShownHas(12, c.heading)) << c.typed << ": " << Shown(12);
     EXPECT_TRUE(Table().empty());
   }
   // After the box the same row is asked again.
+  ValuesTable();
   Type("abc");
   user().Key(13);
   Type("4");
@@ -90,9 +95,10 @@ TEST_F(DataScreensTest, RefusedValuesAreAskedAgainAndNotStored) {
 
 TEST_F(DataScreensTest, RowsEditedAndDeleted) {
   SetTable({1, 2, 3});
+  ValuesTable();
   Esc();                                       // the new row's editor
   user().Extended(kUp).Extended(kUp).Key(13);  // row 2 in its editor, holding "2"
-  user().Extended(79).Keys("0").Key(13);       // End, then 0: 20
+  user().Keys("0").Key(13);                    // typed after it: 20
   user().Extended(kUp).Extended(kDelete);      // row 1 deleted
   RunUntilDry(kCodeEnter);
   EXPECT_EQ(Table(), (std::vector<double>{20, 3}));
@@ -103,6 +109,7 @@ TEST_F(DataScreensTest, RowsEditedAndDeleted) {
 
 TEST_F(DataScreensTest, TheMouseChoosesARowAndPressesItsButton) {
   SetTable({1, 2, 3});
+  ValuesTable();
   Esc();
   user().Idle(10).Click(10, 7);   // row 2
   user().Idle(10).Click(36, 20);  // SUPR
@@ -114,28 +121,33 @@ TEST_F(DataScreensTest, TheMouseChoosesARowAndPressesItsButton) {
 TEST_F(DataScreensTest, TheTableHoldsTwoHundred) {
   std::vector<double> values(199, 0.5);
   SetTable(values);
+  ValuesTable();
   Type("9");
   RunUntilDry(kCodeEnter);
   EXPECT_TRUE(ShownHas(12, "\" La Tabla Est\xA0 Llena \""));
   EXPECT_EQ(Table().size(), 200u);
   EXPECT_EQ(Table().back(), 9);
   // Opened full, it has no row to add, and says so only when one is asked for.
+  ValuesTable();
   user().Idle(10);
   RunUntilDry(kCodeEnter);
   EXPECT_TRUE(ShownHas(2, " Introducir Datos "));
   EXPECT_TRUE(ShownHas(4, "Valores en la tabla: 200 de 200"));
   EXPECT_FALSE(ShownHas(12, "La Tabla")) << Shown(12);
+  ValuesTable();
   user().Idle(10).Extended(kUp).Extended(80);  // up and down again: no box
   RunUntilDry(kCodeEnter);
   EXPECT_FALSE(ShownHas(12, "La Tabla")) << Shown(12);
+  ValuesTable();
   user().Idle(10).Extended(80);  // below the last row
   RunUntilDry(kCodeEnter);
   EXPECT_TRUE(ShownHas(12, "\" La Tabla Est\xA0 Llena \""));
+  ValuesTable();
   user().Extended(80).Key(13);               // the box
-  user().Key(13).Keys("7").Key(13).Key(27);  // the last row edited: 79
+  user().Key(13).Keys("7").Key(13).Key(27);  // the last row edited, after its 9: 97
   Run(kCodeEnter);
   EXPECT_EQ(Table().size(), 200u);
-  EXPECT_EQ(Table().back(), 79);
+  EXPECT_EQ(Table().back(), 97);
 }
 
 TEST_F(DataScreensTest, ShownPagedLikeTheViewer) {
@@ -146,12 +158,12 @@ TEST_F(DataScreensTest, ShownPagedLikeTheViewer) {
   EXPECT_TRUE(ShownHas(1, " Tabla de datos: 200 valores"));
   EXPECT_EQ(Shown(3).substr(0, 28), "    1: 0,25       2: 0,5    ");
   EXPECT_EQ(Shown(22).substr(0, 14), "   96: 24     ");
-  EXPECT_EQ(Shown(24).substr(0, 52), " Oprime [ENTER] Para Continuar...[Esc] Para Salir...");
+  EXPECT_EQ(Shown(24).substr(0, 51), " Pulse [ENTER] Para Continuar...[Esc] Para Salir...");
   EXPECT_EQ(ShownAttr(1, 3), 0x07);
   user().Key(13);
   RunUntilDry(kCodeShow);
   EXPECT_EQ(Shown(1).substr(0, 14), "  101: 25,25  ");
-  EXPECT_EQ(Shown(24).substr(0, 32), " Pulse [ENTER] Para Continuar...");
+  EXPECT_EQ(Shown(24).substr(0, 33), " Pulse [ENTER] Para Continuar... ");
   user().Key(13).Key(13);
   Run(kCodeShow);
   user().Key(27);
@@ -172,6 +184,7 @@ TEST_F(DataScreensTest, SavedThenLoadedGivesTheSameTable) {
             "# Tarmelon: tabla de datos, un valor por linea\r\n0.1\r\n-3\r\n1e-300\r\n2.5\r\n"
             "0.6666666666666666\r\n");
   SetTable({});
+  ValuesTable();
   Type("datos.txt");
   Esc();
   Run(kCodeLoad);
@@ -244,20 +257,50 @@ TEST_F(DataScreensTest, ACloseThatFailsIsReportedOnceAndKeepsTheFile) {
   EXPECT_EQ(Files(), std::vector<std::string>{"DATOS.TXT"});
 }
 
-TEST_F(DataScreensTest, ANewFileThatCannotTakeTheNameIsNamed) {
+TEST_F(DataScreensTest, ANameThatCannotBeAFileIsRefusedBeforeAnythingIsWritten) {
+  SetTable({1, 2});
+  struct Case {
+    const char* name;
+    const char* box;
+  };
+  for (const Case& c : {Case{"a?b.txt", "Encaminamiento No Encontrado"},
+                        {"a*.txt", "Encaminamiento No Encontrado"},
+                        {"NUL", "Acceso Al Archivo Denegado"},
+                        {"nul.txt", "Acceso Al Archivo Denegado"},
+                        {"NOHAY\\X.TXT", "Encaminamiento No Encontrado"}}) {
+    Type(c.name);
+    RunUntilDry(kCodeSave);
+    EXPECT_TRUE(ShownHas(12, c.box)) << c.name << ": " << Shown(12);
+    EXPECT_TRUE(Files().empty()) << c.name << ": nothing is written before the refusal";
+    Type(c.name);
+    user().Key(13).Keys("n");  // the box, not tried again
+    RunUntilDry(kCodeSave);
+    EXPECT_TRUE(ShownHas(16, "No se han salvado los valores.")) << c.name << ": " << Shown(16);
+    EXPECT_TRUE(Files().empty()) << c.name;
+  }
+}
+
+TEST_F(DataScreensTest, AFileThatCannotTakeItsPlaceLeavesTheOldOneAndNoTemporary) {
+  // Every rename onto the name typed fails; the old file's stepping aside and back works.
   static StatisticsToolkit failingRename = HostToolkit();
-  failingRename.fileRename = [](const char*, std::size_t, const char*, std::size_t) { return 5; };
+  failingRename.fileRename = [](const char* from, std::size_t fromLength, const char* to,
+                                std::size_t toLength) {
+    if (std::string_view(to, toLength) == "DATOS.TXT" &&
+        std::string_view(from, fromLength) != "TARMEL01.$$$") {
+      return 5;
+    }
+    return HostToolkit().fileRename(from, fromLength, to, toLength);
+  };
   OverlayModule()->c.initialise(&failingRename);
   WriteHost(folder / "DATOS.TXT", "7\n");
   SetTable({1, 2});
   Type("DATOS.TXT");
   user().Keys("s").Key(13).Keys("n");  // replaced, the refusal, not tried again
   RunUntilDry(kCodeSave);
-  EXPECT_TRUE(ShownHas(16, "El archivo anterior se ha borrado; los valores est\xA0n en:"))
-      << Shown(16);
-  EXPECT_EQ(Shown(17).substr(11, 13), "TARMEL00.$$$ ");
-  EXPECT_EQ(ReadHost(folder / "TARMEL00.$$$"),
-            "# Tarmelon: tabla de datos, un valor por linea\r\n1\r\n2\r\n");
+  EXPECT_TRUE(ShownHas(16, "No se han salvado los valores.")) << Shown(16);
+  EXPECT_TRUE(ShownHas(17, "El archivo queda como estaba.")) << Shown(17);
+  EXPECT_EQ(ReadHost(folder / "DATOS.TXT"), "7\n");
+  EXPECT_EQ(Files(), std::vector<std::string>{"DATOS.TXT"});
 }
 
 TEST_F(DataScreensTest, AReadOnlyFileIsReportedWithItsCodeAndTheRetryQuestion) {
@@ -291,6 +334,7 @@ TEST_F(DataScreensTest, ABadFileKeepsTheTableAndTellsTheLine) {
   WriteHost(folder / "MUCHOS.TXT", many);
   WriteHost(folder / "VACIO.TXT", "# nada\n");
   WriteHost(folder / "GRANDE.TXT", "1\n2E+100\n");
+  ValuesTable();
   Type("MALO.TXT");
   RunUntilDry(kCodeLoad);
   EXPECT_TRUE(ShownHas(12, "\" Valor No V\xA0lido En La L\xA1nea 5 \"")) << Shown(12);
@@ -329,9 +373,11 @@ TEST_F(DataScreensTest, ABadFileKeepsTheTableAndTellsTheLine) {
 TEST_F(DataScreensTest, LoadingOverATableAsksFirst) {
   SetTable({5, 6});
   WriteHost(folder / "OTRA.TXT", "1\n2\n3\n");
+  ValuesTable();
   Type("OTRA.TXT");
   RunUntilDry(kCodeLoad);
   EXPECT_TRUE(ShownHas(12, "\xA8Sustituir Los 2 Valores?  [S/N]"));
+  ValuesTable();
   Type("OTRA.TXT");
   user().Keys("n");
   Type("OTRA.TXT");
@@ -341,6 +387,7 @@ TEST_F(DataScreensTest, LoadingOverATableAsksFirst) {
   EXPECT_TRUE(ShownHas(17, "OTRA.TXT"));
   EXPECT_EQ(Table(), (std::vector<double>{1, 2, 3}));
   // Loaded, then refused: the dialog no longer says it was loaded.
+  ValuesTable();
   Type("OTRA.TXT");
   user().Keys("s");
   Type("OTRA.TXT");
@@ -360,6 +407,7 @@ TEST_F(DataScreensTest, ATableLoadedBeforeTheShellHandsItsAreaMovesIntoIt) {
   // Loading and the results take no area: the module keeps the table until the shell
   // hands it the area, and the table then moves there.
   WriteHost(folder / "T.TXT", "4\n8\n");
+  ValuesTable();
   Type("T.TXT");
   Esc();
   Run(kCodeLoad);

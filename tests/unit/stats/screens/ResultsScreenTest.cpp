@@ -17,37 +17,40 @@ class ResultsScreenTest : public ModuleTest {
     std::string s = Shown(row).substr(41, 37);
     return s.substr(0, s.find_last_not_of(' ') + 1);
   }
-};
-
-TEST_F(ResultsScreenTest, TheFiguresOfATable) {
-  SetTable({5, 2, 9, 4, 4, 7, 4, 5});
-  RunUntilDry(kCode);
-  EXPECT_TRUE(ShownHas(1, " Resultados (1 de 3) "));
+  // A label from column 4 and its figure.
   struct Line {
     int row;
     const char* label;
     const char* value;
   };
-  for (const Line& l :
-       {Line{3, "N\xA3mero de valores (n)", "8"},
-        {4, "Suma", "40"},
-        {5, "M\xA1nimo", "2"},
-        {6, "M\xA0ximo", "9"},
-        {7, "Rango (m\xA0ximo - m\xA1nimo)", "7"},
-        {8, "Media", "5"},
-        {9, "Mediana", "4,5"},
-        {10, "Moda", "4 (3 veces)"},
-        {11, "Varianza poblacional (\xE5\xFD)", "4"},
-        {12, "Varianza muestral (s\xFD)", "4,57142857142857"},
-        {13, "Desviaci\xA2n t\xA1pica poblacional (\xE5)", "2"},
-        {14, "Desviaci\xA2n t\xA1pica muestral (s)", "2,1380899352994"},
-        {15, "Primer cuartil (Q1)", "4"},
-        {16, "Tercer cuartil (Q3)", "5,5"},
-        {17, "Rango intercuart\xA1lico (Q3 - Q1)", "1,5"},
-        {18, "Coeficiente de variaci\xA2n (s/|media|)", "0,427617987059879  (42,76 %)"}}) {
-    EXPECT_EQ(Shown(l.row).substr(3, std::string(l.label).size()), l.label) << l.row;
-    EXPECT_EQ(Figure(l.row), l.value) << l.label;
+  void ExpectLines(std::initializer_list<Line> lines) const {
+    for (const Line& l : lines) {
+      EXPECT_EQ(Shown(l.row).substr(3, std::string(l.label).size()), l.label) << l.row;
+      EXPECT_EQ(Figure(l.row), l.value) << l.label;
+    }
   }
+};
+
+TEST_F(ResultsScreenTest, TheFiguresOfATable) {
+  SetTable({5, 2, 9, 4, 4, 7, 4, 5});
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(1, " Resultados (1 de 5) "));
+  ExpectLines({{3, "N\xA3mero de valores (n)", "8"},
+               {4, "Suma", "40"},
+               {5, "M\xA1nimo", "2"},
+               {6, "M\xA0ximo", "9"},
+               {7, "Rango (m\xA0ximo - m\xA1nimo)", "7"},
+               {8, "Media", "5"},
+               {9, "Mediana", "4,5"},
+               {10, "Moda", "4 (3 veces)"},
+               {11, "Varianza poblacional (\xE5\xFD)", "4"},
+               {12, "Varianza muestral (s\xFD)", "4,57142857142857"},
+               {13, "Desviaci\xA2n t\xA1pica poblacional (\xE5)", "2"},
+               {14, "Desviaci\xA2n t\xA1pica muestral (s)", "2,1380899352994"},
+               {15, "Primer cuartil (Q1)", "4"},
+               {16, "Tercer cuartil (Q3)", "5,5"},
+               {17, "Rango intercuart\xA1lico (Q3 - Q1)", "1,5"},
+               {18, "Coeficiente de variaci\xA2n (s/|media|)", "0,427617987059879  (42,76 %)"}});
   EXPECT_TRUE(ShownHas(20, "Cuartiles por interpolaci\xA2n lineal"));
   EXPECT_TRUE(ShownHas(22, " E N T E R ") && ShownHas(22, "  E  S  C  "));
 }
@@ -90,11 +93,150 @@ TEST_F(ResultsScreenTest, TinyValuesKeepTheirSpreadOnTheScreen) {
   EXPECT_EQ(Figure(18), "0,5  (50 %)");
 }
 
-TEST_F(ResultsScreenTest, HistogramWithItsScale) {
-  SetTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+TEST_F(ResultsScreenTest, ShapeOtherMeansAndAPercentile) {
+  // References as in TableStatisticsTest (mpmath): skewness 0,81848755335679968, the others
+  // exact or to 15 digits.
+  SetTable({5, 2, 9, 4, 4, 7, 4, 5});
   user().Key(13);
   RunUntilDry(kCode);
-  EXPECT_TRUE(ShownHas(1, " Resultados (2 de 3): Histograma "));
+  EXPECT_TRUE(ShownHas(1, " Resultados (2 de 5): Forma Y Otras Medias "));
+  ExpectLines({{3,
+                "Asimetr\xA1"
+                "a (muestral)",
+                "0,8184875533568"},
+               {4, "Curtosis (exceso, muestral)", "0,940625"},
+               {5, "Media geom\x82trica", "4,60321559604674"},
+               {6, "Media arm\xA2nica", "4,20175072947061"},
+               {7, "Error t\xA1pico de la media (s/\xFBn)", "0,755928946018454"}});
+  EXPECT_TRUE(
+      ShownHas(14, "Curtosis  = n(n+1)/((n-1)(n-2)(n-3)) \xFA \xE4 z^4 - 3(n-1)\xFD/((n-2)(n-3))"));
+  EXPECT_TRUE(ShownHas(22, " PERCENTIL "));
+  // P, then a refused 150, then 90: position 1 + 7·0,9 = 7,3, so 7 + 0,3·(9 - 7).
+  user().Idle(10).Key(13).Key('P').Keys("150").Key(13).Key(13).Keys("90").Key(13);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Shown(9).substr(3, 12), "Percentil 90");
+  EXPECT_EQ(Figure(9), "7,6");
+  // Esc in the field keeps the page as it was.
+  user().Idle(10).Key(13).Keys("P12,5").Key(13).Key('P').Key(27);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Shown(9).substr(3, 14), "Percentil 12,5");
+  EXPECT_EQ(Figure(9), "3,75");
+  // A click on the button asks as P does.
+  user().Idle(10).Key(13).Idle(10).Click(68, 22);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(9, "Percentil (de 0 a 100):")) << Shown(9);
+}
+
+TEST_F(ResultsScreenTest, APercentileRefusedSaysWhy) {
+  SetTable({1, 2, 3});
+  user().Key(13).Key('P').Keys("150").Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(12, "\" Valor Demasiado Grande \""));
+  EXPECT_TRUE(ShownHas(14, "El M\xA0ximo Para El Percentil Es 100."));
+}
+
+TEST_F(ResultsScreenTest, ShapeAndMeansWhereTheyAreNotDefined) {
+  struct Case {
+    std::vector<double> values;
+    std::vector<std::string> figures;  // rows 3 to 7
+  };
+  const std::string equal = "no definida: valores todos iguales";
+  const std::string notPositive = "no definida: valores 0 o negativos";
+  const Case cases[] = {
+      {{-1, 3},
+       {"no definida: menos de 3 valores", "no definida: menos de 4 valores", notPositive,
+        notPositive, "2"}},
+      {{6, 6, 6, 6}, {equal, equal, "6", "6", "0"}},
+      {{6},
+       {"no definida: menos de 3 valores", "no definida: menos de 4 valores", "6", "6",
+        "no definido: un solo valor"}},
+  };
+  for (const Case& c : cases) {
+    SetTable(c.values);
+    user().Idle(10).Key(13);
+    RunUntilDry(kCode);
+    for (int row = 3; row <= 7; ++row) {
+      EXPECT_EQ(Figure(row), c.figures[static_cast<std::size_t>(row - 3)]) << c.values[0];
+    }
+  }
+}
+
+TEST_F(ResultsScreenTest, TheFrequencyTable) {
+  SetTable({5, 2, 9, 4, 4, 7, 4, 5});
+  user().Key(13).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(1, " Resultados (3 de 5): Tabla De Frecuencias "));
+  EXPECT_TRUE(ShownHas(3, "Clases (regla de Sturges): 4, de ancho 1,75"));
+  const char* rows[] = {
+      "Clase                          f        f/n     F        F/n",
+      "[2; 3,75)                      1      0,125     1      0,125",
+      "[3,75; 5,5)                    5      0,625     6       0,75",
+      "[5,5; 7,25)                    1      0,125     7      0,875",
+      "[7,25; 9]                      1      0,125     8          1",
+      "Total                          8          1",
+  };
+  for (int i = 0; i < 6; ++i) {
+    const std::string row = Shown(5 + i).substr(2, 60);
+    EXPECT_EQ(row.substr(0, row.find_last_not_of(' ') + 1), rows[i]) << i;
+  }
+  EXPECT_EQ(ShownAttr(34, 6), 0x4F);
+  EXPECT_TRUE(ShownHas(20, "Pulse C para otras clases."));
+  EXPECT_TRUE(ShownHas(22, "  CLASES   "));
+}
+
+TEST_F(ResultsScreenTest, TheLongestLabelsKeepTheFrequencyTableInsideTheFrame) {
+  SetTable({-1.23456789012345e-100});
+  user().Key(13).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Shown(6),
+            "\xBA [-1,23456789012345E-100; -1,23456789012345E-100]   1      1   1      1" +
+                std::string(7, ' ') + "\xBA");
+  // Three values a third each in labels of 14 digits: four decimals where six do not fit.
+  SetTable({-1.23456789012345e-100, -1.2345678901233e-100, -1.234567890123e-100});
+  user().Idle(10).Key(13).Key(13);
+  RunUntilDry(kCode);
+  const std::string row = Shown(6);
+  EXPECT_EQ(row.substr(0, 70),
+            "\xBA [-1,2345678901235E-100; -1,2345678901233E-100)   1 0,3333   1 0,3333")
+      << row;
+}
+
+TEST_F(ResultsScreenTest, TheClassesChosenServeTableAndHistogram) {
+  SetTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  // C, a refused 14, then 2; on to the histogram.
+  user().Key(13).Key(13).Key('C').Keys("14").Key(13).Key(13).Keys("2").Key(13).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(1, "Histograma"));
+  EXPECT_TRUE(ShownHas(3, "Clases (elegidas): 2, de ancho 4,5"));
+  EXPECT_EQ(Shown(5).substr(22, 8), "[1; 5,5)");
+  EXPECT_EQ(Shown(6).substr(21, 9), "[5,5; 10]");
+  EXPECT_EQ(Shown(5).substr(71, 2), "5 ");
+  // The refusal said why; 0 gives Sturges' rule back, here asked on the histogram.
+  user().Idle(10).Key(13).Key(13).Key('C').Keys("14").Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(14, "El M\xA0ximo Para El N\xA3mero De Clases Es 13."));
+  user().Idle(10).Key(13).Key(13).Key(13).Key('C').Keys("0").Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(3, "Clases (regla de Sturges): 5, de ancho 1,8"));
+  // Thirteen classes fill the page to row 20.
+  user().Idle(10).Key(13).Key(13).Key(13).Key('C').Keys("13").Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(17, "[9,31; 10]")) << Shown(17);
+  EXPECT_TRUE(ShownHas(20, "Frecuencia (valores en cada clase)"));
+  // And the table of thirteen, its total on row 19 above the legend.
+  user().Idle(10).Key(13).Key(13).Key('C').Keys("13").Key(13);
+  RunUntilDry(kCode);
+  EXPECT_EQ(Shown(18).substr(2, 60),
+            "[9,31; 10]                     1        0,1    10          1");
+  EXPECT_EQ(Shown(19).substr(2, 43), "Total                         10          1");
+  EXPECT_TRUE(ShownHas(20, "f absoluta, f/n relativa"));
+}
+
+TEST_F(ResultsScreenTest, HistogramWithItsScale) {
+  SetTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  user().Key(13).Key(13).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(1, " Resultados (4 de 5): Histograma "));
   EXPECT_TRUE(ShownHas(3, "Clases (regla de Sturges): 5, de ancho 1,8"));
   const char* labels[] = {"[1; 2,8)", "[2,8; 4,6)", "[4,6; 6,4)", "[6,4; 8,2)", "[8,2; 10]"};
   for (int i = 0; i < 5; ++i) {
@@ -118,10 +260,42 @@ TEST_F(ResultsScreenTest, HistogramWithItsScale) {
   EXPECT_TRUE(ShownHas(12, "Frecuencia (valores en cada clase)"));
 }
 
+TEST_F(ResultsScreenTest, EachValueInTheClassItsLabelShows) {
+  struct Case {
+    std::vector<double> values;
+    const char* heading;
+    std::vector<std::string> labels;
+    std::vector<std::string> counts;
+  };
+  const Case cases[] = {
+      // The border 0,1 + 0,1·2 is 0,30000000000000004, above the 0,3 typed.
+      {{0.1, 0.2, 0.3, 0.4, 0.5},
+       "Clases (regla de Sturges): 4, de ancho 0,1",
+       {"[0,1; 0,2)", "[0,2; 0,3)", "[0,3; 0,4)", "[0,4; 0,5]"},
+       {"1", "1", "1", "2"}},
+      // 999999999999999/3 wide: rounded figures in scientific notation, not with zeros.
+      {{1e15, 1e15, 1, 2},
+       "Clases (regla de Sturges): 3, de ancho 3,33333E+14",
+       {"[1; 3,33E+14)", "[3,33E+14; 6,67E+14)", "[6,67E+14; 1E+15]"},
+       {"2", "0", "2"}},
+  };
+  for (const Case& c : cases) {
+    SetTable(c.values);
+    user().Idle(10).Key(13).Key(13).Key(13);
+    RunUntilDry(kCode);
+    EXPECT_TRUE(ShownHas(3, c.heading)) << Shown(3);
+    for (std::size_t i = 0; i < c.labels.size(); ++i) {
+      const std::string row = Shown(5 + static_cast<int>(i));
+      EXPECT_EQ(row.substr(30 - c.labels[i].size(), c.labels[i].size()), c.labels[i]) << row;
+      EXPECT_EQ(row.substr(71, 2), c.counts[i] + " ") << row;
+    }
+  }
+}
+
 TEST_F(ResultsScreenTest, HalfCellsAndAnEmptyClass) {
   // Classes of 1, 3 and 0 values under a longest bar of 3: 76 half cells for 3 values.
   SetTable({0, 1, 1.2, 1.4, 3, 3});
-  user().Key(13);
+  user().Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
   // Four classes 0,75 wide: 1 | 3 | 0 | 2.
   EXPECT_EQ(Shown(5).substr(32, 14), std::string(12, '\xDB') + "\xDD ");  // 25 halves
@@ -132,7 +306,7 @@ TEST_F(ResultsScreenTest, HalfCellsAndAnEmptyClass) {
   std::vector<double> values(199, 0.0);
   values.push_back(1);
   SetTable(values);
-  user().Idle(10).Key(13);
+  user().Idle(10).Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
   EXPECT_EQ(Shown(5).substr(32, 39), std::string(38, '\xDB') + " ");  // 199 of 200
   EXPECT_EQ(Shown(13).substr(31, 3), "\xB3\xDD ");
@@ -142,7 +316,7 @@ TEST_F(ResultsScreenTest, HalfCellsAndAnEmptyClass) {
 TEST_F(ResultsScreenTest, LongClassLabelsMoveTheAxisAndStayInsideTheFrame) {
   // Telling the classes apart takes 11 digits: labels 30 wide, the axis two columns on.
   SetTable({-10000000.001, -10000000.009});
-  user().Key(13);
+  user().Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
   EXPECT_EQ(Shown(5).substr(0, 34), "\xBA [-10000000,009; -10000000,005) \xB3");
   EXPECT_EQ(Shown(6).substr(0, 34), "\xBA [-10000000,005; -10000000,001] \xB3");
@@ -150,7 +324,7 @@ TEST_F(ResultsScreenTest, LongClassLabelsMoveTheAxisAndStayInsideTheFrame) {
   EXPECT_EQ(Shown(7).substr(33, 38), "\xC0" + std::string(35, '\xC4') + "\xC2 ");
   // The longest label there is: one class of a 22-character value.
   SetTable({-1.23456789012345e-100});
-  user().Idle(10).Key(13);
+  user().Idle(10).Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
   EXPECT_EQ(Shown(5).substr(0, 52), "\xBA [-1,23456789012345E-100; -1,23456789012345E-100] \xB3");
   EXPECT_EQ(Shown(5).substr(52, 21), std::string(18, '\xDB') + " 1 ");
@@ -158,14 +332,14 @@ TEST_F(ResultsScreenTest, LongClassLabelsMoveTheAxisAndStayInsideTheFrame) {
 
 TEST_F(ResultsScreenTest, BoxPlotFiguresAsOnTheFirstPage) {
   SetTable({-10000000.001, -10000000.009, -10000000.004});
-  user().Key(13).Key(13);
+  user().Key(13).Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
   EXPECT_EQ(Shown(16).substr(3, 75), "Bigote inferior: -10000000,009" + std::string(8, ' ') +
                                          "Bigote superior: -10000000,001" + std::string(7, ' '));
   EXPECT_EQ(Shown(18).substr(3, 30), "Mediana:         -10000000,004");
   // Two figures of 22 characters would meet: they lose the digits they must.
   SetTable({-1.23456789012345e-100, -1.5e-101});
-  user().Idle(10).Key(13).Key(13);
+  user().Idle(10).Key(13).Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
   EXPECT_EQ(
       Shown(16).substr(3, 75),
@@ -174,9 +348,9 @@ TEST_F(ResultsScreenTest, BoxPlotFiguresAsOnTheFirstPage) {
 
 TEST_F(ResultsScreenTest, BoxPlotWithItsOutlierAndScale) {
   SetTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 100});
-  user().Key(13).Key(13);
+  user().Key(13).Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
-  EXPECT_TRUE(ShownHas(1, " Resultados (3 de 3): Diagrama De Caja "));
+  EXPECT_TRUE(ShownHas(1, " Resultados (5 de 5): Diagrama De Caja "));
   // The scale runs from 1 to 100 over columns 6 to 75: 20 at 19, 40 at 33, ... 100 at 75.
   const std::string box = Shown(9);
   EXPECT_EQ(box[5], '\xC3');  // low whisker, 1
@@ -202,17 +376,23 @@ TEST_F(ResultsScreenTest, BoxPlotWithItsOutlierAndScale) {
 
 TEST_F(ResultsScreenTest, AChartThatCannotBeDrawnIsAGraphicsError) {
   SetTable({1, std::nextafter(1.0, 2.0)});
-  user().Key(13);
+  user().Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
   EXPECT_TRUE(ShownHas(10, " MENSAJE DE ERROR GRAFICO "));
   EXPECT_EQ(Shown(12).substr(24, 31), "\"ERROR DE GRAFICOS DESCONOCIDO\"");
-  user().Key(13).Key(13);  // the box confirmed, the page stays
+  user().Key(13).Key(13).Key(13).Key(13);  // the box confirmed, the page stays
   RunUntilDry(kCode);
   EXPECT_TRUE(ShownHas(1, "Histograma"));
   EXPECT_TRUE(ShownHas(8,
                        "No se puede dibujar la gr\xA0"
                        "fica:"));
-  user().Key(13).Key(13).Key(13).Key(13);  // the box plot cannot be drawn either
+  // The frequency table has no classes either, and says so without the graphics box.
+  user().Key(13).Key(13);
+  RunUntilDry(kCode);
+  EXPECT_TRUE(ShownHas(1, "Tabla De Frecuencias"));
+  EXPECT_TRUE(ShownHas(8, "No se pueden formar las clases:"));
+  EXPECT_FALSE(ShownHas(10, " MENSAJE DE ERROR GRAFICO "));
+  user().Key(13).Key(13).Key(13).Key(13).Key(13).Key(13);  // the box plot cannot be drawn either
   RunUntilDry(kCode);
   EXPECT_TRUE(ShownHas(1, "Diagrama De Caja"));
   EXPECT_TRUE(ShownHas(8,
@@ -228,7 +408,7 @@ TEST_F(ResultsScreenTest, AChartThatCannotBeDrawnIsAGraphicsError) {
 
 TEST_F(ResultsScreenTest, EachPageCoversWhateverTheScreenHeld) {
   SetTable({1, 2, 3, 4, 100});
-  for (int page = 1; page <= 3; ++page) {
+  for (int page = 1; page <= 5; ++page) {
     std::vector<PageBytes> shown;
     for (int pattern = 0; pattern < 2; ++pattern) {
       {
@@ -246,10 +426,35 @@ TEST_F(ResultsScreenTest, EachPageCoversWhateverTheScreenHeld) {
   }
 }
 
+TEST_F(ResultsScreenTest, BackAndForthBetweenThePages) {
+  SetTable({1, 2, 3});
+  struct Case {
+    std::vector<int> scans;  // after Enter twice, on page 3
+    const char* title;
+  };
+  const int pgUp = 73, pgDn = 81, up = 72, down = 80, home = 71, end = 79;
+  for (const Case& c : {Case{{pgUp}, " Resultados (2 de 5): Forma Y Otras Medias "},
+                        {{up, up, up}, " Resultados (1 de 5) "},
+                        {{end}, " Resultados (5 de 5): Diagrama De Caja "},
+                        {{end, pgDn, down}, " Resultados (5 de 5): Diagrama De Caja "},
+                        {{home, down}, " Resultados (2 de 5): Forma Y Otras Medias "},
+                        {{pgDn}, " Resultados (4 de 5): Histograma "}}) {
+    user().Idle(10).Key(13).Key(13);
+    for (int scan : c.scans) user().Extended(static_cast<std::uint8_t>(scan));
+    RunUntilDry(kCode);
+    EXPECT_TRUE(ShownHas(1, c.title)) << c.title;
+  }
+  // Enter on the last page leaves, however it was reached.
+  const PageBytes before = Page();
+  user().Idle(10).Extended(static_cast<std::uint8_t>(end)).Key(13);
+  Run(kCode);
+  EXPECT_EQ(Page(), before);
+}
+
 TEST_F(ResultsScreenTest, PagesWithKeysAndButtons) {
   SetTable({1, 2, 3});
   const PageBytes before = Page();
-  user().Key(13).Key(13).Key(13);
+  user().Key(13).Key(13).Key(13).Key(13).Key(13);
   Run(kCode);
   EXPECT_EQ(Page(), before);
   user().Key(27);
@@ -263,7 +468,7 @@ TEST_F(ResultsScreenTest, PagesWithKeysAndButtons) {
   // Both buttons at once is no press.
   user().Idle(10).Mouse(27, 22, 3).Idle(10).Mouse(27, 22, 0);
   RunUntilDry(kCode);
-  EXPECT_TRUE(ShownHas(1, " Resultados (1 de 3) "));
+  EXPECT_TRUE(ShownHas(1, " Resultados (1 de 5) "));
 }
 
 }  // namespace
