@@ -1,5 +1,6 @@
-// A value of the table typed as long as its field: the editor keeps nothing typed past the
-// end, so a full field is refused rather than stored cut; one character less is read whole.
+// Numbers typed as long as their field, in the data entry and on the results' pages: the
+// editor keeps nothing typed past the end, so a full field is refused rather than read cut;
+// one character less is read whole.
 #include <string>
 #include <vector>
 
@@ -32,6 +33,15 @@ TEST_F(LongValueEntryTest, AFullFieldIsRefusedOneLessIsReadWhole) {
   Esc();
   Run(kCodeEnter);
   EXPECT_EQ(Table(), (std::vector<double>{2.5}));
+}
+
+TEST_F(LongValueEntryTest, APercentileThatFillsItsFieldIsRefused) {
+  // Twelve characters fill the percentile's field: 12,3456789012 would be taken as 12,345678901.
+  SetTable({1, 2, 3});
+  user().Key(13).Key('P').Keys("12,345678901").Key(13);
+  RunUntilDry(132);
+  EXPECT_TRUE(ShownHas(12, "\" N\xA3mero Demasiado Largo \"")) << Shown(12);
+  EXPECT_TRUE(ShownHas(14, "El Campo Admite 11 Caracteres;")) << Shown(14);
 }
 
 }  // namespace
