@@ -7,6 +7,8 @@
 #include "Charts.h"
 #include "Counting.h"
 #include "Distributions.h"
+#include "NumberInput.h"
+#include "SamplingDistributions.h"
 #include "ScatterPlot.h"
 #include "TableStatistics.h"
 
@@ -31,7 +33,7 @@ void BM_SumOfCombinations(benchmark::State& state) {
 BENCHMARK(BM_SumOfCombinations)->Unit(benchmark::kMillisecond);
 
 void BM_BinomialAtItsMean(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(Binomial(1000000000, 0.5, 500000000));
+  for (auto _ : state) benchmark::DoNotOptimize(Binomial(1000000000, 0.5, 0.5, 500000000));
 }
 BENCHMARK(BM_BinomialAtItsMean)->Unit(benchmark::kMillisecond);
 
@@ -48,9 +50,39 @@ void BM_HypergeometricAtItsMean(benchmark::State& state) {
 BENCHMARK(BM_HypergeometricAtItsMean)->Unit(benchmark::kMillisecond);
 
 void BM_NormalQuantile(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(NormalQuantile(1e-300));
+  const DecimalProbability p = *ReadProbability("1E-300");
+  for (auto _ : state) benchmark::DoNotOptimize(NormalQuantile(p));
 }
 BENCHMARK(BM_NormalQuantile);
+
+// Both tails outside a range across the mean.
+void BM_BinomialBetweenAcrossItsMean(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(BinomialBetween(1000000000, 0.5, 0.5, 499990000, 500010000));
+  }
+}
+BENCHMARK(BM_BinomialBetweenAcrossItsMean)->Unit(benchmark::kMillisecond);
+
+// The inverses at the most degrees of freedom, where the continued fractions are longest.
+void BM_FisherQuantileAtTheLimit(benchmark::State& state) {
+  const DecimalProbability p = *ReadProbability("0,5000001");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(FisherQuantile(p, kFreedomLimit, kFreedomLimit));
+  }
+}
+BENCHMARK(BM_FisherQuantileAtTheLimit)->Unit(benchmark::kMillisecond);
+
+void BM_StudentQuantileAtTheLimit(benchmark::State& state) {
+  const DecimalProbability p = *ReadProbability("1E-300");
+  for (auto _ : state) benchmark::DoNotOptimize(StudentQuantile(p, kFreedomLimit));
+}
+BENCHMARK(BM_StudentQuantileAtTheLimit)->Unit(benchmark::kMillisecond);
+
+void BM_ChiSquareQuantileAtTheLimit(benchmark::State& state) {
+  const DecimalProbability p = *ReadProbability("0,5");
+  for (auto _ : state) benchmark::DoNotOptimize(ChiSquareQuantile(p, kFreedomLimit));
+}
+BENCHMARK(BM_ChiSquareQuantileAtTheLimit)->Unit(benchmark::kMillisecond);
 
 std::vector<double> FullTable() {
   std::vector<double> values;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "NumberInput.h"
+
 namespace tarmelon::statistics {
 
 // The largest counts (n, N, A, x) and Poisson mean the distributions take: their
@@ -16,21 +18,30 @@ inline constexpr double kNormalZLimit = 1000;
 // P(Z <= z) for the standard normal distribution, and its logarithm.
 double NormalCdf(double z);
 double LogNormalCdf(double z);
-// The z with P(Z <= z) = p, for 0 < p < 1.
-double NormalQuantile(double p);
+// The z with P(Z <= z) = p, for 0 < p < 1: near one half from p - 1/2, in the tails from
+// the smaller of p and 1 - p, so that each is as exact as typed.
+double NormalQuantile(const DecimalProbability& p);
 
-// P(X = x) and P(X <= x), as logarithms.
+// P(X = x), P(X <= x) and P(X >= x), as logarithms.
 struct LogProbabilities {
   double point;
   double cumulative;
+  double upper;
 };
 
-// n trials with success probability p (0 <= p <= 1); 0 <= x <= n.
-LogProbabilities Binomial(std::int64_t n, double p, std::int64_t x);
+// n trials with success probability p (0 <= p <= 1) and q = 1 - p, each as typed; the
+// smaller of the two is taken as exact. 0 <= x <= n.
+LogProbabilities Binomial(std::int64_t n, double p, double q, std::int64_t x);
 // Mean lambda >= 0; x >= 0.
 LogProbabilities Poisson(double lambda, std::int64_t x);
 // A sample of n from a population of N holding A successes (A, n <= N); 0 <= x <= n.
 LogProbabilities Hypergeometric(std::int64_t population, std::int64_t successes,
                                 std::int64_t sample, std::int64_t x);
+
+// log P(a <= X <= b) for the same distributions.
+double BinomialBetween(std::int64_t n, double p, double q, std::int64_t a, std::int64_t b);
+double PoissonBetween(double lambda, std::int64_t a, std::int64_t b);
+double HypergeometricBetween(std::int64_t population, std::int64_t successes,
+                             std::int64_t sample, std::int64_t a, std::int64_t b);
 
 }  // namespace tarmelon::statistics

@@ -28,25 +28,36 @@ Refusal Unreadable(InputError error) {
   }
 }
 
+std::optional<Refusal> CheckProbability(std::string_view text, const FieldRule& rule) {
+  const std::string name(rule.name);
+  const std::optional<DecimalProbability> p = ReadProbability(text);
+  if (rule.kind == FieldRule::Kind::kProbability) {
+    if (p) return std::nullopt;
+    return Refusal{Str("Probabilidad Fuera De Rango"_cp), name + " Debe Estar Entre 0 Y 1.", ""};
+  }
+  if (!p || p->value == 0 || p->complement == 0) {
+    // Also a number so near 0 or 1 that a double holds nothing of it or of its complement.
+    return Refusal{Str("Probabilidad Fuera De Rango"_cp),
+                   name + " Debe Estar Entre 0 Y 1, Sin Incluirlos.", ""};
+  }
+  return std::nullopt;
+}
+
 std::optional<Refusal> Check(double v, const FieldRule& rule) {
   const std::string name(rule.name);
   switch (rule.kind) {
     case FieldRule::Kind::kProbability:
-      if (v < 0 || v > 1) {
-        return Refusal{Str("Probabilidad Fuera De Rango"_cp), name + " Debe Estar Entre 0 Y 1.",
-                       ""};
-      }
-      return std::nullopt;
     case FieldRule::Kind::kOpenProbability:
-      if (v <= 0 || v >= 1) {
-        return Refusal{Str("Probabilidad Fuera De Rango"_cp),
-                       name + " Debe Estar Entre 0 Y 1, Sin Incluirlos.", ""};
-      }
       return std::nullopt;
     case FieldRule::Kind::kWhole:
       if (v != std::floor(v)) {
         return Refusal{Str("Se Esperaba Un Número Entero"_cp),
                        name + Str(" Cuenta Elementos: Escríbalo Sin Decimales."_cp), ""};
+      }
+      break;
+    case FieldRule::Kind::kPositive:
+      if (v <= 0) {
+        return Refusal{Str("El Valor Debe Ser Positivo"_cp), name + " Debe Ser Mayor Que 0.", ""};
       }
       break;
     case FieldRule::Kind::kReal:
@@ -74,10 +85,22 @@ std::optional<Refusal> Check(double v, const FieldRule& rule) {
 }  // namespace
 
 std::variant<double, Refusal> ReadField(std::string_view text, const FieldRule& rule) {
+  if (rule.blank && TrimBlanks(text).empty()) return *rule.blank;
   const ParsedNumber parsed = ParseNumber(text);
   if (parsed.error != InputError::kNone) return Unreadable(parsed.error);
-  if (std::optional<Refusal> refusal = Check(parsed.value, rule)) return *refusal;
+  const bool probability = rule.kind == FieldRule::Kind::kProbability ||
+                           rule.kind == FieldRule::Kind::kOpenProbability;
+  std::optional<Refusal> refusal =
+      probability ? CheckProbability(text, rule) : Check(parsed.value, rule);
+  if (refusal) return *refusal;
   return parsed.value + 0.0;  // no negative zero on the screen
+}
+
+std::optional<Refusal> FilledField(std::string_view text, std::size_t width) {
+  if (text.size() < width) return std::nullopt;
+  return Refusal{Str("Número Demasiado Largo"_cp),
+                 "El Campo Admite " + std::to_string(width - 1) + " Caracteres;",
+                 Str("Lo Escrito Tras El Final Se Perdería."_cp)};
 }
 
 std::variant<double, Refusal> ReadField(std::string_view text, const FieldRule& rule,

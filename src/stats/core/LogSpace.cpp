@@ -19,7 +19,9 @@ constexpr double kSmallStirlingErrors[] = {
 }  // namespace
 
 double StirlingError(double n) {
-  if (n <= 15) return kSmallStirlingErrors[static_cast<int>(n) - 1];
+  if (n <= 15 && n == std::floor(n)) return kSmallStirlingErrors[static_cast<int>(n) - 1];
+  // Below 15 the logarithms are small, and their difference loses nothing that counts.
+  if (n <= 15) return std::lgamma(n + 1) - (n + 0.5) * std::log(n) + n - 0.5 * kLogTwoPi;
   // The asymptotic series; fewer terms as n grows, each cut leaves under 1e-17.
   constexpr double s0 = 1.0 / 12, s1 = 1.0 / 360, s2 = 1.0 / 1260, s3 = 1.0 / 1680, s4 = 1.0 / 1188;
   const double nn = n * n;
@@ -51,12 +53,12 @@ double Deviance(double x, double m) {
   return x * logRatio + m - x;
 }
 
-double LogBinomialTerm(std::int64_t x, std::int64_t n, double p) {
+double LogBinomialTerm(std::int64_t x, std::int64_t n, double p, double q) {
   if (x < 0 || x > n) return kMinusInfinity;
-  // With p above one half its complement is exact: work on that side, so p and 1-p add up
-  // to 1 exactly and n p and n - n p carry all their digits.
-  if (p > 0.5) {
-    p = 1 - p;
+  // The smaller of p and q is the exact one: work on its side, where n p and n - n p carry
+  // all their digits.
+  if (p > q) {
+    p = q;
     x = n - x;
   }
   if (p == 0) return x == 0 ? 0 : kMinusInfinity;
@@ -68,6 +70,15 @@ double LogBinomialTerm(std::int64_t x, std::int64_t n, double p) {
                     Deviance(xd, mean) - Deviance(nd - xd, nd - mean);
   const double lf = kLogTwoPi + std::log(xd) + std::log1p(-xd / nd);
   return lc - 0.5 * lf;
+}
+
+double LogBetaTerm(double k, double n, double x, double y) {
+  // n x and n y from the smaller of x and y, the other as n less it.
+  const double nx = x <= y ? n * x : n - n * y;
+  const double ny = x <= y ? n - nx : n * y;
+  const double lc = StirlingError(n) - StirlingError(k) - StirlingError(n - k) - Deviance(k, nx) -
+                    Deviance(n - k, ny);
+  return lc - 0.5 * (kLogTwoPi + std::log(k) + std::log(n - k) - std::log(n));
 }
 
 double LogPoissonTerm(std::int64_t x, double lambda) {

@@ -11,14 +11,19 @@ namespace tarmelon::statistics {
 // The logarithm of a probability of 0.
 inline constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
 
-// log(n!) - log(sqrt(2 pi n) (n/e)^n), for n >= 1.
+// log(n!) - log(sqrt(2 pi n) (n/e)^n), for n > 0, whole or not.
 double StirlingError(double n);
 
 // x log(x/m) + m - x, for x >= 0 and m > 0, without cancellation when x is near m.
 double Deviance(double x, double m);
 
-// log of C(n,x) p^x (1-p)^(n-x), minus infinity where it is 0.
-double LogBinomialTerm(std::int64_t x, std::int64_t n, double p);
+// log of C(n,x) p^x q^(n-x), q = 1 - p, minus infinity where it is 0. The smaller of p and
+// q is taken as exact, the other as 1 less it.
+double LogBinomialTerm(std::int64_t x, std::int64_t n, double p, double q);
+
+// The same for real 0 < k < n and 0 < x < 1, y = 1 - x: log of
+// Gamma(n+1) / (Gamma(k+1) Gamma(n-k+1)) x^k y^(n-k).
+double LogBetaTerm(double k, double n, double x, double y);
 
 // log of e^-lambda lambda^x / x!.
 double LogPoissonTerm(std::int64_t x, double lambda);

@@ -239,7 +239,11 @@ class EntryScreen {
         typedEmpty_ = true;
         return std::nullopt;
       }
-      const std::variant<double, Refusal> read = ReadField(*typed, layout_.rules[field]);
+      std::variant<double, Refusal> read = ReadField(*typed, layout_.rules[field]);
+      if (std::optional<Refusal> filled =
+              FilledField(*typed, static_cast<std::size_t>(layout_.width))) {
+        read = *filled;
+      }
       if (const Refusal* refusal = std::get_if<Refusal>(&read)) {
         Message(refusal->heading, {refusal->line1, refusal->line2});
         continue;

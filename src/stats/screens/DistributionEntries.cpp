@@ -1,7 +1,9 @@
-// The probability distributions: normal, binomial, binomial beside its Poisson
-// approximation, hypergeometric and Poisson.
+// The discrete distributions: binomial, binomial beside its Poisson approximation,
+// hypergeometric and Poisson.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,64 +16,70 @@ namespace tarmelon::statistics {
 namespace {
 
 constexpr double kCountLimit = static_cast<double>(kDistributionCountLimit);
+constexpr double kSkipped = std::numeric_limits<double>::quiet_NaN();
 const FieldRule kProbability{FieldRule::Kind::kProbability, "p"};
+constexpr std::string_view kOtherEndLabel = "Otro extremo b (vacío: ninguno):"_cp;
 
 std::string Padded(std::string text, std::size_t width) {
   if (text.size() < width) text.resize(width, ' ');
   return text;
 }
 
-// The fields n, p, x of the two binomial entries; false after Esc.
+// The fields n, p, x and b of the two binomial entries; false after Esc.
 bool AskTrials(FormulaScreen& screen) {
+  const FieldRule successes{FieldRule::Kind::kWhole, "x", 0, kCountLimit};
+  const NotAbove trials{0, "x No Puede Ser Mayor Que n", "En n Ensayos Hay A Lo Sumo n Éxitos."_cp};
   return screen.Ask(0, {FieldRule::Kind::kWhole, "n", 0, kCountLimit}) &&
-         screen.Ask(1, kProbability) &&
-         screen.Ask(
-             2, {FieldRule::Kind::kWhole, "x", 0, kCountLimit},
-             NotAbove{0, "x No Puede Ser Mayor Que n", "En n Ensayos Hay A Lo Sumo n Éxitos."_cp});
+         screen.Ask(1, kProbability) && screen.Ask(2, successes, trials) &&
+         screen.Ask(3, {FieldRule::Kind::kWhole, "b", 0, kCountLimit, kSkipped},
+                    NotAbove{0, "b No Puede Ser Mayor Que n", "En n Ensayos Hay A Lo Sumo n Éxitos."_cp});
 }
 
-// n p (1-p) with the digits 1-p keeps of the p typed: p = 0,999 is a double 1E-16 away,
-// which is 1E-13 of 1-p, so its variance shows 12 digits.
-std::string VarianceText(double n, double p) {
-  const int digits = p <= 0.5 || p >= 1 ? 15 : 15 - static_cast<int>(std::ceil(-std::log10(1 - p)));
-  return NumberText(n * p * (1 - p), std::max(digits, 1));
+// p and 1 - p as typed.
+DecimalProbability TypedProbability(const FormulaScreen& screen, std::size_t field) {
+  return *ReadProbability(screen.Typed(field));
+}
+
+// The three lines of P(X = x), P(X <= x), P(X >= x) and, when b was typed, the line of
+// P(a <= X <= b) from `between(a, b)`.
+template <class Between>
+void ShowProbabilities(FormulaScreen& screen, const LogProbabilities& at, double x, double b,
+                       Between between) {
+  screen.Result(0, "P(X = x) = " + LogProbabilityText(at.point));
+  screen.Result(1, Join({"P(X ≤ x) = "_cp, LogProbabilityText(at.cumulative)}));
+  screen.Result(2, Join({"P(X ≥ x) = "_cp, LogProbabilityText(at.upper)}));
+  if (std::isnan(b)) return;
+  const double low = std::min(x, b), high = std::max(x, b);
+  screen.Result(3, Join({"P(", ValueText(low), " ≤ X ≤ "_cp, ValueText(high), ") = ",
+                         LogProbabilityText(between(Whole64(low), Whole64(high)))}));
+}
+
+void ShowMoments(FormulaScreen& screen, std::string_view mean, double meanValue,
+                 std::string_view variance, double varianceValue) {
+  screen.Result(5, Join({"Media ", mean, " = ", NumberText(meanValue), "    Varianza ", variance,
+                         " = ", NumberText(varianceValue)}));
+  screen.Result(6, Join({"Desviación típica = "_cp, NumberText(std::sqrt(varianceValue))}));
 }
 
 constexpr std::string_view kTrialLabels[] = {"Ensayos, n:", "Probabilidad de éxito, p:"_cp,
-                                             "Éxitos, x:"_cp};
+                                             "Éxitos, x:"_cp, kOtherEndLabel};
 
 }  // namespace
 
-void NormalEntry() {
-  FormulaScreen screen(" Distribución Normal "_cp,
-                       "Φ(z) = P(Z ≤ z) = área bajo (1/√(2π))·e^(-x²/2) de -∞ a z"_cp,
-                       {"Valor de z:", "Probabilidad para la inversa, p:"});
-  for (;;) {
-    screen.Clear();
-    const auto z = screen.Ask(0, {FieldRule::Kind::kReal, "z", -kNormalZLimit, kNormalZLimit});
-    if (!z) return;
-    screen.Result(0, Join({"P(Z ≤ z) = Φ(z)     = "_cp, LogProbabilityText(LogNormalCdf(*z))}));
-    screen.Result(1, Join({"P(Z > z) = 1 - Φ(z) = "_cp, LogProbabilityText(LogNormalCdf(-*z))}));
-    const auto p = screen.Ask(1, {FieldRule::Kind::kOpenProbability, "p"});
-    if (!p) return;
-    screen.Result(3, Join({"Inversa: el z con Φ(z) = p es  "_cp, NumberText(NormalQuantile(*p))}));
-    if (!screen.WaitAfterResult()) return;
-  }
-}
-
 void BinomialEntry() {
   FormulaScreen screen(" Distribución Binomial "_cp, "P(x) = C(n,x) · p^x · (1-p)^(n-x)"_cp,
-                       {kTrialLabels[0], kTrialLabels[1], kTrialLabels[2]});
+                       {kTrialLabels[0], kTrialLabels[1], kTrialLabels[2], kTrialLabels[3]});
   for (;;) {
     screen.Clear();
     if (!AskTrials(screen)) return;
     const std::vector<double>& v = screen.Values();
-    const double n = v[0], p = v[1];
-    const LogProbabilities b = Binomial(Whole64(n), p, Whole64(v[2]));
-    screen.Result(0, "P(X = x) = " + LogProbabilityText(b.point));
-    screen.Result(1, Join({"P(X ≤ x) = "_cp, LogProbabilityText(b.cumulative)}));
-    screen.Result(3, Join({"Media n·p = "_cp, NumberText(n * p), "    Varianza n·p·(1-p) = "_cp,
-                           VarianceText(n, p)}));
+    const std::int64_t n = Whole64(v[0]);
+    const DecimalProbability p = TypedProbability(screen, 1);
+    ShowProbabilities(screen, Binomial(n, p.value, p.complement, Whole64(v[2])), v[2], v[3],
+                      [&](std::int64_t a, std::int64_t b) {
+                        return BinomialBetween(n, p.value, p.complement, a, b);
+                      });
+    ShowMoments(screen, "n·p"_cp, v[0] * p.value, "n·p·(1-p)"_cp, v[0] * p.value * p.complement);
     if (!screen.WaitAfterResult()) return;
   }
 }
@@ -82,28 +90,40 @@ void BinomialPoissonEntry() {
                        {kTrialLabels[0], kTrialLabels[1], kTrialLabels[2]});
   for (;;) {
     screen.Clear();
-    if (!AskTrials(screen)) return;
+    const FieldRule successes{FieldRule::Kind::kWhole, "x", 0, kCountLimit};
+    const bool asked =
+        screen.Ask(0, {FieldRule::Kind::kWhole, "n", 0, kCountLimit}) &&
+        screen.Ask(1, kProbability) &&
+        screen.Ask(2, successes,
+                   NotAbove{0, "x No Puede Ser Mayor Que n", "En n Ensayos Hay A Lo Sumo n Éxitos."_cp});
+    if (!asked) return;
     const std::vector<double>& v = screen.Values();
-    const double lambda = v[0] * v[1];
+    const DecimalProbability p = TypedProbability(screen, 1);
+    const double lambda = v[0] * p.value;
     const LogProbabilities approx = Poisson(lambda, Whole64(v[2]));
-    const LogProbabilities exact = Binomial(Whole64(v[0]), v[1], Whole64(v[2]));
+    const LogProbabilities exact = Binomial(Whole64(v[0]), p.value, p.complement, Whole64(v[2]));
     screen.Result(0, Join({"δ = n·p = "_cp, NumberText(lambda)}));
-    screen.Result(2, Padded("", 12) + Padded("Poisson (aprox.)", 27) + "Binomial (exacta)");
-    screen.Result(3, Padded("P(X = x)", 12) + Padded(LogProbabilityText(approx.point), 27) +
-                         LogProbabilityText(exact.point));
-    screen.Result(4, Padded(std::string("P(X ≤ x)"_cp), 12) +
-                         Padded(LogProbabilityText(approx.cumulative), 27) +
-                         LogProbabilityText(exact.cumulative));
-    screen.Result(6, "Se aproxima bien con n grande y p pequeña (n ≥ 20 y p ≤ 0,05)."_cp);
+    screen.Result(1, Padded("", 12) + Padded("Poisson (aprox.)", 27) + "Binomial (exacta)");
+    const std::string rows[] = {"P(X = x)", std::string("P(X ≤ x)"_cp), std::string("P(X ≥ x)"_cp)};
+    const double approxes[] = {approx.point, approx.cumulative, approx.upper};
+    const double exacts[] = {exact.point, exact.cumulative, exact.upper};
+    for (int i = 0; i < 3; ++i) {
+      screen.Result(2 + i, Padded(rows[i], 12) + Padded(LogProbabilityText(approxes[i]), 27) +
+                               LogProbabilityText(exacts[i]));
+    }
+    // The rule of thumb for a good approximation, or why this one may be poor.
+    const bool good = v[0] >= 20 && p.value <= 0.05;
+    screen.Result(6, good ? "Se aproxima bien: n ≥ 20 y p ≤ 0,05."_cp
+                          : "Aproximación pobre: pide n ≥ 20 y p ≤ 0,05; compare las columnas."_cp);
     if (!screen.WaitAfterResult()) return;
   }
 }
-
 void HypergeometricEntry() {
   FormulaScreen screen(" Distribución Hipergeométrica "_cp,
                        "P(x) = C(A,x) · C(N-A,n-x) / C(N,n)"_cp,
                        {"Elementos de la población, N:"_cp, "Éxitos en la población, A:"_cp,
-                        "Elementos de la muestra, n:", "Éxitos en la muestra, x:"_cp});
+                        "Elementos de la muestra, n:", "Éxitos en la muestra, x:"_cp,
+                        kOtherEndLabel});
   for (;;) {
     screen.Clear();
     const bool asked =
@@ -115,30 +135,44 @@ void HypergeometricEntry() {
             2, {FieldRule::Kind::kWhole, "n", 0, kCountLimit},
             NotAbove{0, "La Muestra Es Mayor Que La Población"_cp, "n No Puede Pasar De N."}) &&
         screen.Ask(3, {FieldRule::Kind::kWhole, "x", 0, kCountLimit},
-                   NotAbove{2, "x No Puede Ser Mayor Que n", "La Muestra Tiene n Elementos."_cp});
+                   NotAbove{2, "x No Puede Ser Mayor Que n", "La Muestra Tiene n Elementos."_cp}) &&
+        screen.Ask(4, {FieldRule::Kind::kWhole, "b", 0, kCountLimit, kSkipped},
+                   NotAbove{2, "b No Puede Ser Mayor Que n", "La Muestra Tiene n Elementos."_cp});
     if (!asked) return;
     const std::vector<double>& v = screen.Values();
-    const LogProbabilities h =
-        Hypergeometric(Whole64(v[0]), Whole64(v[1]), Whole64(v[2]), Whole64(v[3]));
-    screen.Result(0, "P(X = x) = " + LogProbabilityText(h.point));
-    screen.Result(1, Join({"P(X ≤ x) = "_cp, LogProbabilityText(h.cumulative)}));
-    if (v[0] > 0) screen.Result(3, Join({"Media n·A/N = "_cp, NumberText(v[2] * v[1] / v[0])}));
+    const std::int64_t population = Whole64(v[0]), successes = Whole64(v[1]),
+                       sample = Whole64(v[2]);
+    ShowProbabilities(screen, Hypergeometric(population, successes, sample, Whole64(v[3])), v[3],
+                      v[4], [&](std::int64_t a, std::int64_t b) {
+                        return HypergeometricBetween(population, successes, sample, a, b);
+                      });
+    if (v[0] > 0) {
+      // n (A/N) ((N-A)/N) ((N-n)/(N-1)); one element has no spread.
+      const double share = v[1] / v[0];
+      const double variance =
+          v[0] > 1 ? v[2] * share * ((v[0] - v[1]) / v[0]) * ((v[0] - v[2]) / (v[0] - 1)) : 0;
+      ShowMoments(screen, "n·A/N"_cp, v[2] * share, "n·(A/N)·(1-A/N)·(N-n)/(N-1)"_cp, variance);
+    }
     if (!screen.WaitAfterResult()) return;
   }
 }
 
 void PoissonEntry() {
   FormulaScreen screen(" Distribución De Poisson "_cp, "P(x) = e^(-δ) · δ^x / x!"_cp,
-                       {"Media, δ (lambda):"_cp, "Ocurrencias, x:"});
+                       {"Media, δ (lambda):"_cp, "Ocurrencias, x:", kOtherEndLabel});
   for (;;) {
     screen.Clear();
     const auto lambda = screen.Ask(0, {FieldRule::Kind::kReal, "δ"_cp, 0, kPoissonMeanLimit});
     if (!lambda) return;
     const auto x = screen.Ask(1, {FieldRule::Kind::kWhole, "x", 0, kCountLimit});
     if (!x) return;
-    const LogProbabilities p = Poisson(*lambda, Whole64(*x));
-    screen.Result(0, "P(X = x) = " + LogProbabilityText(p.point));
-    screen.Result(1, Join({"P(X ≤ x) = "_cp, LogProbabilityText(p.cumulative)}));
+    const auto b = screen.Ask(2, {FieldRule::Kind::kWhole, "b", 0, kCountLimit, kSkipped});
+    if (!b) return;
+    ShowProbabilities(screen, Poisson(*lambda, Whole64(*x)), *x, *b,
+                      [&](std::int64_t from, std::int64_t to) {
+                        return PoissonBetween(*lambda, from, to);
+                      });
+    ShowMoments(screen, "δ"_cp, *lambda, "δ"_cp, *lambda);
     if (!screen.WaitAfterResult()) return;
   }
 }

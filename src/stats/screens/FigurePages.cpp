@@ -129,7 +129,10 @@ std::optional<double> AskOnPage(int column, int row, int width, const FieldRule&
   for (;;) {
     const std::optional<std::string> typed = EditField(column, row, width, {});
     if (!typed) return std::nullopt;
-    const std::variant<double, Refusal> read = ReadField(*typed, rule);
+    std::variant<double, Refusal> read = ReadField(*typed, rule);
+    if (std::optional<Refusal> filled = FilledField(*typed, static_cast<std::size_t>(width))) {
+      read = *filled;
+    }
     if (const double* value = std::get_if<double>(&read)) return *value;
     const Refusal& refusal = std::get<Refusal>(read);
     Message(refusal.heading, {refusal.line1, refusal.line2});

@@ -1,8 +1,10 @@
 #include "FormulaScreen.h"
 
+#include <cmath>
 #include <string>
 
 #include "Input.h"
+#include "NumberInput.h"
 #include "NumberText.h"
 
 namespace tarmelon::statistics {
@@ -39,6 +41,7 @@ FormulaScreen::FormulaScreen(std::string_view title, std::string_view formula,
 
 void FormulaScreen::Clear() {
   values_.clear();
+  typed_.clear();
   for (std::size_t i = 0; i < fields_; ++i) {
     Blank(kFieldColumn, kFirstFieldRow + static_cast<int>(i), kFieldWidth, kFieldColours);
   }
@@ -54,14 +57,23 @@ std::optional<double> FormulaScreen::Ask(std::size_t index, const FieldRule& rul
     Blank(kFieldColumn, row, kFieldWidth, kFieldColours);
     const std::optional<std::string> typed = EditField(kFieldColumn, row, kFieldWidth, {});
     if (!typed) return std::nullopt;
-    const std::variant<double, Refusal> read = ReadField(*typed, rule, limit, values_);
+    std::variant<double, Refusal> read = ReadField(*typed, rule, limit, values_);
+    if (std::optional<Refusal> filled = FilledField(*typed, kFieldWidth)) read = *filled;
     const Refusal* refusal = std::get_if<Refusal>(&read);
     if (refusal == nullptr) {
       values_.resize(index);
       values_.push_back(std::get<double>(read));
-      // The value as it counts, in place of what was typed.
+      typed_.resize(index);
+      typed_.emplace_back(TrimBlanks(*typed));
+      // The value as it counts, in place of what was typed; a probability counts by its
+      // digits, which a double may round to 1, and a skipped field stays empty.
+      const bool digits = rule.kind == FieldRule::Kind::kProbability ||
+                          rule.kind == FieldRule::Kind::kOpenProbability;
+      const double value = values_.back();
+      const bool asTyped = (digits && !typed_.back().empty()) || std::isnan(value);
       Blank(kFieldColumn, row, kFieldWidth, kFieldColours);
-      Write(kFieldColumn, row, kFieldColours, ValueText(values_.back()).substr(0, kFieldWidth));
+      Write(kFieldColumn, row, kFieldColours,
+            asTyped ? typed_.back() : ValueText(value).substr(0, kFieldWidth));
       return values_.back();
     }
     Message(refusal->heading, {refusal->line1, refusal->line2});

@@ -28,8 +28,9 @@ class FormulaScreen {
   // names; nullopt after Esc.
   std::optional<double> Ask(std::size_t index, const FieldRule& rule,
                             const std::optional<NotAbove>& limit = std::nullopt);
-  // The values accepted so far, in field order.
+  // The values accepted so far, in field order, and their texts as typed.
   const std::vector<double>& Values() const { return values_; }
+  const std::string& Typed(std::size_t index) const { return typed_[index]; }
 
   // A line of the results, 0 to 6.
   void Result(int line, std::string_view text);
@@ -42,12 +43,14 @@ class FormulaScreen {
   bool WaitAfterResult(const std::function<void()>& more = {});
 
  private:
-  static constexpr int kFieldColumn = 44, kFieldWidth = 20, kFirstFieldRow = 6;
+  // A field as wide as the window leaves it, so that long numbers are typed whole.
+  static constexpr int kFieldColumn = 44, kFieldWidth = 32, kFirstFieldRow = 6;
   static constexpr int kFirstResultRow = 11, kResultColumn = 8, kResultWidth = 66;
 
   SavedScreen saved_;
   std::size_t fields_;
   std::vector<double> values_;
+  std::vector<std::string> typed_;
 };
 
 // Whole numbers as fields take them, for the formulas.

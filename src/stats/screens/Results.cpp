@@ -8,6 +8,7 @@
 
 #include "Entries.h"
 #include "Host.h"
+#include "Inference.h"
 #include "Input.h"
 #include "Pager.h"
 #include "PairResults.h"
@@ -31,9 +32,10 @@ struct ResultPage {
 
 constexpr PageQuestion kPercentile{{64, 22, " PERCENTIL ", 'P'}, AskPercentile};
 constexpr PageQuestion kClasses{{64, 22, "  CLASES   ", 'C'}, AskClasses};
+constexpr PageQuestion kInference{{64, 22, "INFERENCIA ", 'I'}, AskInference};
 
 constexpr ResultPage kPages[] = {
-    {{}, NumbersPage, nullptr},
+    {{}, NumbersPage, &kInference},
     {"Forma Y Otras Medias", ShapePage, &kPercentile},
     {"Tabla De Frecuencias", FrequencyTablePage, &kClasses},
     {"Histograma", HistogramPage, &kClasses},

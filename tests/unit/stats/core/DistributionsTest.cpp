@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "Distributions.h"
+#include "NumberInput.h"
 
 namespace tarmelon::statistics {
 namespace {
@@ -36,21 +38,60 @@ TEST(DistributionsTest, NormalCumulative) {
   EXPECT_DOUBLE_EQ(NormalCdf(1.96), 0.9750021048517795);
 }
 
+// The probability as typed, its complement and its offset from one half read from its digits.
+DecimalProbability Typed(const char* text) {
+  return *ReadProbability(text);
+}
+
 TEST(DistributionsTest, NormalQuantile) {
+  // /usr/bin/python3 -c "from mpmath import *; mp.dps=40; print(sqrt(2)*erfinv(2*mpf(p)-1))"
   struct Case {
-    double p, z;
+    const char* p;
+    double z;
   };
-  for (const Case& c : {Case{0.975, 1.9599639845400539},
-                        {0.025, -1.9599639845400542},
-                        {0.5, 0},
-                        {1e-10, -6.3613409024040562},
-                        {0.9999, 3.7190164854557084},
-                        {1e-300, -37.047096299361199}}) {
-    EXPECT_NEAR(NormalQuantile(c.p), c.z, std::fabs(c.z) * kTolerance) << c.p;
+  for (const Case& c : {Case{"0,975", 1.959963984540054235524594},
+                        {"0,025", -1.959963984540054235524594},
+                        {"0,5", 0},
+                        {"1E-10", -6.361340902404056204695376},
+                        {"0,9999", 3.719016485455680564393661},
+                        {"1E-300", -37.047096299361199},
+                        // Mirror images, each from its exact tail 1E-8.
+                        {"0,99999999", 5.612001244174788731549725},
+                        {"1E-8", -5.612001244174788731549725},
+                        // From p - 1/2 = 1E-10, which p as a double holds to 6 digits only.
+                        {"0,5000000001", 2.506628274631000502442015e-10},
+                        {"0.4999999999", -2.506628274631000502442015e-10}}) {
+    EXPECT_NEAR(NormalQuantile(Typed(c.p)), c.z, std::fabs(c.z) * kTolerance) << c.p;
   }
   // Back again, within what the rounding of z allows deep in the tail.
-  for (double p : {1e-200, 0.001, 0.3, 0.7, 0.999999}) {
-    EXPECT_NEAR(NormalCdf(NormalQuantile(p)), p, p * 1e-12) << p;
+  for (const char* p : {"1E-200", "0,001", "0,3", "0,7", "0,999999"}) {
+    const double expected = Typed(p).value;
+    EXPECT_NEAR(NormalCdf(NormalQuantile(Typed(p))), expected, expected * 1e-12) << p;
+  }
+}
+
+TEST(DistributionsTest, TypedProbabilityParts) {
+  struct Case {
+    const char* text;
+    double value, complement, offset;
+  };
+  for (const Case& c : {Case{"0,9999999999999999", 1 - 0x1p-53, 1e-16, 0.4999999999999999},
+                        {"0.99999999999999999999999", 1, 1e-23, 0.49999999999999999999999},
+                        {"00000,25", 0.25, 0.75, -0.25},
+                        {"25E-2", 0.25, 0.75, -0.25},
+                        {"1", 1, 0, 0.5},
+                        {"0", 0, 1, -0.5},
+                        {"-0", 0, 1, -0.5},
+                        {"1E-300", 1e-300, 1, -0.5},
+                        {"0,5000000001", 0.5000000001, 0.4999999999, 1e-10}}) {
+    const std::optional<DecimalProbability> got = ReadProbability(c.text);
+    ASSERT_TRUE(got) << c.text;
+    EXPECT_EQ(got->value, c.value) << c.text;
+    EXPECT_EQ(got->complement, c.complement) << c.text;
+    EXPECT_EQ(got->offset, c.offset) << c.text;
+  }
+  for (const char* outside : {"1,0000000000000000000001", "-1E-30", "2", "1E+1000"}) {
+    EXPECT_FALSE(ReadProbability(outside)) << outside;
   }
 }
 
@@ -67,21 +108,41 @@ TEST(DistributionsTest, Binomial) {
                         {1000000, 0.3, 301000, 8.0539457526835786e-5, 0.98547190018950734},
                         {1000000000, 0.5, 500000000, 2.5231325213893769e-5, 0.50001261566260695},
                         {5000, 0.001, 2, 0.084165343239556427, 0.12452565419774846}}) {
-    const LogProbabilities got = Binomial(c.n, c.p, c.x);
+    const LogProbabilities got = Binomial(c.n, c.p, 1 - c.p, c.x);
     EXPECT_LT(RelativeError(got.point, c.point), kTolerance) << c.n << " " << c.x;
     EXPECT_LT(RelativeError(got.cumulative, c.cumulative), kTolerance) << c.n << " " << c.x;
   }
   // The largest error known, from the rounding of n p: 1.6109725564421163225757783e-7.
-  EXPECT_LT(RelativeError(Binomial(100000000, 0.6229628138905298, 62279165).point,
+  EXPECT_LT(RelativeError(Binomial(100000000, 0.6229628138905298, 1 - 0.6229628138905298, 62279165).point,
                           1.6109725564421163225757783e-7),
             3e-12);
   // The smallest p there is, so that x / (n p) overflows: log n p (1-p)^(n-1) is
   // -723.71680608443485115795 and log C(10,3) p^3 (1-p)^7 -2228.5327240213617409 (mpmath).
-  EXPECT_NEAR(Binomial(1000000000, 5e-324, 1).point, -723.71680608443485115795, 724 * kTolerance);
-  EXPECT_NEAR(Binomial(10, 5e-324, 3).point, -2228.5327240213617409, 2228 * kTolerance);
+  EXPECT_NEAR(Binomial(1000000000, 5e-324, 1, 1).point, -723.71680608443485115795, 724 * kTolerance);
+  EXPECT_NEAR(Binomial(10, 5e-324, 1, 3).point, -2228.5327240213617409, 2228 * kTolerance);
   // 2^-2000 underflows a double; its logarithm does not.
-  EXPECT_NEAR(Binomial(2000, 0.5, 0).point, -1386.2943611198906, 1386 * kTolerance);
-  EXPECT_NEAR(Binomial(2000, 0.5, 0).cumulative, -1386.2943611198906, 1386 * kTolerance);
+  EXPECT_NEAR(Binomial(2000, 0.5, 0.5, 0).point, -1386.2943611198906, 1386 * kTolerance);
+  EXPECT_NEAR(Binomial(2000, 0.5, 0.5, 0).cumulative, -1386.2943611198906, 1386 * kTolerance);
+  // p typed as 0,9999999999999999: 1 - p is 1E-16, not the 1.11E-16 of its nearest double.
+  // mp.dps=40; p=mpf('0.9999999999999999'); 10*p**9*(1-p), 1-p**10
+  const DecimalProbability p = Typed("0,9999999999999999");
+  const LogProbabilities near1 = Binomial(10, p.value, p.complement, 9);
+  EXPECT_LT(RelativeError(near1.point, 9.999999999999991e-16), kTolerance);
+  EXPECT_LT(RelativeError(near1.cumulative, 9.9999999999999955e-16), kTolerance);
+  EXPECT_LT(RelativeError(near1.upper, 1.0), kTolerance);
+  // Once 4.4E-12 off with p as its double; from 1 - p = 0,09 as typed within 1E-14. mp.dps=40;
+  // exp(loggamma(n+1)-loggamma(k+1)-loggamma(n-k+1)+k*log(p)+(n-k)*log(1-p)), summed down
+  // from x until the terms fall below 1E-25 of the first.
+  const DecimalProbability ninetyOne = Typed("0,91");
+  const LogProbabilities far = Binomial(1000000000, ninetyOne.value, ninetyOne.complement, 909909501);
+  EXPECT_LT(RelativeError(far.point, 8.624217190664228126514057e-27), kTolerance);
+  EXPECT_LT(RelativeError(far.cumulative, 7.736729415681460336011376e-24), kTolerance);
+  // P(a <= X <= b): 582/1024 for n = 10, p = 1/2 from 5 to 7; one term; across the mean
+  // 1 - P(X <= 2) - P(X >= 9) = 1 - 56/1024 - 11/1024; none when a > b.
+  EXPECT_LT(RelativeError(BinomialBetween(10, 0.5, 0.5, 5, 7), 582.0 / 1024), kTolerance);
+  EXPECT_LT(RelativeError(BinomialBetween(10, 0.5, 0.5, 3, 3), 120.0 / 1024), kTolerance);
+  EXPECT_LT(RelativeError(BinomialBetween(10, 0.5, 0.5, 3, 8), 957.0 / 1024), kTolerance);
+  EXPECT_EQ(BinomialBetween(10, 0.5, 0.5, 4, 3), -std::numeric_limits<double>::infinity());
 }
 
 TEST(DistributionsTest, BinomialEdges) {
@@ -99,7 +160,7 @@ TEST(DistributionsTest, BinomialEdges) {
                         {0, 0.4, 0, 0, 0},
                         {4, 0.5, 4, std::log(1.0 / 16), 0},
                         {4, 0.5, 0, std::log(1.0 / 16), std::log(1.0 / 16)}}) {
-    const LogProbabilities got = Binomial(c.n, c.p, c.x);
+    const LogProbabilities got = Binomial(c.n, c.p, 1 - c.p, c.x);
     EXPECT_DOUBLE_EQ(got.point, c.point) << c.n << " " << c.p << " " << c.x;
     EXPECT_DOUBLE_EQ(got.cumulative, c.cumulative) << c.n << " " << c.p << " " << c.x;
   }

@@ -18,6 +18,10 @@ class CalculatorScreensTest : public ModuleTest {
   void Types(std::initializer_list<const char*> fields) {
     for (const char* f : fields) Type(f);
   }
+  // 157 first asks which distribution: N, T, J or F.
+  void Choose(int code, char distribution = 'N') {
+    if (code == 157) user().Key(static_cast<std::uint8_t>(distribution));
+  }
 };
 
 TEST_F(CalculatorScreensTest, ExactCountsWholeOrInScientificNotation) {
@@ -30,6 +34,8 @@ TEST_F(CalculatorScreensTest, ExactCountsWholeOrInScientificNotation) {
   for (const Case& c : std::vector<Case>{
            {147, {"20"}, "P(20) = 20! (19 cifras):", "2432902008176640000"},
            {147, {"0"}, "P(0) = 0! (1 cifra):", "1"},
+           // Read whole: the thirty-first character is the 5.
+           {147, {"0000000000000000000000000000005"}, "P(5) = 5! (3 cifras):", "120"},
            {148, {"10", "3"}, "P(10,3) (3 cifras):", "720"},
            {149, {"52", "5"}, "C(52,5) (7 cifras):", "2598960"},
            {149, {"100", "50"}, "C(100,50) (30 cifras):", "100891344545564193334812497256"},
@@ -108,12 +114,21 @@ TEST_F(CalculatorScreensTest, BadInputTheMessageAndTheFieldAgain) {
            {153, {"10", "4", "3", "4"}, "x No Puede Ser Mayor Que n", ""},
            {154, {"-3"}, "El Valor No Puede Ser Negativo", ""},
            {155, {"10", "2"}, "Probabilidad Fuera De Rango", ""},
-           {157, {"1001"}, "Valor Demasiado Grande", "El M\xA0ximo Para z Es 1000."},
+           {157, {"", "", "1E101"}, "Valor Demasiado Grande", "El M\xA0ximo Para x Es 1E+100."},
+           {157, {"", "0"}, "El Valor Debe Ser Positivo", "\xE5 Debe Ser Mayor Que 0."},
            {157,
-            {"1", "1"},
+            {"", "", "1", "", "1"},
             "Probabilidad Fuera De Rango",
             "p Debe Estar Entre 0 Y 1, Sin Incluirlos."},
-           {157, {"1", "0"}, "Probabilidad Fuera De Rango", ""}}) {
+           {157, {"", "", "1", "", "0"}, "Probabilidad Fuera De Rango", ""},
+           // Read whole, 0,99999999999999999999999 is below 1 although its double is not.
+           {157, {"", "", "1", "", "1,00000000000000000000001"}, "Probabilidad Fuera De Rango", ""},
+           // Thirty-two characters fill the field: what came after them would be lost.
+           {147,
+            {"00000000000000000000000000000005"},
+            "N\xA3mero Demasiado Largo",
+            "El Campo Admite 31 Caracteres;"}}) {
+    Choose(c.code);
     for (const char* f : c.fields) Type(f);
     RunUntilDry(c.code);
     EXPECT_TRUE(ShownHas(12, std::string("\" ") + c.heading + " \""))
@@ -122,8 +137,10 @@ TEST_F(CalculatorScreensTest, BadInputTheMessageAndTheFieldAgain) {
       EXPECT_TRUE(ShownHas(14, c.line)) << c.code << ": " << Shown(14);
     }
     // Confirmed, the same field is asked again, empty, and a good value goes on.
+    Choose(c.code);
     for (const char* f : c.fields) Type(f);
     user().Key(13).Key(27);
+    if (c.code == 157) Esc();
     const PageBytes before = Page();
     Run(c.code);
     EXPECT_EQ(Page(), before) << c.code;
@@ -139,39 +156,119 @@ TEST_F(CalculatorScreensTest, Probabilities) {
     const char* text;
   };
   for (const Case& c : std::vector<Case>{
-           {157, {"1,96", "0,975"}, 0, "P(Z \xF3 z) = \xE8(z)     = 0,97500210485178"},
-           {157, {"1,96", "0,975"}, 1, "P(Z > z) = 1 - \xE8(z) = 0,0249978951482204"},
-           {157, {"1,96", "0,975"}, 3, "Inversa: el z con \xE8(z) = p es  1,95996398454005"},
-           {157, {"-40", "0,5"}, 0, "P(Z \xF3 z) = \xE8(z)     = 3,65589354092E-350"},
-           {152, {"10", "0,5", "5"}, 0, "P(X = x) = 0,24609375"},
-           {152, {"10", "0,5", "5"}, 1, "P(X \xF3 x) = 0,623046875"},
-           {152, {"10", "0,5", "5"}, 3, "Media n\xFAp = 5    Varianza n\xFAp\xFA(1-p) = 2,5"},
-           // 1 - 0,999 as a double is 1,0000000000000009E-3.
+           {157, {"", "", "1,96", "", "0,975"}, 0, "P(X \xF3 x) = 0,97500210485178"},
+           {157, {"", "", "1,96", "", "0,975"}, 1, "P(X \xF2 x) = 0,0249978951482204"},
+           {157,
+            {"", "", "1,96", "", "0,975"},
+            5,
+            "Inversa: el x con P(X \xF3 x) = p es  1,95996398454005"},
+           {157, {"", "", "-40", "", "0,5"}, 0, "P(X \xF3 x) = 3,65589354092E-350"},
+           // Mean 100, deviation 15: P(85 <= X <= 130) = Phi(2) - Phi(-1).
+           {157, {"100", "15", "130", "85", ""}, 2, "P(85 \xF3 X \xF3 130) = 0,818594614120364"},
+           {157, {"100", "15", "130", "85", ""}, 5, ""},  // no inverse asked for
+           // Mirror images, each from its exact tail (the inverse of 1E-8 is -5,612...).
+           {157,
+            {"", "", "0", "", "0,99999999"},
+            5,
+            "Inversa: el x con P(X \xF3 x) = p es  5,61200124417479"},
+           // Twenty-five characters read whole: 1 - p = 1E-23, where the double of p is 1.
+           {157,
+            {"", "", "0", "", "0.99999999999999999999999"},
+            5,
+            "Inversa: el x con P(X \xF3 x) = p es  9,97304561984223"},
+           {157,
+            {"", "", "0", "", "0,5000000001"},
+            5,
+            "Inversa: el x con P(X \xF3 x) = p es  2,506628274631E-10"},
+           {152, {"10", "0,5", "5", ""}, 0, "P(X = x) = 0,24609375"},
+           {152, {"10", "0,5", "5", ""}, 1, "P(X \xF3 x) = 0,623046875"},
+           {152, {"10", "0,5", "5", ""}, 2, "P(X \xF2 x) = 0,623046875"},
+           {152, {"10", "0,5", "5", "7"}, 3, "P(5 \xF3 X \xF3 7) = 0,568359375"},  // 582/1024
+           {152, {"10", "0,5", "5", ""}, 5, "Media n\xFAp = 5    Varianza n\xFAp\xFA(1-p) = 2,5"},
+           {152, {"10", "0,5", "5", ""}, 6, "Desviaci\xA2n t\xA1pica = 1,58113883008419"},
+           // 1 - p from the digits typed: 1E-16, so the variance 1E-15 and P(X = 9) agree.
+           // (9,999999999999991E-16, within the 1E-15 that 15 digits of a logarithm keep.)
+           {152, {"10", "0,9999999999999999", "9", ""}, 0, "P(X = x) = 1E-15"},
            {152,
-            {"1000000000", "0,999", "0"},
-            3,
+            {"10", "0,9999999999999999", "9", ""},
+            5,
+            "Media n\xFAp = 10    Varianza n\xFAp\xFA(1-p) = 1E-15"},
+           {152,
+            {"1000000000", "0,999", "0", ""},
+            5,
             "Media n\xFAp = 999000000    Varianza n\xFAp\xFA(1-p) = 999000"},
            {152,
-            {"7", "0,999999", "7"},
-            3,
+            {"7", "0,999999", "7", ""},
+            5,
             "Media n\xFAp = 6,999993    Varianza n\xFAp\xFA(1-p) = 6,999993E-6"},
-           {153, {"10", "4", "3", "2"}, 0, "P(X = x) = 0,3"},
-           {153, {"10", "2", "5", "3"}, 0, "P(X = x) = 0"},  // more successes than there are
-           {154, {"3", "2"}, 0, "P(X = x) = 0,224041807655388"},
-           {154, {"3", "2"}, 1, "P(X \xF3 x) = 0,423190081126844"},
+           {153, {"10", "4", "3", "2", ""}, 0, "P(X = x) = 0,3"},
+           {153, {"10", "4", "3", "3", ""}, 2, "P(X \xF2 x) = 0,0333333333333333"},  // 4/120
+           {153, {"10", "4", "3", "1", "2"}, 3, "P(1 \xF3 X \xF3 2) = 0,8"},  // (60 + 36)/120
+           // 3 (4/10)(6/10)(7/9) = 0,56.
+           {153, {"10", "4", "3", "2", ""}, 5,
+            "Media n\xFA" "A/N = 1,2    Varianza n\xFA(A/N)\xFA(1-A/N)\xFA(N-n)/(N-1) = 0,56"},
+           {153, {"10", "2", "5", "3", ""}, 0, "P(X = x) = 0"},  // more successes than there are
+           {154, {"3", "2", ""}, 0, "P(X = x) = 0,224041807655388"},
+           {154, {"3", "2", ""}, 1, "P(X \xF3 x) = 0,423190081126844"},
+           {154, {"3", "2", ""}, 2, "P(X \xF2 x) = 0,800851726528544"},
+           {154, {"3", "2", "4"}, 3, "P(2 \xF3 X \xF3 4) = 0,616114971052316"},
+           {154, {"3", "2", ""}, 6, "Desviaci\xA2n t\xA1pica = 1,73205080756888"},
            // Far below 10^-2147483648: 3.7142181810...E-8565705524 and 1.0000008881...E-3e9.
-           {154, {"1", "1000000000"}, 0, "P(X = x) = 3,7142E-8565705524"},
-           {152, {"1000000000", "0,999", "0"}, 0, "P(X = x) = 1E-3000000000"},
+           {154, {"1", "1000000000", ""}, 0, "P(X = x) = 3,7142E-8565705524"},
+           {152, {"1000000000", "0,999", "0", ""}, 0, "P(X = x) = 1E-3000000000"},
            // A mean near the smallest double: 1.0096292...E-308565705523.
-           {154, {"1E-300", "1000000000"}, 0, "P(X = x) = 1,01E-308565705523"},
+           {154, {"1E-300", "1000000000", ""}, 0, "P(X = x) = 1,01E-308565705523"},
            {155, {"100", "0,02", "3"}, 0, "\xEB = n\xFAp = 2"},
            {155,
             {"100", "0,02", "3"},
-            3,
-            "P(X = x)    0,180447044315484          0,182275941046516"}}) {
+            2,
+            "P(X = x)    0,180447044315484          0,182275941046516"},
+           {155, {"100", "0,02", "3"}, 6, "Se aproxima bien: n \xF2 20 y p \xF3 0,05."},
+           {155,
+            {"10", "0,3", "3"},
+            6,
+            "Aproximaci\xA2n pobre: pide n \xF2 20 y p \xF3 0,05; compare las columnas."}}) {
+    Choose(c.code);
     for (const char* f : c.fields) Type(f);
     RunUntilDry(c.code);
     EXPECT_EQ(Result(c.line), c.text) << c.code;
+    user().Idle(10);
+  }
+}
+
+TEST_F(CalculatorScreensTest, SamplingDistributionsOnTheNormalScreen) {
+  // The exponentials of the logarithms in SamplingDistributionsTest (mpmath), and
+  // the mirror image of t = 40 with 3 gl.
+  struct Case {
+    char distribution;
+    std::vector<const char*> fields;
+    int line;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{
+           {'T', {"5", "2", "0,975"}, 0, "P(T \xF3 x) = 0,949030260585071"},
+           {'T', {"5", "2", "0,975"}, 1, "P(T \xF2 x) = 0,0509697394149292"},
+           {'T', {"5", "2", "0,975"}, 5, "Inversa: el t con P(T \xF3 t) = p es  2,57058183563632"},
+           {'T', {"3", "-40", ""}, 0, "P(T \xF3 x) = 0,000017190340394579"},
+           // Past 1E150 the search of the inverse stops: 1 gl at 1E-300 is -3,2E299.
+           {'T', {"1", "0", "1E-300"}, 5, "Inversa: el t con P(T \xF3 t) = p es  -\xEC"},
+           {'J', {"1", "3,84", "0,95"}, 1, "P(X \xF2 x) = 0,0500435212487051"},
+           {'J', {"1", "3,84", "0,95"}, 5, "Inversa: el x con P(X \xF3 x) = p es  3,84145882069413"},
+           {'F', {"5", "10", "3", "0,95"}, 1, "P(X \xF2 x) = 0,0655575620938441"},
+           {'F', {"5", "10", "3", ""}, 5, ""},
+           {'J', {"10000001"}, -1, "El M\xA0ximo Para gl Es 10000000."},
+           {'T', {"0"}, -1, "El Valor Debe Ser Positivo"}}) {
+    Choose(157, c.distribution);
+    for (const char* f : c.fields) Type(f);
+    RunUntilDry(157);
+    const std::string text(c.text);
+    if (c.line < 0) {
+      EXPECT_TRUE(ShownHas(12, text) || ShownHas(14, text)) << c.distribution << text;
+    } else {
+      // 14 digits: the 15th may differ by one, 1E-15 of the probability.
+      EXPECT_EQ(Result(c.line).substr(0, text.empty() ? std::string::npos : text.size()), text)
+          << c.distribution;
+    }
     user().Idle(10);
   }
 }

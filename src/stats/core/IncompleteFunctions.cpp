@@ -1,0 +1,107 @@
+#include "IncompleteFunctions.h"
+
+#include <cmath>
+#include <limits>
+
+#include "CompensatedSum.h"
+#include "LogSpace.h"
+
+namespace tarmelon::statistics {
+namespace {
+
+constexpr double kLogTwoPi = 1.8378770664093454835606594728112;
+constexpr double kTiny = 1e-300;
+constexpr double kEpsilon = 0x1p-54;
+constexpr int kMostTerms = 1000000;
+
+// log of (the other side) from the log of one side.
+double LogComplement(double logSide) {
+  return logSide > -0.6931471805599453 ? std::log(-std::expm1(logSide))
+                                       : std::log1p(-std::exp(logSide));
+}
+
+// Modified Lentz's method for b0 + a1/(b1 + a2/(b2 + ...)), with terms given by `term(i)`
+// as {a_i, b_i}, in the precision of `Real`, until a step changes it by less than
+// `tolerance`.
+template <class Real, class Term>
+Real ContinuedFraction(Real b0, Real tolerance, Term term) {
+  Real f = b0 == 0 ? kTiny : b0, c = f, d = 0;
+  for (int i = 1; i < kMostTerms; ++i) {
+    const auto [a, b] = term(i);
+    d = b + a * d;
+    d = d == 0 ? 1 / kTiny : 1 / d;
+    c = b + a / c;
+    if (c == 0) c = kTiny;
+    const Real delta = c * d;
+    f *= delta;
+    if (std::fabs(delta - 1) < tolerance) break;
+  }
+  return f;
+}
+
+template <class Real>
+struct Pair {
+  Real a, b;
+};
+
+}  // namespace
+
+LogSides LogIncompleteGamma(double a, double x) {
+  if (x == 0) return {kMinusInfinity, 0, kMinusInfinity};
+  if (std::isinf(x)) return {0, kMinusInfinity, kMinusInfinity};
+  // log of x^a e^-x / Gamma(a+1), from the deviance so that a near x loses nothing.
+  const double logFront = -StirlingError(a) - Deviance(a, x) - 0.5 * (kLogTwoPi + std::log(a));
+  // dP/d(log x) = x^a e^-x / Gamma(a).
+  const double logSlope = logFront + std::log(a);
+  if (x < a + 1) {
+    // P = front (1 + x/(a+1) + x^2/((a+1)(a+2)) + ...).
+    CompensatedSum sum;
+    double term = 1;
+    sum.Add(1);
+    for (int k = 1; k < kMostTerms && term > sum.Total() * kEpsilon; ++k) {
+      term *= x / (a + k);
+      sum.Add(term);
+    }
+    const double lower = logFront + std::log(sum.Total());
+    return {lower, LogComplement(lower), logSlope};
+  }
+  // Q = front a / (x + 1 - a - 1 (1-a) / (x + 3 - a - 2 (2-a) / ...)).
+  const double fraction = ContinuedFraction(
+      x + 1 - a, kEpsilon, [&](int i) { return Pair<double>{-i * (i - a), x + 2 * i + 1 - a}; });
+  const double upper = logSlope - std::log(fraction);
+  return {LogComplement(upper), upper, logSlope};
+}
+
+LogSides LogIncompleteBeta(double a, double b, double x, double y) {
+  if (x == 0) return {kMinusInfinity, 0, kMinusInfinity};
+  if (y == 0) return {0, kMinusInfinity, kMinusInfinity};
+  // log of Gamma(a+b+1) / (Gamma(a+1) Gamma(b+1)) x^a y^b.
+  const double logTerm = LogBetaTerm(a, a + b, x, y);
+  // dI/d(log(x/y)) = x^a y^b / B(a, b).
+  const double logSlope = logTerm + std::log(a) + std::log(b) - std::log(a + b);
+  // The fraction of the side that converges quickly: I_u(p,q) = u^p v^q / (p B(p,q)) / cf.
+  // Near the switch between the sides, with p of a million, the fraction is ill-conditioned
+  // in u (an error of 1E-16 in u costs 1E-11): it runs in extended precision, with u from
+  // the smaller of u and v = 1 - u.
+  auto side = [](double p, double q, double u, double v) {
+    using Real = long double;
+    const Real exact = u <= v ? Real{u} : 1 - Real{v};
+    // Its steps grow slowly there too: it runs to the last digit of Real.
+    const Real fraction = ContinuedFraction(Real{1}, std::numeric_limits<Real>::epsilon(), [&](int i) {
+      const Real m = i / 2;
+      const Real numerator =
+          i % 2 == 1 ? -(p + m) * (p + q + m) * exact / ((p + 2 * m) * (p + 2 * m + 1))
+                     : m * (q - m) * exact / ((p + 2 * m - 1) * (p + 2 * m));
+      return Pair<Real>{numerator, 1};
+    });
+    return static_cast<double>(fraction);
+  };
+  if (x * (a + b + 2) < a + 1) {
+    const double lower = logTerm + std::log(b / (a + b)) - std::log(side(a, b, x, y));
+    return {lower, LogComplement(lower), logSlope};
+  }
+  const double upper = logTerm + std::log(a / (a + b)) - std::log(side(b, a, y, x));
+  return {LogComplement(upper), upper, logSlope};
+}
+
+}  // namespace tarmelon::statistics
