@@ -78,20 +78,31 @@ void EventPump::Poll() {
   if (throttled && ++testsSinceClock_ < kTestsPerClockRead) return;
   testsSinceClock_ = 0;
   const std::int64_t now = backend_.NowMs();
-  if (throttled && lastLookMs_ >= 0 && now - lastLookMs_ < lookIntervalMs_) return;
+  // Time that passed since the last test read the clock, its own wait left out: a loop that
+  // only tests finds its tests back to back, so time between them is the program's own,
+  // spent on a tone, a pause, a system call or a computation.
+  const bool timeBetween = testedMs_ >= 0 && now - testedMs_ >= kWorkGapMs;
+  testedMs_ = now;
+  if (throttled && lastLookMs_ >= 0 && now - lastLookMs_ < lookIntervalMs_) {
+    if (timeBetween) workMs_ = now;
+    return;
+  }
   lastLookMs_ = now;
   // Input the program took since the last look: this look never waits, as the program has
-  // yet to act on it, and what it draws in answer is no work of its own that keeps it awake.
+  // yet to act on it, and what it does in answer is no work of its own that keeps it awake.
   const std::uint64_t taken = delivered_ - keys_.size() - mouseEvents_.size();
   const bool fresh = taken != takenSeen_;
   takenSeen_ = taken;
+  bool worked = timeBetween;
   if (workCounter_) {
     const std::uint64_t work = workCounter_();
-    if (work != lastWork_ && !fresh) workMs_ = now;
+    worked = worked || work != lastWork_;
     lastWork_ = work;
   }
+  if (worked && !fresh) workMs_ = now;
   idle_ = now - workMs_ >= kIdleAfterMs;
   WaitUntil(idle_ && !fresh ? now + kIdleWaitMs : now);
+  testedMs_ = backend_.NowMs();
 }
 
 void EventPump::Deliver(const InputEvent& e) {

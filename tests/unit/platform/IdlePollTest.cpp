@@ -65,6 +65,41 @@ TEST_F(IdlePollTest, WorkBetweenTestsKeepsEveryTestShort) {
   machine->dos.Files().Close(handle);
 }
 
+TEST_F(IdlePollTest, TimePassingBetweenTestsKeepsEveryTestShort) {
+  // A conversion's loop that neither reads nor draws between its tests: a click now and
+  // then, or a computation before every test. Each test still takes only its look (1 ms).
+  const struct {
+    const char* what;
+    int testsPerRound;
+    std::int64_t toneMs, computeMs;
+  } cases[] = {
+      {"a 25 ms click every ten tests", 10, 25, 0},
+      {"a 2 ms click every ten tests", 10, 2, 0},
+      {"3 ms of computing before each test", 1, 0, 3},
+  };
+  for (const auto& k : cases) {
+    Boot();
+    user().Idle(2000).Key('x');
+    int n = 0;
+    std::size_t tests = 0, slow = 0;  // slow: more than its look between work and answer
+    for (;;) {
+      if (n++ % k.testsPerRound == 0) {
+        machine->speaker.Sound(440);
+        machine->pump.Sleep(static_cast<int>(k.toneMs));
+        machine->speaker.NoSound();
+      }
+      user().Advance(k.computeMs);
+      const std::int64_t before = backend->NowMs();
+      if (machine->keyboard.KeyPressed()) break;
+      ++tests;
+      slow += backend->NowMs() - before > 1 ? 1u : 0u;
+    }
+    EXPECT_GT(tests, 30u) << k.what;
+    EXPECT_EQ(slow, 0u) << k.what << ", of " << tests;
+    EXPECT_TRUE(user().ScriptDone()) << k.what;
+  }
+}
+
 TEST_F(IdlePollTest, TheLookAfterInputDoesNotWait) {
   // Idle long enough to wait a tick at each look; then a click arrives in a key test's wait.
   user().Idle(500).Mouse(10, 10, 1).Idle(100).Key('x');
