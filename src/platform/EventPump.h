@@ -32,11 +32,14 @@ class EventPump {
   void PresentIfDue();
   // Waits `ms` times the delay scale, presenting and collecting input meanwhile.
   void Sleep(int ms);
+  // `ms` times the delay scale, as Sleep waits it.
+  std::int64_t ScaledMs(int ms) const;
   // The same for a rhythm that no delay scale changes.
   void SleepUnscaled(std::int64_t ms);
 
   // A key test or a mouse poll that found its queue empty. It looks for input at most once
-  // per the backend's look interval, so a loop that tests per byte runs at memory speed;
+  // per the backend's look interval, so a loop that tests per byte runs at memory speed, and
+  // reads the clock every kTestsPerClockRead tests, or every test where they come far apart;
   // once a loop has done nothing but test for kIdleAfterMs, each test looks and waits for
   // input, the timer's wake-up or the next due frame, up to one tick: nothing a program can
   // see changes faster than the tick except input, which ends the wait at once. Whatever
@@ -71,6 +74,7 @@ class EventPump {
   double delayScale_;
   const std::int64_t lookIntervalMs_;
   int testsSinceClock_ = 0;
+  int testsPerClockRead_ = kTestsPerClockRead;  // fewer while the tests come far apart
   std::deque<std::uint8_t> keys_;
   std::deque<InputEvent> mouseEvents_;
   PointerOverlay pointer_, presentedPointer_;
