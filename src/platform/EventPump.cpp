@@ -112,8 +112,11 @@ void EventPump::Poll() {
   }
   if (worked && !fresh) workMs_ = now;
   idle_ = now - workMs_ >= kIdleAfterMs;
+  const std::uint64_t deliveredBefore = delivered_;
   WaitUntil(idle_ && !fresh ? now + kIdleWaitMs : now);
   testedMs_ = backend_.NowMs();
+  // What the program does in answer to input may test far apart from its start.
+  if (delivered_ != deliveredBefore) testsPerClockRead_ = 1;
 }
 
 void EventPump::Deliver(const InputEvent& e) {

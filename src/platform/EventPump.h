@@ -74,7 +74,7 @@ class EventPump {
   double delayScale_;
   const std::int64_t lookIntervalMs_;
   int testsSinceClock_ = 0;
-  int testsPerClockRead_ = kTestsPerClockRead;  // fewer while the tests come far apart
+  int testsPerClockRead_ = 1;  // up to kTestsPerClockRead while the tests come back to back
   std::deque<std::uint8_t> keys_;
   std::deque<InputEvent> mouseEvents_;
   PointerOverlay pointer_, presentedPointer_;
