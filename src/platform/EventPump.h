@@ -85,7 +85,7 @@ class EventPump {
   std::int64_t workMs_ = 0;  // when the program last did more than test
   std::int64_t lastLookMs_ = -1;
   std::int64_t testedMs_ = -1;  // when the last test that read the clock ended
-  bool idle_ = false;  // nothing but tests for kIdleAfterMs at the last look
+  bool idle_ = false;           // nothing but tests for kIdleAfterMs at the last look
   // Key bytes and mouse events delivered in all, and those taken from the queues by the
   // last look.
   std::uint64_t delivered_ = 0, takenSeen_ = 0;

@@ -147,8 +147,8 @@ TEST_F(CharKeyCipherTest, TwiceWithTheSameKeyGivesTheFileBackAndAnotherKeyOtherB
 
 // Files that end just before, at and after the border of a block, and one of several blocks.
 TEST_F(CharKeyCipherTest, EveryByteCombinedAcrossTheBordersOfItsBlocks) {
-  for (const std::size_t size : {kCipherBufferBytes - 1, kCipherBufferBytes,
-                                 kCipherBufferBytes + 1, 3 * kCipherBufferBytes + 777}) {
+  for (const std::size_t size : {kCipherBufferBytes - 1, kCipherBufferBytes, kCipherBufferBytes + 1,
+                                 3 * kCipherBufferBytes + 777}) {
     const std::string plain = Pattern(size);
     WriteHost(c / "claro.bin", plain);
     ASSERT_EQ(Convert("claro.bin", "cifrado.bin", 'K'), 1) << size;
