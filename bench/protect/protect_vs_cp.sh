@@ -1,7 +1,7 @@
 #!/bin/sh
 # The protection engines without their delays (TARMELON_DELAY_SCALE=0):
-# - the cipher on a file of CIPHER_BYTES (256 MiB unless set), a byte at a time with its key
-#   test, best of three;
+# - the cipher on a file of CIPHER_BYTES (256 MiB unless set) against cp of the same file in
+#   the same run, three runs, the destination checked byte by byte;
 # - the decoder on a protected file of 1 GiB against cp of the same file, best of three, and
 #   the peak memory of each engine; and against the same I/O done by plain calls: dd copies
 #   the data into a file and commits it (fsync), then overwrites the protected file with as
@@ -30,10 +30,19 @@ with open(sys.argv[1], "rb") as i, open(sys.argv[2], "wb") as o:
 
 head -c "$CIPHER_BYTES" /dev/urandom > "$DIR/CLARO.BIN"
 for run in 1 2 3; do
-  rm -f "$DIR/CIFRADO.BIN"; sync
+  rm -f "$DIR/CIFRADO.BIN" "$DIR/cp.bin"; sync
+  cat "$DIR/CLARO.BIN" > /dev/null
+  set -- $(measure cp "$DIR/CLARO.BIN" "$DIR/cp.bin"); cp_s=$1
+  rm -f "$DIR/cp.bin"; sync
   set -- $(measure "$PROGRAM" cipher "$DIR" CLARO.BIN CIFRADO.BIN K)
-  echo "cipher run $run, $CIPHER_BYTES bytes: $(cat "$DIR/out.txt"), peak $2 KiB"
+  echo "cipher run $run, $CIPHER_BYTES bytes: cp ${cp_s} s, cipher $1 s ($(cat "$DIR/out.txt")), ratio $(echo "$1 $cp_s" | awk '{printf "%.2f", $1/$2}'), peak $2 KiB"
 done
+python3 -c 'import sys
+t = bytes(b ^ 75 for b in range(256))
+with open(sys.argv[1], "rb") as i, open(sys.argv[2], "rb") as o:
+    while (block := i.read(1 << 20)):
+        if block.translate(t) != o.read(len(block)): sys.exit("the cipher file differs")
+    if o.read(1): sys.exit("the cipher file is longer")' "$DIR/CLARO.BIN" "$DIR/CIFRADO.BIN"
 rm -f "$DIR/CLARO.BIN" "$DIR/CIFRADO.BIN"
 
 # The header: the signature and "clave" extended with "#", complemented; then 1 GiB.

@@ -56,9 +56,12 @@ void EventPump::WaitUntil(std::int64_t deadlineMs) {
   PresentIfDue();
 }
 
+std::int64_t EventPump::ScaledMs(int ms) const {
+  return static_cast<std::int64_t>(std::llround(std::max(0.0, ms * delayScale_)));
+}
+
 void EventPump::Sleep(int ms) {
-  const double scaled = std::max(0.0, ms * delayScale_);
-  SleepUnscaled(static_cast<std::int64_t>(std::llround(scaled)));
+  SleepUnscaled(ScaledMs(ms));
 }
 
 void EventPump::SleepUnscaled(std::int64_t ms) {
@@ -75,23 +78,45 @@ void EventPump::Poll() {
   // tests, as that read is most of what an empty test costs; an idle loop looks at every
   // test, as each of its looks waits: it never spins.
   const bool throttled = !idle_ && lookIntervalMs_ > 0;
-  if (throttled && ++testsSinceClock_ < kTestsPerClockRead) return;
+  if (throttled && ++testsSinceClock_ < testsPerClockRead_) return;
   testsSinceClock_ = 0;
   const std::int64_t now = backend_.NowMs();
-  if (throttled && lastLookMs_ >= 0 && now - lastLookMs_ < lookIntervalMs_) return;
+  // Time that passed since the last test read the clock, its own wait left out: a loop that
+  // only tests finds its tests back to back, so time between them is the program's own,
+  // spent on a tone, a pause, a system call or a computation.
+  const std::int64_t between = testedMs_ >= 0 ? now - testedMs_ : 0;
+  const bool timeBetween = between >= kWorkGapMs;
+  testedMs_ = now;
+  // Tests that come far apart read the clock sooner, so that one of them still looks about
+  // once an interval; tests back to back go back to reading it rarely.
+  if (timeBetween) {
+    testsPerClockRead_ = std::max(1, static_cast<int>(testsPerClockRead_ / between));
+  } else if (between == 0) {
+    testsPerClockRead_ = std::min(kTestsPerClockRead, testsPerClockRead_ * 2);
+  }
+  if (throttled && lastLookMs_ >= 0 && now - lastLookMs_ < lookIntervalMs_) {
+    if (timeBetween) workMs_ = now;
+    return;
+  }
   lastLookMs_ = now;
   // Input the program took since the last look: this look never waits, as the program has
-  // yet to act on it, and what it draws in answer is no work of its own that keeps it awake.
+  // yet to act on it, and what it does in answer is no work of its own that keeps it awake.
   const std::uint64_t taken = delivered_ - keys_.size() - mouseEvents_.size();
   const bool fresh = taken != takenSeen_;
   takenSeen_ = taken;
+  bool worked = timeBetween;
   if (workCounter_) {
     const std::uint64_t work = workCounter_();
-    if (work != lastWork_ && !fresh) workMs_ = now;
+    worked = worked || work != lastWork_;
     lastWork_ = work;
   }
+  if (worked && !fresh) workMs_ = now;
   idle_ = now - workMs_ >= kIdleAfterMs;
+  const std::uint64_t deliveredBefore = delivered_;
   WaitUntil(idle_ && !fresh ? now + kIdleWaitMs : now);
+  testedMs_ = backend_.NowMs();
+  // What the program does in answer to input may test far apart from its start.
+  if (delivered_ != deliveredBefore) testsPerClockRead_ = 1;
 }
 
 void EventPump::Deliver(const InputEvent& e) {

@@ -32,19 +32,27 @@ class EventPump {
   void PresentIfDue();
   // Waits `ms` times the delay scale, presenting and collecting input meanwhile.
   void Sleep(int ms);
+  // `ms` times the delay scale, as Sleep waits it.
+  std::int64_t ScaledMs(int ms) const;
   // The same for a rhythm that no delay scale changes.
   void SleepUnscaled(std::int64_t ms);
 
   // A key test or a mouse poll that found its queue empty. It looks for input at most once
-  // per the backend's look interval, so a loop that tests per byte runs at memory speed;
-  // once a loop has done no work for kIdleAfterMs (no file transfer, no change to the page
-  // but the timer's), each test looks and waits for input, the timer's wake-up or the next
-  // due frame, up to one tick: nothing a program can see changes faster than the tick except
-  // input, which ends the wait at once. The look after the program took input never waits.
+  // per the backend's look interval, so a loop that tests per byte runs at memory speed, and
+  // reads the clock every kTestsPerClockRead tests, or every test where they come far apart;
+  // once a loop has done nothing but test for kIdleAfterMs, each test looks and waits for
+  // input, the timer's wake-up or the next due frame, up to one tick: nothing a program can
+  // see changes faster than the tick except input, which ends the wait at once. Whatever
+  // the program does between its tests keeps them short: a file transfer or a change to the
+  // page (the machine's work counter), and any time passing between two tests, be it a tone,
+  // a pause or a computation. The look after the program took input never waits.
   void Poll();
   static constexpr std::int64_t kIdleAfterMs = 20;
   static constexpr int kTestsPerClockRead = 64;
   static constexpr std::int64_t kIdleWaitMs = 55;
+  // Two clock readings this far apart surely have a millisecond or more between them; tests
+  // that only follow each other are never so far apart.
+  static constexpr std::int64_t kWorkGapMs = 2;
   // What counts as the program's work between two polls: a number that grows with it (the
   // machine counts file operations and the foreground's changes to the page).
   void SetWorkCounter(std::function<std::uint64_t()> counter) { workCounter_ = std::move(counter); }
@@ -66,6 +74,7 @@ class EventPump {
   double delayScale_;
   const std::int64_t lookIntervalMs_;
   int testsSinceClock_ = 0;
+  int testsPerClockRead_ = 1;  // up to kTestsPerClockRead while the tests come back to back
   std::deque<std::uint8_t> keys_;
   std::deque<InputEvent> mouseEvents_;
   PointerOverlay pointer_, presentedPointer_;
@@ -73,9 +82,10 @@ class EventPump {
   std::int64_t lastPresentMs_ = -kFrameMs;
   std::function<std::uint64_t()> workCounter_;
   std::uint64_t lastWork_ = 0;
-  std::int64_t workMs_ = 0;  // when the work last grew
+  std::int64_t workMs_ = 0;  // when the program last did more than test
   std::int64_t lastLookMs_ = -1;
-  bool idle_ = false;  // no work for kIdleAfterMs at the last look
+  std::int64_t testedMs_ = -1;  // when the last test that read the clock ended
+  bool idle_ = false;           // nothing but tests for kIdleAfterMs at the last look
   // Key bytes and mouse events delivered in all, and those taken from the queues by the
   // last look.
   std::uint64_t delivered_ = 0, takenSeen_ = 0;

@@ -1,6 +1,8 @@
 #include "CharKeyCipher.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "CipherCriticalBox.h"
 #include "Cp437.h"
@@ -15,12 +17,12 @@
 #include "SameFile.h"
 #include "Screen.h"
 #include "StreamBuffers.h"
-#include "dos/ByteStreams.h"
 
 namespace tarmelon {
 namespace {
 
 constexpr std::size_t kNameLimit = 80;
+constexpr int kClickMsBelow = 50;
 
 struct DirectionTexts {
   std::string_view title;
@@ -44,13 +46,30 @@ constexpr DirectionTexts kDecryptTexts{" Operación en Proceso "_cp,
                                        "Error CRITICO OPERACIONAL EN LA DECODIFICACION",
                                        kDecodeOntoItselfCode};
 
-// On average one click in a hundred bytes, of a random pitch and length.
-void RandomClick() {
-  const int a = RandomBelow(100);
-  const int b = RandomBelow(50);
-  if (a != b) return;
-  const int hz = RandomBelow(1000);
-  Tone(hz, RandomBelow(50));
+// The clicks of up to `bytes` bytes, on average one in a hundred, of a random pitch and
+// length: each byte draws two numbers, and when they are equal its click sounds. Returns how
+// many bytes drew, the last of them the one that clicked, if any did.
+std::size_t ClicksAmong(std::size_t bytes) {
+  for (std::size_t i = 0; i < bytes; ++i) {
+    const int a = RandomBelow(100);
+    const int b = RandomBelow(50);
+    if (a != b) continue;
+    const int hz = RandomBelow(1000);
+    Tone(hz, RandomBelow(kClickMsBelow));
+    return i + 1;
+  }
+  return bytes;
+}
+
+// Stores `count` bytes, going on after a write that stored only part of them.
+int WriteAll(int handle, const std::uint8_t* data, std::size_t count) {
+  while (count > 0) {
+    std::size_t done = 0;
+    if (const int code = Dos().Write(handle, data, count, done)) return code;
+    data += done;
+    count -= done;
+  }
+  return 0;
 }
 
 class CipherRun {
@@ -116,33 +135,41 @@ class CipherRun {
     return false;
   }
 
+  // A block at a time: read, combined with the key at once, then walked through as the
+  // user sees it, byte by byte in effect: a key test, the percentage drawn where it changes,
+  // a click where one falls. Between two of those nothing shows, so the bytes between them go
+  // on at once. The block is stored whole at its end: Esc in the middle of it leaves it unwritten.
   Outcome Convert() {
-    dos::ByteReader reader(Dos(), sourceHandle_, kCipherBufferBytes);
-    dos::ByteWriter writer(Dos(), destHandle_, kCipherBufferBytes);
+    std::vector<std::uint8_t> block(kCipherBufferBytes);
     Keyboard& keyboard = TheMachine().keyboard;
+    // Clicks no delay lets last a millisecond are not heard: none is drawn.
+    const bool clicks = SoundEnabled() && TheMachine().pump.ScaledMs(kClickMsBelow - 1) > 0;
     CipherProgress progress(size_);
     int shown = -1;
     for (;;) {
-      std::uint8_t byte = 0;
-      bool got = false;
-      if ((code_ = reader.ReadByte(byte, got)) != 0) return Outcome::ReadFailed;
-      if (!got) break;
-      byte ^= key_;
-      if (keyboard.KeyPressed() && keyboard.ReadKey() == 27) {
-        return Outcome::Aborted;  // the byte in hand is not written
+      std::size_t got = 0;
+      if ((code_ = Dos().Read(sourceHandle_, block.data(), block.size(), got)) != 0) {
+        return Outcome::ReadFailed;
       }
-      // The bar and the percentage follow every byte; what is already shown is not drawn again.
-      const int percentage = progress.Advance();
-      if (percentage != shown) {
-        ShowProgress(percentage);
-        shown = percentage;
+      if (got == 0) break;
+      for (std::size_t i = 0; i < got; ++i) block[i] ^= key_;
+      for (std::size_t at = 0; at < got;) {
+        if (keyboard.KeyPressed() && keyboard.ReadKey() == 27) {
+          return Outcome::Aborted;  // the byte in hand is not written
+        }
+        const int percentage = progress.Advance();
+        if (percentage != shown) {
+          ShowProgress(percentage);
+          shown = percentage;
+        }
+        const auto left = static_cast<std::int64_t>(got - at);
+        auto run = static_cast<std::size_t>(std::min(progress.ToNextChange(), left));
+        if (clicks) run = ClicksAmong(run);
+        progress.Advance(static_cast<std::int64_t>(run) - 1);
+        at += run;
       }
-      code_ = writer.WriteByte(byte);
-      if (SoundEnabled()) RandomClick();
-      if (code_ != 0) return Outcome::WriteFailed;
+      if ((code_ = WriteAll(destHandle_, block.data(), got)) != 0) return Outcome::WriteFailed;
     }
-    // Only a destination stored whole is a success: a full disk shows up here at the latest.
-    if ((code_ = writer.Flush()) != 0) return Outcome::WriteFailed;
     return Outcome::Done;
   }
 

@@ -5,10 +5,9 @@
 
 namespace tarmelon {
 
-// The cipher tests for a key after every byte. The machine takes a run of empty key tests for
-// an idle wait unless it sees work between them, and what it sees is file transfers and
-// changes to the screen: a buffer this small reaches the file often enough to keep the
-// conversion busy, and large enough that its system calls cost next to nothing.
+// The cipher reads, combines and writes a block at a time, and tests for a key at least once
+// a block: a block small enough to take well under a millisecond at memory speed, and large
+// enough that its system calls cost next to nothing.
 inline constexpr std::size_t kCipherBufferBytes = std::size_t{64} << 10;
 
 // The decoder moves blocks of 10000 bytes with no key test between them.

@@ -65,6 +65,41 @@ TEST_F(IdlePollTest, WorkBetweenTestsKeepsEveryTestShort) {
   machine->dos.Files().Close(handle);
 }
 
+TEST_F(IdlePollTest, TimePassingBetweenTestsKeepsEveryTestShort) {
+  // A conversion's loop that neither reads nor draws between its tests: a click now and
+  // then, or a computation before every test. Each test still takes only its look (1 ms).
+  const struct {
+    const char* what;
+    int testsPerRound;
+    std::int64_t toneMs, computeMs;
+  } cases[] = {
+      {"a 25 ms click every ten tests", 10, 25, 0},
+      {"a 2 ms click every ten tests", 10, 2, 0},
+      {"3 ms of computing before each test", 1, 0, 3},
+  };
+  for (const auto& k : cases) {
+    Boot();
+    user().Idle(2000).Key('x');
+    int n = 0;
+    std::size_t tests = 0, slow = 0;  // slow: more than its look between work and answer
+    for (;;) {
+      if (n++ % k.testsPerRound == 0) {
+        machine->speaker.Sound(440);
+        machine->pump.Sleep(static_cast<int>(k.toneMs));
+        machine->speaker.NoSound();
+      }
+      user().Advance(k.computeMs);
+      const std::int64_t before = backend->NowMs();
+      if (machine->keyboard.KeyPressed()) break;
+      ++tests;
+      slow += backend->NowMs() - before > 1 ? 1u : 0u;
+    }
+    EXPECT_GT(tests, 30u) << k.what;
+    EXPECT_EQ(slow, 0u) << k.what << ", of " << tests;
+    EXPECT_TRUE(user().ScriptDone()) << k.what;
+  }
+}
+
 TEST_F(IdlePollTest, TheLookAfterInputDoesNotWait) {
   // Idle long enough to wait a tick at each look; then a click arrives in a key test's wait.
   user().Idle(500).Mouse(10, 10, 1).Idle(100).Key('x');
@@ -112,6 +147,66 @@ TEST_F(IdlePollTest, InputLeftWaitingDoesNotSlowALoopThatWorks) {
       *machine, user(), [&] { machine->video.Set(0, static_cast<std::uint8_t>('a' + ++n % 26)); });
   ASSERT_FALSE(times.empty());
   for (std::size_t i = 1; i < times.size(); ++i) EXPECT_LE(times[i] - times[i - 1], 1) << i;
+}
+
+// A terminal on a clock moved by hand, where a look is worth making once a millisecond: it
+// counts the program's clock reads and looks.
+class CountingBackend final : public Backend {
+ public:
+  std::int64_t nowMs = 0;
+  int clockReads = 0, looks = 0;
+  bool key = false;  // one to deliver at the next look
+
+  std::int64_t NowMs() override {
+    ++clockReads;
+    return nowMs;
+  }
+  std::int64_t WallMs() override { return nowMs; }
+  bool Colour() const override { return true; }
+  void Present(const Frame&) override {}
+  void Wait(std::int64_t, std::vector<InputEvent>& out) override {
+    ++looks;
+    if (key) out.push_back(InputEvent::Char('a'));
+    key = false;
+  }
+  std::int64_t LookIntervalMs() const override { return 1; }
+  void Wake() override {}
+  void StartTicks(std::function<void()>) override {}
+  void StopTicks() override {}
+  void Speaker(int) override {}
+  bool SpeakerAudible() const override { return false; }
+  void Bell() override {}
+  void Suspend(std::string_view) override {}
+  void Resume() override {}
+  void StopWithChild() override {}
+};
+
+TEST(PollThrottleTest, TestsBackToBackReadTheClockRarelyAndTestsFarApartLookEachTime) {
+  VideoPage video;
+  CountingBackend terminal;
+  EventPump pump(terminal, video, 1.0);
+  // A computation of 5 ms before each test: each one looks, so a key is seen at the next test.
+  const auto testsFarApart = [&] {
+    const int looksBefore = terminal.looks;
+    for (int i = 0; i < 100; ++i) {
+      terminal.nowMs += 5;
+      pump.Poll();
+    }
+    return terminal.looks - looksBefore;
+  };
+  EXPECT_GE(testsFarApart(), 99);
+  // Back to back, a million tests within a millisecond read the clock once in many and look
+  // once or twice.
+  const int readsBefore = terminal.clockReads, looksBefore = terminal.looks;
+  for (int i = 0; i < 1000000; ++i) pump.Poll();
+  EXPECT_LE(terminal.clockReads - readsBefore, 1000000 / EventPump::kTestsPerClockRead + 20);
+  EXPECT_LE(terminal.looks - looksBefore, 2);
+  // A key comes and is taken: what the program does in answer looks at each test again.
+  terminal.key = true;
+  terminal.nowMs += 1;
+  while (pump.Keys().empty()) pump.Poll();
+  pump.Keys().pop_front();
+  EXPECT_GE(testsFarApart(), 99);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "CharKeyCipher.h"
 #include "Cp437.h"
 #include "ProtectFixture.h"
+#include "RunTimeRandom.h"
+#include "StreamBuffers.h"
 #include "platform/dos/HostFaults.h"
 
 namespace tarmelon {
@@ -47,6 +49,33 @@ int PercentAfter(std::int64_t counter, std::int64_t size) {
   return percent;
 }
 
+// The tests' terminal, which also reads what the page shows each time the program looks
+// for input.
+class WatchingBackend final : public Backend {
+ public:
+  std::function<void()> onLook;
+  HeadlessBackend inner;
+
+  std::int64_t NowMs() override { return inner.NowMs(); }
+  std::int64_t WallMs() override { return inner.WallMs(); }
+  bool Colour() const override { return inner.Colour(); }
+  void Present(const Frame& frame) override { inner.Present(frame); }
+  void Wait(std::int64_t deadlineMs, std::vector<InputEvent>& out) override {
+    if (onLook) onLook();
+    inner.Wait(deadlineMs, out);
+  }
+  std::int64_t LookIntervalMs() const override { return inner.LookIntervalMs(); }
+  void Wake() override { inner.Wake(); }
+  void StartTicks(std::function<void()> tick) override { inner.StartTicks(std::move(tick)); }
+  void StopTicks() override { inner.StopTicks(); }
+  void Speaker(int hz) override { inner.Speaker(hz); }
+  bool SpeakerAudible() const override { return inner.SpeakerAudible(); }
+  void Bell() override { inner.Bell(); }
+  void Suspend(std::string_view leftText) override { inner.Suspend(leftText); }
+  void Resume() override { inner.Resume(); }
+  void StopWithChild() override { inner.StopWithChild(); }
+};
+
 TEST(CipherProgressTest, RoundedHalfToEven) {
   const struct {
     std::int64_t counter, size;
@@ -75,6 +104,24 @@ TEST(CipherProgressTest, FollowsTheRuleByteByByte) {
   }
 }
 
+// From every count on, the bytes that keep the percentage and the one that changes it.
+TEST(CipherProgressTest, TellsHowFarThePercentageHolds) {
+  for (std::int64_t size : {1, 2, 3, 8, 199, 200, 201, 4096, 12345, 1000003}) {
+    CipherProgress walker(size);
+    for (std::int64_t counter = 0; counter <= size; ++counter) {
+      const std::int64_t ahead = walker.ToNextChange();
+      const int now = Rounded(counter, size);
+      if (now == 100) {
+        ASSERT_GT(ahead, size) << counter << "/" << size;
+      } else {
+        ASSERT_EQ(Rounded(counter + ahead - 1, size), now) << counter << "/" << size;
+        ASSERT_NE(Rounded(counter + ahead, size), now) << counter << "/" << size;
+      }
+      walker.Advance();
+    }
+  }
+}
+
 TEST_F(CharKeyCipherTest, TwiceWithTheSameKeyGivesTheFileBackAndAnotherKeyOtherBytes) {
   const std::string plain = Pattern(777);
   WriteHost(c / "claro.bin", plain);
@@ -97,6 +144,65 @@ TEST_F(CharKeyCipherTest, TwiceWithTheSameKeyGivesTheFileBackAndAnotherKeyOtherB
   ASSERT_EQ(Convert("claro.bin", "igual.bin", 0), 1);  // key 0 changes nothing
   EXPECT_EQ(ReadHost(c / "igual.bin"), plain);
   EXPECT_EQ(ReadHost(c / "claro.bin"), plain);
+}
+
+// Files that end just before, at and after the border of a block, and one of several blocks.
+TEST_F(CharKeyCipherTest, EveryByteCombinedAcrossTheBordersOfItsBlocks) {
+  for (const std::size_t size : {kCipherBufferBytes - 1, kCipherBufferBytes, kCipherBufferBytes + 1,
+                                 3 * kCipherBufferBytes + 777}) {
+    const std::string plain = Pattern(size);
+    WriteHost(c / "claro.bin", plain);
+    ASSERT_EQ(Convert("claro.bin", "cifrado.bin", 'K'), 1) << size;
+    EXPECT_TRUE(ReadHost(c / "cifrado.bin") == Xor(plain, 'K')) << size;
+  }
+}
+
+TEST_F(CharKeyCipherTest, EscInTheMiddleOfAFileOfBlocksLeavesNoDestination) {
+  const std::string plain = Pattern(5 * kCipherBufferBytes + 3);
+  WriteHost(c / "claro.bin", plain);
+  user().Idle(60).Key(27);  // a test a millisecond: about half of the way
+  EXPECT_EQ(Convert("claro.bin", "cifrado.bin", 'K'), 1);
+  EXPECT_TRUE(user().ScriptDone());
+  const int percent = std::stoi(Text(48, 15, 3));
+  EXPECT_GT(percent, 10);
+  EXPECT_LT(percent, 90);
+  EXPECT_FALSE(HostExists(c / "cifrado.bin"));
+  EXPECT_TRUE(ReadHost(c / "claro.bin") == plain);
+}
+
+// The bar and the percentage of every value from 0 to 99 are on the page at a look for input
+// (the 100 comes with the last bytes, and the window goes with them), in order, on files of a
+// few bytes a percent and of several blocks.
+TEST_F(CharKeyCipherTest, EveryPercentageIsDrawn) {
+  for (const std::size_t size : {std::size_t{450}, 3 * kCipherBufferBytes + 5}) {
+    machine.reset();
+    WatchingBackend watching;
+    Machine m(watching, Settings{}, {}, [&] {
+      dos::DriveTable t;
+      t.drives[2] = {dos::Drive::Kind::Folder, c.Path(), "TARMELON"};
+      return t;
+    }());
+    Toolkit() = ToolkitState{};
+    Toolkit().soundEnabled = false;
+    std::vector<int> seen;
+    watching.onLook = [&] {
+      PageBytes page;
+      m.video.CopyOut(page);
+      if (PageText(page, 13, 14, 9) != "Progreso:" || PageChar(page, 48, 15) == ' ') return;
+      const int percent = std::stoi(PageText(page, 48, 15, 3));
+      const auto blocks = static_cast<std::size_t>(percent / 4);
+      EXPECT_EQ(PageText(page, 37, 14, 25),
+                std::string(blocks, '\xDB') + std::string(25 - blocks, '\xB0'));
+      if (seen.empty() || seen.back() != percent) seen.push_back(percent);
+    };
+    WriteHost(c / "claro.bin", Pattern(size));
+    EXPECT_EQ(Convert("claro.bin", "cifrado.bin", 'K'), 1);
+    // 100 is seen too where the rounding reaches it before the last block.
+    std::vector<int> all(seen.size() == 101 ? 101 : 100);
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = static_cast<int>(i);
+    EXPECT_EQ(seen, all) << size;
+  }
+  Reboot();
 }
 
 TEST_F(CharKeyCipherTest, AnEmptySourceGivesAnEmptyDestinationAndTheScreenBack) {
@@ -145,13 +251,13 @@ TEST_F(CharKeyCipherTest, TheWindowShowsEachDirectionsTexts) {
   }
 }
 
-// A size past 32 bits, sparse: cut to 32 bits it would be 1000 bytes, and the few hundred
-// converted before Esc would show tens of percent.
+// A size past 32 bits, sparse: cut to 32 bits it would be 1000 bytes, and the few blocks
+// converted before Esc would show 100 %.
 TEST_F(CharKeyCipherTest, ASourceOver4GiBShowsItsTruePercentage) {
   const std::string path = c / "enorme.bin";
   WriteHost(path, "");
   std::filesystem::resize_file(path, static_cast<std::uintmax_t>(4 * kGiB + 1000));
-  user().Idle(20000).Key(27);
+  user().Idle(20).Key(27);
   EXPECT_EQ(Convert("enorme.bin", "salida.bin", 'A'), 1);
   EXPECT_EQ(Text(48, 15, 3), "0% ");
   EXPECT_EQ(Text(37, 14, 25), std::string(25, '\xB0'));
@@ -306,6 +412,44 @@ TEST_F(CharKeyCipherTest, AFailedCloseIsReportedOnceAndEndsTheProgramWithoutADes
     EXPECT_FALSE(HostExists(c / "salida.bin"));
     EXPECT_TRUE(ReadHost(c / "datos.bin") == data);
   }
+}
+
+// Each byte draws its two numbers in turn, and a click its pitch and length: the same tones
+// in the same order as a byte at a time would give, across the borders of blocks. Without
+// delays no click could last: none sounds, and nothing is drawn for them.
+TEST_F(CharKeyCipherTest, TheClicksFollowTheDrawsOfEachByte) {
+  Toolkit().soundEnabled = true;
+  const std::size_t size = kCipherBufferBytes + 3000;
+  WriteHost(c / "datos.bin", Pattern(size));
+  runTimeRandomSeed = 12345;
+  std::vector<int> expected;
+  for (std::size_t i = 0; i < size; ++i) {
+    const int a = RandomBelow(100);
+    if (a != RandomBelow(50)) continue;
+    expected.push_back(RandomBelow(1000));
+    expected.push_back(0);
+    RandomBelow(50);
+  }
+  const std::uint32_t after = runTimeRandomSeed;
+  runTimeRandomSeed = 12345;
+  ASSERT_EQ(Convert("datos.bin", "salida.bin", 'A'), 1);
+  // The speaker records a change of pitch: a click of a pitch the last one had is not seen.
+  std::vector<int> changes;
+  for (const int hz : expected) {
+    if (changes.empty() || changes.back() != hz) changes.push_back(hz);
+  }
+  EXPECT_EQ(backend->Tones(), changes);
+  EXPECT_EQ(runTimeRandomSeed, after);
+
+  Settings unpaced;
+  unpaced.delayScale = 0;
+  BootFiles(unpaced);
+  Toolkit().soundEnabled = true;
+  runTimeRandomSeed = 12345;
+  ASSERT_EQ(Convert("datos.bin", "salida.bin", 'A'), 1);
+  EXPECT_TRUE(backend->Tones().empty());
+  EXPECT_EQ(runTimeRandomSeed, 12345u);
+  EXPECT_TRUE(ReadHost(c / "salida.bin") == Xor(Pattern(size), 'A'));
 }
 
 TEST_F(CharKeyCipherTest, SoundClicksAboutOnceInAHundredBytes) {

@@ -61,7 +61,7 @@ class ProtectTest : public FilesTest {
     return true;
   }
 
-  // Every byte of a conversion tests for a key. An empty test lets fake time pass: a
+  // A conversion tests for a key at most once a byte. An empty test lets fake time pass: a
   // millisecond, or up to a tick once the machine has seen no work for a while. The longest
   // a conversion of `bytes` can take, so that the keys scripted after it are not read by it.
   void LetConvert(std::size_t bytes) {
