@@ -1,6 +1,7 @@
 // Bytes the terminal is sent: a frame with one changed cell, and a whole title-like screen
 // (blue shade on light grey, a menu bar, a double-lined box, a status line), rendered for
-// xterm-256color as its terminfo describes it, in direct and in indexed colour.
+// xterm-256color as its terminfo describes it, in direct and in indexed colour, and the title
+// screen also as a terminal that repeats every character is sent it.
 #include <benchmark/benchmark.h>
 
 #include <clocale>
@@ -60,8 +61,11 @@ Frame FrameOf(const PageBytes& page) {
   return f;
 }
 
+// The second argument: 1 where the terminal was found to repeat every character, 0 where only
+// its description speaks (ASCII).
 void BM_WholeTitleScreen(benchmark::State& state) {
   FrameRenderer r(Xterm(static_cast<ColourDepth>(state.range(0))));
+  if (state.range(1) != 0) r.SetRepeats(true, true);
   const PageBytes page = TitleScreen();
   std::string out;
   for (auto _ : state) {
@@ -109,8 +113,8 @@ void BM_DecodeKeysAndMouse(benchmark::State& state) {
 }
 
 BENCHMARK(BM_WholeTitleScreen)
-    ->Arg(static_cast<int>(ColourDepth::Direct))
-    ->Arg(static_cast<int>(ColourDepth::Sixteen));
+    ->ArgsProduct({{static_cast<int>(ColourDepth::Direct), static_cast<int>(ColourDepth::Sixteen)},
+                   {1, 0}});
 BENCHMARK(BM_OneChangedCell)
     ->Arg(static_cast<int>(ColourDepth::Direct))
     ->Arg(static_cast<int>(ColourDepth::Sixteen));
