@@ -113,20 +113,12 @@ std::uint32_t BigNatural::DivideBy(std::uint32_t divisor) {
     *limb = static_cast<std::uint32_t>(current / divisor);
     remainder = current % divisor;
   }
-  while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+  limbs_ = Trimmed(std::move(limbs_));
   return static_cast<std::uint32_t>(remainder);
 }
 
 BigNatural& BigNatural::operator+=(const BigNatural& other) {
-  if (limbs_.size() < other.limbs_.size()) limbs_.resize(other.limbs_.size(), 0);
-  std::uint32_t carry = 0;
-  for (std::size_t i = 0; i < limbs_.size(); ++i) {
-    std::uint32_t sum = limbs_[i] + carry + (i < other.limbs_.size() ? other.limbs_[i] : 0);
-    carry = sum >= kBase ? 1 : 0;
-    limbs_[i] = sum - carry * kBase;
-    if (carry == 0 && i >= other.limbs_.size()) break;
-  }
-  if (carry != 0) limbs_.push_back(carry);
+  limbs_ = Sum(limbs_, other.limbs_);
   return *this;
 }
 
