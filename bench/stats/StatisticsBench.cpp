@@ -27,6 +27,14 @@ void BM_LargestPower(benchmark::State& state) {
 }
 BENCHMARK(BM_LargestPower)->Unit(benchmark::kMillisecond);
 
+// C(10000, 5000): the longest of the combinations, one limb-sized step per chosen element.
+void BM_HalfCombinations(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Combinations(kCountingLimit, kCountingLimit / 2).Decimal());
+  }
+}
+BENCHMARK(BM_HalfCombinations)->Unit(benchmark::kMillisecond);
+
 void BM_SumOfCombinations(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(SumOfCombinations(kCountingLimit, 5000));
 }

@@ -16,6 +16,8 @@ class BigNatural {
   // Divides in place and returns the remainder; `divisor` is not 0.
   std::uint32_t DivideBy(std::uint32_t divisor);
   BigNatural& operator+=(const BigNatural& other);
+  // Karatsuba once both are long, so that the largest powers and factorials stay quick.
+  friend BigNatural operator*(const BigNatural& left, const BigNatural& right);
 
   bool IsZero() const { return limbs_.empty(); }
   friend bool operator==(const BigNatural&, const BigNatural&) = default;
@@ -24,8 +26,7 @@ class BigNatural {
   std::string Decimal() const;
 
  private:
-  // Base 10^9, least significant first, no leading zero limbs: decimal output is direct.
-  static constexpr std::uint32_t kBase = 1000000000;
+  // Base 10^9, least significant first, no leading zero limbs.
   std::vector<std::uint32_t> limbs_;
 };
 

@@ -3,15 +3,29 @@
 #include <algorithm>
 
 namespace tarmelon::statistics {
+namespace {
+
+// first (first+1) ... (first+count-1), as a tree of halves: the large products then meet
+// factors of equal length, where Karatsuba pays, instead of one long number times a limb.
+BigNatural RangeProduct(std::uint32_t first, std::uint32_t count) {
+  constexpr std::uint32_t kLeafFactors = 32;
+  if (count <= kLeafFactors) {
+    BigNatural product = 1;
+    for (std::uint32_t i = 0; i < count; ++i) product.MultiplyBy(first + i);
+    return product;
+  }
+  const std::uint32_t half = count / 2;
+  return RangeProduct(first, half) * RangeProduct(first + half, count - half);
+}
+
+}  // namespace
 
 BigNatural Factorial(std::uint32_t n) {
   return Arrangements(n, n);
 }
 
 BigNatural Arrangements(std::uint32_t n, std::uint32_t r) {
-  BigNatural product = 1;
-  for (std::uint32_t factor = n - r + 1; factor <= n; ++factor) product.MultiplyBy(factor);
-  return product;
+  return RangeProduct(n - r + 1, r);
 }
 
 BigNatural Combinations(std::uint32_t n, std::uint32_t k) {
@@ -26,8 +40,13 @@ BigNatural Combinations(std::uint32_t n, std::uint32_t k) {
 }
 
 BigNatural Power(std::uint32_t base, std::uint32_t exponent) {
+  // Squaring from the exponent's top bit down: each step squares, and a set bit multiplies by
+  // the base, a single limb.
   BigNatural value = 1;
-  for (std::uint32_t i = 0; i < exponent; ++i) value.MultiplyBy(base);
+  for (int bit = 31; bit >= 0; --bit) {
+    value = value * value;
+    if ((exponent >> bit) & 1u) value.MultiplyBy(base);
+  }
   return value;
 }
 

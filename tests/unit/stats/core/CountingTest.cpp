@@ -1,6 +1,7 @@
 // The counting entries' exact integers, against values computed with Python's integers.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "Counting.h"
@@ -8,6 +9,69 @@
 
 namespace tarmelon::statistics {
 namespace {
+
+// left times the number written in `digits`, through the single-limb path alone: Horner over
+// groups of nine digits, so that it is a reference independent of operator*.
+BigNatural TimesDigits(const BigNatural& left, const std::string& digits) {
+  BigNatural value;
+  for (std::size_t at = 0, length = (digits.size() - 1) % 9 + 1; at < digits.size();
+       at += length, length = 9) {
+    BigNatural term = left;
+    term.MultiplyBy(static_cast<std::uint32_t>(std::stoul(digits.substr(at, length))));
+    value.MultiplyBy(1000000000);
+    value += term;
+  }
+  return value;
+}
+
+enum class Limbs { kMixed, kNines };
+
+// `limbs` limbs of base 10^9, none a leading zero: pseudo-random digits or all nines.
+std::string Digits(std::size_t limbs, Limbs kind, std::uint32_t seed) {
+  if (limbs == 0) return "0";
+  std::string digits(9 * limbs, '9');
+  if (kind == Limbs::kNines) return digits;
+  for (char& digit : digits) {
+    seed = seed * 1664525u + 1013904223u;
+    digit = static_cast<char>('0' + (seed >> 24) % 10);
+  }
+  digits[0] = '7';
+  return digits;
+}
+
+TEST(CountingTest, ProductMatchesTheSingleLimbPathAcrossTheKaratsubaThreshold) {
+  struct Case {
+    std::size_t leftLimbs, rightLimbs;
+    Limbs left, right;
+  };
+  for (const Case& c : {Case{0, 40, Limbs::kMixed, Limbs::kMixed},
+                        {70, 0, Limbs::kMixed, Limbs::kMixed},
+                        {1, 1, Limbs::kNines, Limbs::kNines},
+                        {3, 70, Limbs::kMixed, Limbs::kMixed},
+                        {31, 31, Limbs::kMixed, Limbs::kMixed},
+                        {32, 32, Limbs::kMixed, Limbs::kMixed},
+                        {33, 32, Limbs::kMixed, Limbs::kNines},
+                        {32, 33, Limbs::kNines, Limbs::kNines},
+                        {64, 64, Limbs::kNines, Limbs::kNines},
+                        {65, 127, Limbs::kMixed, Limbs::kMixed},
+                        {100, 31, Limbs::kMixed, Limbs::kMixed},
+                        {100, 32, Limbs::kNines, Limbs::kMixed},
+                        {201, 33, Limbs::kMixed, Limbs::kMixed},
+                        {150, 151, Limbs::kNines, Limbs::kMixed},
+                        {257, 300, Limbs::kMixed, Limbs::kMixed},
+                        {300, 300, Limbs::kNines, Limbs::kNines},
+                        {500, 199, Limbs::kMixed, Limbs::kNines}}) {
+    const std::string leftDigits = Digits(c.leftLimbs, c.left, 1);
+    const std::string rightDigits = Digits(c.rightLimbs, c.right, 2);
+    const BigNatural left = TimesDigits(1, leftDigits), right = TimesDigits(1, rightDigits);
+    ASSERT_EQ(left.Decimal(), leftDigits);
+    const BigNatural expected = TimesDigits(left, rightDigits);
+    EXPECT_EQ((left * right).Decimal(), expected.Decimal()) << c.leftLimbs << "x" << c.rightLimbs;
+    EXPECT_EQ((right * left).Decimal(), expected.Decimal()) << c.rightLimbs << "x" << c.leftLimbs;
+    EXPECT_EQ((left * left).Decimal(), TimesDigits(left, leftDigits).Decimal())
+        << c.leftLimbs << " squared";
+  }
+}
 
 TEST(CountingTest, SmallValuesAsPublished) {
   struct Case {
@@ -76,11 +140,33 @@ TEST(CountingTest, SumOfCombinationsBothSides) {
   EXPECT_EQ(large.closed, Combinations(1001, 501));
 }
 
+// References from Python's integers:
+//   python3 -c "import math,sys; sys.set_int_max_str_digits(0); p=str(999999999**10000);
+//   f=str(math.factorial(10000)); print(len(p),p[:30],p[-30:]);
+//   print(len(f),f[:30],f.rstrip('0')[-30:],len(f)-len(f.rstrip('0')))"
 TEST(CountingTest, TheLargestInputsStayExact) {
   const std::string power = Power(kPowerBaseLimit - 1, kCountingLimit).Decimal();
-  EXPECT_EQ(power.size(), 90000u);
-  EXPECT_EQ(power.back(), '1') << "an odd power of ...999 ends in 9, an even one in 1";
-  EXPECT_EQ(Factorial(kCountingLimit).Decimal().size(), 35660u);
+  ASSERT_EQ(power.size(), 90000u);
+  EXPECT_EQ(power.substr(0, 30), "999990000049994833383746415879");
+  EXPECT_EQ(power.substr(power.size() - 30), "000049994999999990000000000001");
+
+  const std::string factorial = Factorial(kCountingLimit).Decimal();
+  ASSERT_EQ(factorial.size(), 35660u);
+  EXPECT_EQ(factorial.substr(0, 30), "284625968091705451890641321211");
+  const std::size_t lastNonZero = factorial.find_last_not_of('0');
+  EXPECT_EQ(factorial.size() - 1 - lastNonZero, 2499u);
+  EXPECT_EQ(factorial.substr(lastNonZero - 29, 30), "939031280878823902948001579008");
+}
+
+// The product tree against one factor at a time, for counts on both sides of its leaves.
+TEST(CountingTest, ArrangementsMatchTheFactorByFactorProduct) {
+  for (const std::uint32_t r : {0u, 1u, 31u, 32u, 33u, 64u, 65u, 1000u, kCountingLimit}) {
+    BigNatural expected = 1;
+    for (std::uint32_t factor = kCountingLimit - r + 1; factor <= kCountingLimit; ++factor) {
+      expected.MultiplyBy(factor);
+    }
+    EXPECT_EQ(Arrangements(kCountingLimit, r), expected) << r;
+  }
 }
 
 TEST(CountingTest, ScientificRoundsHalfUpAndCarries) {
