@@ -1,5 +1,7 @@
 // The counting techniques: n!, n!/(n-r)!, C(n,k), K^n and the sum of combinations.
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "Counting.h"
 #include "DigitPages.h"
@@ -21,6 +23,21 @@ bool ShowOne(FormulaScreen& screen, const std::string& title, const BigNatural& 
   return screen.WaitAfterResult([&] { PageDigits({{title, digits}}); });
 }
 
+// n, then a part of it no larger than n, and the count of `symbol`(n,part) that `count` makes.
+void PartOfASetEntry(FormulaScreen& screen, std::string_view letter, const NotAbove& limit,
+                     std::string_view symbol, BigNatural (*count)(std::uint32_t, std::uint32_t)) {
+  for (;;) {
+    screen.Clear();
+    if (!screen.Ask(0, kCount)) return;
+    const auto part = screen.Ask(1, {FieldRule::Kind::kWhole, letter, 0, kCountingLimit}, limit);
+    if (!part) return;
+    const std::uint32_t n = Whole32(screen.Values()[0]);
+    const std::string title =
+        Join({symbol, "(", std::to_string(n), ",", std::to_string(Whole32(*part)), ")"});
+    if (!ShowOne(screen, title, count(n, Whole32(*part)))) return;
+  }
+}
+
 }  // namespace
 
 void SetPermutationsEntry() {
@@ -37,33 +54,19 @@ void SetPermutationsEntry() {
 void SubsetPermutationsEntry() {
   FormulaScreen screen(" Permutaciones De Subconjunto ", "P(n,r) = n! / (n-r)!",
                        {"Elementos del conjunto, n:", "Elementos del subconjunto, r:"});
-  for (;;) {
-    screen.Clear();
-    if (!screen.Ask(0, kCount)) return;
-    const auto r = screen.Ask(
-        1, {FieldRule::Kind::kWhole, "r", 0, kCountingLimit},
-        NotAbove{0, "r No Puede Ser Mayor Que n", "Se Toman r Elementos De Los n Del Conjunto."});
-    if (!r) return;
-    const std::uint32_t n = Whole32(screen.Values()[0]);
-    const std::string title = "P(" + std::to_string(n) + "," + std::to_string(Whole32(*r)) + ")";
-    if (!ShowOne(screen, title, Arrangements(n, Whole32(*r)))) return;
-  }
+  PartOfASetEntry(
+      screen, "r",
+      NotAbove{0, "r No Puede Ser Mayor Que n", "Se Toman r Elementos De Los n Del Conjunto."},
+      "P", Arrangements);
 }
 
 void CombinationsEntry() {
   FormulaScreen screen(" Combinaciones De Un Conjunto ", "C(n,k) = n! / ((n-k)! k!)",
                        {"Elementos del conjunto, n:", "Elementos elegidos, k:"});
-  for (;;) {
-    screen.Clear();
-    if (!screen.Ask(0, kCount)) return;
-    const auto k = screen.Ask(
-        1, {FieldRule::Kind::kWhole, "k", 0, kCountingLimit},
-        NotAbove{0, "k No Puede Ser Mayor Que n", "Se Eligen k Elementos De Los n Del Conjunto."});
-    if (!k) return;
-    const std::uint32_t n = Whole32(screen.Values()[0]);
-    const std::string title = "C(" + std::to_string(n) + "," + std::to_string(Whole32(*k)) + ")";
-    if (!ShowOne(screen, title, Combinations(n, Whole32(*k)))) return;
-  }
+  PartOfASetEntry(
+      screen, "k",
+      NotAbove{0, "k No Puede Ser Mayor Que n", "Se Eligen k Elementos De Los n Del Conjunto."},
+      "C", Combinations);
 }
 
 void PowerCombinationsEntry() {
