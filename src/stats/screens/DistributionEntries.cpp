@@ -25,14 +25,14 @@ std::string Padded(std::string text, std::size_t width) {
   return text;
 }
 
-// The fields n, p, x and b of the two binomial entries; false after Esc.
+constexpr std::string_view kWithinTrials = "En n Ensayos Hay A Lo Sumo n Éxitos."_cp;
+
+// The fields n, p and x of the two binomial entries; false after Esc.
 bool AskTrials(FormulaScreen& screen) {
   const FieldRule successes{FieldRule::Kind::kWhole, "x", 0, kCountLimit};
-  const NotAbove trials{0, "x No Puede Ser Mayor Que n", "En n Ensayos Hay A Lo Sumo n Éxitos."_cp};
   return screen.Ask(0, {FieldRule::Kind::kWhole, "n", 0, kCountLimit}) &&
-         screen.Ask(1, kProbability) && screen.Ask(2, successes, trials) &&
-         screen.Ask(3, {FieldRule::Kind::kWhole, "b", 0, kCountLimit, kSkipped},
-                    NotAbove{0, "b No Puede Ser Mayor Que n", "En n Ensayos Hay A Lo Sumo n Éxitos."_cp});
+         screen.Ask(1, kProbability) &&
+         screen.Ask(2, successes, NotAbove{0, "x No Puede Ser Mayor Que n", kWithinTrials});
 }
 
 // p and 1 - p as typed.
@@ -71,7 +71,11 @@ void BinomialEntry() {
                        {kTrialLabels[0], kTrialLabels[1], kTrialLabels[2], kTrialLabels[3]});
   for (;;) {
     screen.Clear();
-    if (!AskTrials(screen)) return;
+    const bool asked =
+        AskTrials(screen) &&
+        screen.Ask(3, {FieldRule::Kind::kWhole, "b", 0, kCountLimit, kSkipped},
+                   NotAbove{0, "b No Puede Ser Mayor Que n", kWithinTrials});
+    if (!asked) return;
     const std::vector<double>& v = screen.Values();
     const std::int64_t n = Whole64(v[0]);
     const DecimalProbability p = TypedProbability(screen, 1);
@@ -90,13 +94,7 @@ void BinomialPoissonEntry() {
                        {kTrialLabels[0], kTrialLabels[1], kTrialLabels[2]});
   for (;;) {
     screen.Clear();
-    const FieldRule successes{FieldRule::Kind::kWhole, "x", 0, kCountLimit};
-    const bool asked =
-        screen.Ask(0, {FieldRule::Kind::kWhole, "n", 0, kCountLimit}) &&
-        screen.Ask(1, kProbability) &&
-        screen.Ask(2, successes,
-                   NotAbove{0, "x No Puede Ser Mayor Que n", "En n Ensayos Hay A Lo Sumo n Éxitos."_cp});
-    if (!asked) return;
+    if (!AskTrials(screen)) return;
     const std::vector<double>& v = screen.Values();
     const DecimalProbability p = TypedProbability(screen, 1);
     const double lambda = v[0] * p.value;
