@@ -20,10 +20,7 @@ constexpr Button kEscapeOfThree{50, 20, "  E  S  C  ", kEscape};
 constexpr int kHintRow = 20;
 
 void Hint(std::string_view text) {
-  Blank(6, kHintRow - 1, 70, WindowColours());
-  Blank(6, kHintRow, 70, WindowColours());
-  Blank(6, kHintRow + 1, 70, WindowColours());
-  Blank(6, kHintRow + 2, 70, WindowColours());
+  for (int row = kHintRow - 1; row <= kHintRow + 2; ++row) Blank(6, row, 70, WindowColours());
   Write(41 - static_cast<int>(text.size()) / 2, kHintRow, WindowColours(), text);
 }
 
