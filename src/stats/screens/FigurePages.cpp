@@ -40,23 +40,18 @@ std::string VarianceText(double variance, double deviation) {
 
 constexpr int kValueColumn = 42, kPercentileRow = 9;
 
-struct Line {
-  std::string_view label;
-  std::string value;
-};
-
-void WriteLines(int row, std::span<const Line> lines) {
-  for (const Line& line : lines) {
-    Write(4, row, WindowColours(), line.label);
-    Write(kValueColumn, row++, FigureColours(), line.value.substr(0, 37));
-  }
-}
-
 std::string Optional(const std::optional<double>& value, std::string_view otherwise) {
   return value ? NumberText(*value) : std::string(otherwise);
 }
 
 }  // namespace
+
+void WriteFigureLines(int row, std::span<const FigureLine> lines) {
+  for (const FigureLine& line : lines) {
+    Write(4, row, WindowColours(), line.label);
+    Write(kValueColumn, row++, FigureColours(), line.value.substr(0, 37));
+  }
+}
 
 void NumbersPage(const ResultsState& state) {
   const TableSummary& s = state.summary;
@@ -66,7 +61,7 @@ void NumbersPage(const ResultsState& state) {
   if (s.variation) {
     variation = NumberText(*s.variation) + "  (" + NumberText(*s.variation * 100, 4) + " %)";
   }
-  const Line lines[] = {
+  const FigureLine lines[] = {
       {"Número de valores (n)"_cp, std::to_string(s.count)},
       {"Suma", NumberText(s.sum)},
       {"Mínimo"_cp, ValueText(s.minimum)},
@@ -86,7 +81,7 @@ void NumbersPage(const ResultsState& state) {
       {"Rango intercuartílico (Q3 - Q1)"_cp, NumberText(s.thirdQuartile - s.firstQuartile)},
       {"Coeficiente de variación (s/|media|)"_cp, variation},
   };
-  WriteLines(3, lines);
+  WriteFigureLines(3, lines);
   Write(4, 20, WindowColours(),
         "Cuartiles por interpolación lineal, en la posición 1 + (n-1)·p."_cp);
 }
@@ -95,7 +90,7 @@ void ShapePage(const ResultsState& state) {
   const TableSummary& s = state.summary;
   const std::string_view equal = "no definida: valores todos iguales";
   const std::string_view positive = "no definida: valores 0 o negativos";
-  const Line lines[] = {
+  const FigureLine lines[] = {
       {"Asimetría (muestral)"_cp,
        Optional(s.skewness, s.count < 3 ? "no definida: menos de 3 valores" : equal)},
       {"Curtosis (exceso, muestral)",
@@ -105,11 +100,11 @@ void ShapePage(const ResultsState& state) {
       {"Error típico de la media (s/√n)"_cp,
        Optional(s.standardError, "no definido: un solo valor")},
   };
-  WriteLines(3, lines);
+  WriteFigureLines(3, lines);
   if (state.percent) {
     const std::string label = Join({"Percentil ", ValueText(*state.percent)});
-    const Line percentile[] = {{label, NumberText(Percentile(s.sorted, *state.percent))}};
-    WriteLines(kPercentileRow, percentile);
+    const FigureLine percentile[] = {{label, NumberText(Percentile(s.sorted, *state.percent))}};
+    WriteFigureLines(kPercentileRow, percentile);
   } else {
     Write(4, kPercentileRow, WindowColours(), "Percentil: pulse P y escriba cuál (de 0 a 100)"_cp);
   }

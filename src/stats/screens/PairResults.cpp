@@ -14,6 +14,7 @@
 #include "Pager.h"
 #include "PairStatistics.h"
 #include "PairTable.h"
+#include "ResultPages.h"
 #include "ScatterPlot.h"
 #include "TableStatistics.h"
 
@@ -21,7 +22,6 @@ namespace tarmelon::statistics {
 namespace {
 
 constexpr Button kButtons[] = {{25, 22, " E N T E R ", kEnter}, {46, 22, "  E  S  C  ", kEscape}};
-constexpr int kValueColumn = 42, kValueWidth = 37;
 
 std::string Or(const std::optional<double>& value, std::string_view why) {
   return value ? NumberText(*value) : Join({"no definido: ", why});
@@ -42,11 +42,7 @@ Missing WhyMissing(const PairSummary& s) {
 
 void NumbersPage(const PairSummary& s) {
   const Missing why = WhyMissing(s);
-  struct Line {
-    std::string_view label;
-    std::string value;
-  };
-  const Line lines[] = {
+  const FigureLine lines[] = {
       {"Número de pares (n)"_cp, std::to_string(s.count)},
       {"Media de x", NumberText(s.meanX)},
       {"Media de y", NumberText(s.meanY)},
@@ -62,12 +58,7 @@ void NumbersPage(const PairSummary& s) {
       {"  Error típico de b"_cp, Or(s.slopeError, why.errors)},
       {"  Error típico de la estimación (se)"_cp, Or(s.residualDeviation, why.errors)},
   };
-  int row = 3;
-  for (const Line& line : lines) {
-    Write(4, row, WindowColours(), line.label);
-    Write(kValueColumn, row++, FigureColours(),
-          line.value.substr(0, static_cast<std::size_t>(kValueWidth)));
-  }
+  WriteFigureLines(3, lines);
   Write(4, 18, WindowColours(), "sx, sy y sxy sobre n - 1;  Sxx = Σ(x - media de x)²;"_cp);
   Write(4, 19, WindowColours(), "se = √(Σ(y - a - b·x)² / (n - 2));  error de b = se / √Sxx;"_cp);
   Write(4, 20, WindowColours(), "error de a = se·√(1/n + (media de x)² / Sxx)."_cp);

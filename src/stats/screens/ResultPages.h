@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,14 @@ struct ResultsState {
   int classes = 0;                // as typed; 0 for Sturges' rule
   std::optional<double> percent;  // the percentile asked for, 0 to 100
 };
+
+// A figure of a page: its label from column 4, its value from column 42, at most 37 wide.
+struct FigureLine {
+  std::string_view label;
+  std::string value;
+};
+// The lines one a row, from `row` on.
+void WriteFigureLines(int row, std::span<const FigureLine> lines);
 
 void NumbersPage(const ResultsState& state);
 void ShapePage(const ResultsState& state);
