@@ -10,11 +10,6 @@ namespace {
 
 class CalculatorScreensTest : public ModuleTest {
  protected:
-  // The text of a results line, 0 to 6, without its trailing blanks.
-  std::string Result(int line) const {
-    std::string s = Shown(11 + line).substr(7, 66);
-    return s.substr(0, s.find_last_not_of(' ') + 1);
-  }
   void Types(std::initializer_list<const char*> fields) {
     for (const char* f : fields) Type(f);
   }

@@ -31,9 +31,6 @@ class DataScreensTest : public ModuleTest {
     std::sort(names.begin(), names.end());
     return names;
   }
-  // The answer to the question of 129 and 110: which table.
-  void ValuesTable() { user().Keys("1"); }
-  void PairsTable() { user().Keys("2"); }
 };
 
 // Writes beyond `bytes` into any file fail as on a full disk while the guard lives.

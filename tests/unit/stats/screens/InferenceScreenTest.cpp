@@ -14,10 +14,6 @@ class InferenceScreenTest : public ModuleTest {
     ModuleTest::SetUp();
     SetTable({2.1, 2.4, 1.9, 2.8, 2.5, 2.2, 2.6, 2.3});
   }
-  std::string Result(int line) const {
-    std::string s = Shown(11 + line).substr(7, 66);
-    return s.substr(0, s.find_last_not_of(' ') + 1);
-  }
 };
 
 TEST_F(InferenceScreenTest, IntervalAndTestFromTheResults) {

@@ -11,10 +11,7 @@ namespace {
 
 constexpr int kCodeEnter = 129;
 
-class LongValueEntryTest : public ModuleTest {
- protected:
-  void ValuesTable() { user().Keys("1"); }
-};
+using LongValueEntryTest = ModuleTest;
 
 TEST_F(LongValueEntryTest, AFullFieldIsRefusedOneLessIsReadWhole) {
   // 24 characters fill the value's field: 1,00000000000000000000005 would be stored as 1.

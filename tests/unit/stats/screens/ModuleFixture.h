@@ -49,7 +49,21 @@ class ModuleTest : public MachineTest {
     statistics::WriteTable(StatisticsData(), values);
   }
 
+  // The answer to the question of the entries that work on either table: which one.
+  void ValuesTable() { user().Keys("1"); }
+  void PairsTable() { user().Keys("2"); }
+
+  // A line of a formula window's results, 0 to 6, without its trailing blanks.
+  std::string Result(int line) const { return Trimmed(Shown(8, 11 + line, 66)); }
+  // A figure of a results page: its value column, without trailing blanks.
+  std::string Figure(int row) const { return Trimmed(Shown(42, row, 37)); }
+
   dos::testing::TempFolder folder;  // drive C:
+
+ private:
+  static std::string Trimmed(const std::string& s) {
+    return s.substr(0, s.find_last_not_of(' ') + 1);
+  }
 };
 
 }  // namespace tarmelon

@@ -23,11 +23,6 @@ class PairResultsTest : public ModuleTest {
     Esc();
     Run(kCodeLoad);
   }
-  // A figure of the first page: its value column, without trailing blanks.
-  std::string Figure(int row) const {
-    const std::string cells = Shown(42, row, 37);
-    return cells.substr(0, cells.find_last_not_of(' ') + 1);
-  }
   // The cells of the plot that are not blank, on rows 3 to 17.
   int PlotCells(char c) const {
     int n = 0;

@@ -18,8 +18,6 @@ constexpr int kCodeEnter = 129, kCodeShow = 130, kCodeSave = 108, kCodeLoad = 11
 
 class PairScreensTest : public ModuleTest {
  protected:
-  void ValuesTable() { user().Keys("1"); }
-  void PairsTable() { user().Keys("2"); }
   // The pairs table as the module saves it, through 108 (the values table is empty).
   std::string SavedPairs() {
     std::filesystem::remove(folder / "P.TXT");

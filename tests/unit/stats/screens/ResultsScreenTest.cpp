@@ -12,11 +12,6 @@ constexpr int kCode = 132;
 
 class ResultsScreenTest : public ModuleTest {
  protected:
-  // The value column of the figures' page.
-  std::string Figure(int row) const {
-    std::string s = Shown(row).substr(41, 37);
-    return s.substr(0, s.find_last_not_of(' ') + 1);
-  }
   // A label from column 4 and its figure.
   struct Line {
     int row;
