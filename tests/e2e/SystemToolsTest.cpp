@@ -61,9 +61,7 @@ class SystemToolsE2e : public DesktopSession {
     underShell_ = true;
     ASSERT_TRUE(session_->WaitFor([&] { return Shows("afuera$"); })) << Rows();
     session_->Type(std::string(TARMELON_PROGRAM) + "\r");
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(34, 19, 2) == "OK"; })) << Rows();
-    session_->Type("k");
-    ASSERT_TRUE(session_->WaitForText(1, "DIRECTORIO")) << Rows();
+    ASSERT_NO_FATAL_FAILURE(PastTheAboutBox());
     desktop_ = Snapshot();
   }
   void TearDown() override {
