@@ -23,6 +23,19 @@ using tarmelon::e2e::PtyOptions;
 using tarmelon::e2e::PtySession;
 using namespace std::chrono_literals;
 
+// The desktop with no pacing.
+PtyOptions Desktop() {
+  PtyOptions o;
+  o.program = TARMELON_PROGRAM;
+  o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
+  return o;
+}
+
+// Complete: the title box drawn and the About box over it, waiting.
+bool Complete(PtySession& s) {
+  return s.WaitFor([&] { return s.Screen().Row(19).substr(33, 2) == "OK"; }, 10s);
+}
+
 std::string Output(const std::string& command) {
   std::string out;
   if (FILE* pipe = popen(command.c_str(), "r")) {
@@ -77,14 +90,9 @@ int main() {
   double worstMs = 0;
   long worstKb = 0;
   for (int run = 0; run < 10; ++run) {
-    PtyOptions o;
-    o.program = TARMELON_PROGRAM;
-    o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
     const auto start = std::chrono::steady_clock::now();
-    PtySession s(o);
-    auto& vt = s.Screen();
-    // Complete: the title box drawn and the About box over it, waiting.
-    if (!s.WaitFor([&] { return vt.Row(19).substr(33, 2) == "OK"; }, 10s)) {
+    PtySession s(Desktop());
+    if (!Complete(s)) {
       std::printf("the desktop did not come up\n");
       return 1;
     }
@@ -105,17 +113,14 @@ int main() {
   // on an emulator that repeats and on one that ignores repeats.
   for (const bool repeats : {true, false}) {
     for (const char* term : {"xterm-256color", "tmux-256color", "linux"}) {
-      PtyOptions o;
-      o.program = TARMELON_PROGRAM;
+      PtyOptions o = Desktop();
       o.term = term;
       o.terminalRepeats = repeats;
-      o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
       PtySession s(o);
-      auto& vt = s.Screen();
-      if (!s.WaitFor([&] { return vt.Row(19).substr(33, 2) == "OK"; }, 10s)) continue;
+      if (!Complete(s)) continue;
       s.WaitForQuiet(300ms);  // nothing more comes
       std::printf("first screen on %s, %s: %zu bytes\n", term,
-                  repeats ? "repeating" : "ignoring repeats", vt.Received().size());
+                  repeats ? "repeating" : "ignoring repeats", s.Screen().Received().size());
       s.Signal(SIGTERM);
       s.WaitForExit();
     }

@@ -50,6 +50,10 @@ class DesktopSession : public ::testing::Test {
     o.asJob = asJob;
     o.environment = std::move(environment);
     session_ = std::make_unique<PtySession>(o);
+    PastTheAboutBox();
+  }
+  // Waits for the About box and closes it with a key.
+  void PastTheAboutBox() {
     ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(34, 19, 2) == "OK"; })) << Rows();
     session_->Type("k");
     ASSERT_TRUE(session_->WaitForText(1, "DIRECTORIO")) << Rows();

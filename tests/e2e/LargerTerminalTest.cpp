@@ -22,6 +22,16 @@ struct Page {
   int Row(int row) const { return top + row; }
 };
 
+// The desktop on a terminal of the size given.
+PtyOptions DesktopOn(int columns, int rows) {
+  PtyOptions o;
+  o.program = TARMELON_PROGRAM;
+  o.columns = columns;
+  o.rows = rows;
+  o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
+  return o;
+}
+
 // Every cell around the page blank and black.
 void ExpectSurroundBlank(const VtScreen& vt, Page p) {
   for (int row = 1; row <= vt.Rows(); ++row) {
@@ -41,12 +51,7 @@ bool PullDownOpen(const VtScreen& vt, Page p, int column) {
 }
 
 TEST(LargerTerminal, ThePageStandsInTheMiddleAndClicksLandOnItsCells) {
-  PtyOptions o;
-  o.program = TARMELON_PROGRAM;
-  o.columns = 120;
-  o.rows = 40;
-  o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
-  PtySession s(o);
+  PtySession s(DesktopOn(120, 40));
   VtScreen& vt = s.Screen();
   Page p{20, 7};
   ASSERT_TRUE(s.WaitFor([&] { return vt.Cells(p.Column(34), p.Row(19), 2) == "OK"; })) << Rows(vt);
@@ -107,12 +112,7 @@ TEST(LargerTerminal, ThePageStandsInTheMiddleAndClicksLandOnItsCells) {
 // Where the text cursor stands in the name field of CREAR DIRECTORIO, in a terminal of the
 // size given; {0, 0} when it does not show.
 std::pair<int, int> CursorInTheNameField(int columns, int rows) {
-  PtyOptions o;
-  o.program = TARMELON_PROGRAM;
-  o.columns = columns;
-  o.rows = rows;
-  o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
-  PtySession s(o);
+  PtySession s(DesktopOn(columns, rows));
   VtScreen& vt = s.Screen();
   if (!s.WaitFor([&] { return Shows(vt, "OK"); })) return {0, 0};
   s.Type("k");
@@ -126,12 +126,8 @@ std::pair<int, int> CursorInTheNameField(int columns, int rows) {
 TEST(LargerTerminal, TheSurroundIsBlackWhereErasingIsNot) {
   for (const char* term : {"xterm-256color", "tmux-256color"}) {
     SCOPED_TRACE(term);
-    PtyOptions o;
-    o.program = TARMELON_PROGRAM;
+    PtyOptions o = DesktopOn(101, 28);
     o.term = term;
-    o.columns = 101;
-    o.rows = 28;
-    o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
     PtySession s(o);
     VtScreen& vt = s.Screen();
     const Page p{10, 1};

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Cp437.h"
@@ -61,9 +62,7 @@ class SystemToolsE2e : public DesktopSession {
     underShell_ = true;
     ASSERT_TRUE(session_->WaitFor([&] { return Shows("afuera$"); })) << Rows();
     session_->Type(std::string(TARMELON_PROGRAM) + "\r");
-    ASSERT_TRUE(session_->WaitFor([&] { return Vt().Cells(34, 19, 2) == "OK"; })) << Rows();
-    session_->Type("k");
-    ASSERT_TRUE(session_->WaitForText(1, "DIRECTORIO")) << Rows();
+    ASSERT_NO_FATAL_FAILURE(PastTheAboutBox());
     desktop_ = Snapshot();
   }
   void TearDown() override {
@@ -86,6 +85,11 @@ class SystemToolsE2e : public DesktopSession {
       }
     }
     return cells;
+  }
+  // Opens the DOS shell; true once the interpreter has the normal screen and shows `text`.
+  bool OpenShell(std::string_view text) {
+    Open(kDosShell);
+    return session_->WaitFor([&] { return !Vt().AltScreen() && Shows(text); });
   }
   // Rows 2 to 23, under the bar and above the menu's help and status lines (which follow the
   // title last used): exactly as before the command.
@@ -327,8 +331,7 @@ TEST_F(SystemToolsE2e, CtrlCInTheInterpreterIsTheInterpretersOwn) {
   Start({{"COMSPEC", Script("interprete",
                             "trap 'echo INTERRUMPIDO' INT\nprintf 'HIJO\\n'\n"
                             "while ! read linea; do :; done\n")}});
-  Open(kDosShell);
-  ASSERT_TRUE(session_->WaitFor([&] { return !Vt().AltScreen() && Shows("HIJO"); })) << Rows();
+  ASSERT_TRUE(OpenShell("HIJO")) << Rows();
   session_->Type("\x03");
   ASSERT_TRUE(session_->WaitFor([&] { return Shows("INTERRUMPIDO"); })) << Rows();
   session_->Type("\r");
@@ -339,8 +342,7 @@ TEST_F(SystemToolsE2e, CtrlCInTheInterpreterIsTheInterpretersOwn) {
 
 TEST_F(SystemToolsE2e, CtrlZInTheInterpreterStopsTheWholeJob) {
   Start({{"COMSPEC", Script("interprete", "printf 'HIJO\\n'\nread linea\nexit 0\n")}}, true);
-  Open(kDosShell);
-  ASSERT_TRUE(session_->WaitFor([&] { return !Vt().AltScreen() && Shows("HIJO"); })) << Rows();
+  ASSERT_TRUE(OpenShell("HIJO")) << Rows();
   session_->Type("\x1a");
   ASSERT_TRUE(session_->WaitForStop()) << "the program stops with its interpreter";
   kill(-session_->Pid(), SIGCONT);  // fg: the whole group goes on
@@ -365,8 +367,7 @@ TEST_F(SystemToolsE2e, AnInterpreterThatStopsItselfStopsTheWholeJobAndFgGoesOn) 
     const std::string home = Home();
     ASSERT_NO_FATAL_FAILURE(
         StartUnderShell({{"COMSPEC", k.interpreter}, {"HOME", home}, {"ENV", home + "/.shrc"}}));
-    Open(kDosShell);
-    ASSERT_TRUE(session_->WaitFor([&] { return !Vt().AltScreen() && Shows("dentro>"); })) << Rows();
+    ASSERT_TRUE(OpenShell("dentro>")) << Rows();
     session_->Type(std::string(k.stop) + "\r");
     ASSERT_TRUE(session_->WaitFor([&] { return Shows("Stopped"); }))
         << "the user's shell sees the job stopped: " << Rows();
@@ -403,9 +404,7 @@ TEST_F(SystemToolsE2e, TheFolderLeftInTheInterpreterIsTheCurrentDirectoryAfterIt
       env.insert(env.end(), interpreter.environment.begin(), interpreter.environment.end());
       std::filesystem::create_directory(tmp);
       ASSERT_NO_FATAL_FAILURE(Start(env));
-      Open(kDosShell);
-      ASSERT_TRUE(session_->WaitFor([&] { return !Vt().AltScreen() && Shows("dentro>"); }))
-          << Rows();
+      ASSERT_TRUE(OpenShell("dentro>")) << Rows();
       session_->Type(onD ? "cd datos/mas; exit\r" : "cd sub\rcd hondo\rexit\r");
       ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
       EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the hook's folder is removed";
@@ -428,8 +427,7 @@ TEST_F(SystemToolsE2e, AFolderOutsideEveryDriveLeavesTheProgramsOwn) {
   ASSERT_TRUE(session_->WaitForText(12, "C:\\sub>")) << Rows();
   session_->Type("\x1b");
   ASSERT_TRUE(session_->WaitFor([&] { return !Shows(10, " Cambiar Directorio "); }));
-  Open(kDosShell);
-  ASSERT_TRUE(session_->WaitFor([&] { return !Vt().AltScreen() && Shows("dentro>"); })) << Rows();
+  ASSERT_TRUE(OpenShell("dentro>")) << Rows();
   session_->Type("cd /; exit\r");
   ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
   Open(kChangeDir, " Cambiar Directorio ");
@@ -448,8 +446,7 @@ TEST_F(SystemToolsE2e, AnEndBySignalInTheShellLeavesNoPrivateFolder) {
                                    {"HOME", Home()},
                                    {"ENV", folder_ + "/casa/.shrc"},
                                    {"TMPDIR", tmp}}));
-    Open(kDosShell);
-    ASSERT_TRUE(session_->WaitFor([&] { return !Vt().AltScreen() && Shows("dentro>"); })) << Rows();
+    ASSERT_TRUE(OpenShell("dentro>")) << Rows();
     EXPECT_FALSE(std::filesystem::is_empty(tmp)) << "the hook's folder, while the shell runs";
     session_->Signal(sig);
     const auto status = session_->WaitForExit();
@@ -466,8 +463,7 @@ TEST_F(SystemToolsE2e, TheDesktopComesBackWholeAfterAnInterpreterLeftItsModes) {
   Start({{"COMSPEC", Script("interprete",
                             "printf 'HIJO\\n\\033[5;10r\\033[?6h\\033[4h'\n"
                             "read linea\nexit 0\n")}});
-  Open(kDosShell);
-  ASSERT_TRUE(session_->WaitFor([&] { return !Vt().AltScreen() && Shows("HIJO"); })) << Rows();
+  ASSERT_TRUE(OpenShell("HIJO")) << Rows();
   session_->Type("\r");
   ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
   EXPECT_EQ(Vt().Text(1).rfind("████DIRECTORIO", 0), 0u) << Rows();
