@@ -28,4 +28,7 @@ double LogBetaTerm(double k, double n, double x, double y);
 // log of e^-lambda lambda^x / x!.
 double LogPoissonTerm(std::int64_t x, double lambda);
 
+// The same for real x > 0 and lambda > 0: log of e^-lambda lambda^x / Gamma(x+1).
+double LogGammaTerm(double x, double lambda);
+
 }  // namespace tarmelon::statistics
