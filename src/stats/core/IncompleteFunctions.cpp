@@ -15,8 +15,7 @@ constexpr int kMostTerms = 1000000;
 
 // log of (the other side) from the log of one side.
 double LogComplement(double logSide) {
-  return logSide > -0.6931471805599453 ? std::log(-std::expm1(logSide))
-                                       : std::log1p(-std::exp(logSide));
+  return logSide > kLogHalf ? std::log(-std::expm1(logSide)) : std::log1p(-std::exp(logSide));
 }
 
 // Modified Lentz's method for b0 + a1/(b1 + a2/(b2 + ...)), with terms given by `term(i)`

@@ -10,6 +10,8 @@ namespace tarmelon::statistics {
 
 // The logarithm of a probability of 0.
 inline constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
+// The logarithm of one half.
+inline constexpr double kLogHalf = -0.69314718055994530941723212145818;
 
 // log(n!) - log(sqrt(2 pi n) (n/e)^n), for n > 0, whole or not.
 double StirlingError(double n);
