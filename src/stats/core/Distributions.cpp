@@ -89,32 +89,36 @@ double CentralEstimate(double q) {
 
 constexpr double kCentralLimit = 0.5 - 0.02425;
 
-// The z > 0 with P(0 < Z < z) = s, 0 < s < kCentralLimit: Newton's method on erf, which
-// is exact near 0 where 1/2 + s has lost the digits of s.
-double CentralQuantile(double s) {
-  double z = CentralEstimate(s);
+// A few steps of Newton's method from the estimate `z`, each `step(z)` to subtract, until
+// one no longer moves z.
+template <class Step>
+double Refine(double z, Step step) {
   for (int i = 0; i < 4; ++i) {
-    const double step = (0.5 * std::erf(z * kInverseSqrtTwo) - s) /
-                        std::exp(-z * z / 2 - kLogSqrtTwoPi);
-    z -= step;
-    if (std::fabs(step) <= 1e-16 * std::fabs(z)) break;
+    const double moved = step(z);
+    z -= moved;
+    if (std::fabs(moved) <= 1e-16 * std::fabs(z)) break;
   }
   return z;
 }
 
+// The z > 0 with P(0 < Z < z) = s, 0 < s < kCentralLimit: Newton's method on erf, which
+// is exact near 0 where 1/2 + s has lost the digits of s.
+double CentralQuantile(double s) {
+  return Refine(CentralEstimate(s), [s](double z) {
+    return (0.5 * std::erf(z * kInverseSqrtTwo) - s) / std::exp(-z * z / 2 - kLogSqrtTwoPi);
+  });
+}
+
 // The z < 0 with P(Z <= z) = p, 0 < p <= 0.02425 + 1/2.
 double LowerQuantile(double p) {
-  double z = p < 0.02425 ? TailEstimate(p) : CentralEstimate(p - 0.5);
+  const double start = p < 0.02425 ? TailEstimate(p) : CentralEstimate(p - 0.5);
   const double logP = std::log(p);
   // Newton's method on log P(Z <= z) = log p, which stays well scaled deep in the tail.
-  for (int i = 0; i < 4; ++i) {
+  return Refine(start, [logP](double z) {
     const double logCdf = LogNormalCdf(z);
     const double slope = std::exp(-z * z / 2 - kLogSqrtTwoPi - logCdf);  // density / cdf
-    const double step = (logCdf - logP) / slope;
-    z -= step;
-    if (std::fabs(step) <= 1e-16 * std::fabs(z)) break;
-  }
-  return z;
+    return (logCdf - logP) / slope;
+  });
 }
 
 }  // namespace

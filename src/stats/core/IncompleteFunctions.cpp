@@ -9,15 +9,13 @@
 namespace tarmelon::statistics {
 namespace {
 
-constexpr double kLogTwoPi = 1.8378770664093454835606594728112;
 constexpr double kTiny = 1e-300;
 constexpr double kEpsilon = 0x1p-54;
 constexpr int kMostTerms = 1000000;
 
 // log of (the other side) from the log of one side.
 double LogComplement(double logSide) {
-  return logSide > -0.6931471805599453 ? std::log(-std::expm1(logSide))
-                                       : std::log1p(-std::exp(logSide));
+  return logSide > kLogHalf ? std::log(-std::expm1(logSide)) : std::log1p(-std::exp(logSide));
 }
 
 // Modified Lentz's method for b0 + a1/(b1 + a2/(b2 + ...)), with terms given by `term(i)`
@@ -50,7 +48,7 @@ LogSides LogIncompleteGamma(double a, double x) {
   if (x == 0) return {kMinusInfinity, 0, kMinusInfinity};
   if (std::isinf(x)) return {0, kMinusInfinity, kMinusInfinity};
   // log of x^a e^-x / Gamma(a+1), from the deviance so that a near x loses nothing.
-  const double logFront = -StirlingError(a) - Deviance(a, x) - 0.5 * (kLogTwoPi + std::log(a));
+  const double logFront = LogGammaTerm(a, x);
   // dP/d(log x) = x^a e^-x / Gamma(a).
   const double logSlope = logFront + std::log(a);
   if (x < a + 1) {

@@ -85,8 +85,11 @@ double LogPoissonTerm(std::int64_t x, double lambda) {
   if (x < 0) return kMinusInfinity;
   if (lambda == 0) return x == 0 ? 0 : kMinusInfinity;
   if (x == 0) return -lambda;
-  const auto xd = static_cast<double>(x);
-  return -StirlingError(xd) - Deviance(xd, lambda) - 0.5 * (kLogTwoPi + std::log(xd));
+  return LogGammaTerm(static_cast<double>(x), lambda);
+}
+
+double LogGammaTerm(double x, double lambda) {
+  return -StirlingError(x) - Deviance(x, lambda) - 0.5 * (kLogTwoPi + std::log(x));
 }
 
 }  // namespace tarmelon::statistics

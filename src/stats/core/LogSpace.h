@@ -10,6 +10,8 @@ namespace tarmelon::statistics {
 
 // The logarithm of a probability of 0.
 inline constexpr double kMinusInfinity = -std::numeric_limits<double>::infinity();
+// The logarithm of one half.
+inline constexpr double kLogHalf = -0.69314718055994530941723212145818;
 
 // log(n!) - log(sqrt(2 pi n) (n/e)^n), for n > 0, whole or not.
 double StirlingError(double n);
@@ -27,5 +29,8 @@ double LogBetaTerm(double k, double n, double x, double y);
 
 // log of e^-lambda lambda^x / x!.
 double LogPoissonTerm(std::int64_t x, double lambda);
+
+// The same for real x > 0 and lambda > 0: log of e^-lambda lambda^x / Gamma(x+1).
+double LogGammaTerm(double x, double lambda);
 
 }  // namespace tarmelon::statistics

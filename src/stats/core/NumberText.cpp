@@ -8,6 +8,8 @@
 #include <limits>
 #include <system_error>
 
+#include "NumberInput.h"
+
 namespace tarmelon::statistics {
 namespace {
 
@@ -73,11 +75,7 @@ std::string NumberText(double value, int significant) {
 }
 
 double TextValue(std::string_view text) {
-  std::string plain(text);
-  std::replace(plain.begin(), plain.end(), ',', '.');
-  double value = 0;
-  std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  return value;
+  return ParseNumber(text).value;
 }
 
 std::string ValueText(double value) {

@@ -12,7 +12,6 @@
 namespace tarmelon::statistics {
 namespace {
 
-constexpr double kLogHalf = -0.69314718055994530941723212145818;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // Where the inverses look, in the logarithm of x: t from 1E-150 to 1E150, so that t^2 and
