@@ -61,17 +61,6 @@ std::size_t ClicksAmong(std::size_t bytes) {
   return bytes;
 }
 
-// Stores `count` bytes, going on after a write that stored only part of them.
-int WriteAll(int handle, const std::uint8_t* data, std::size_t count) {
-  while (count > 0) {
-    std::size_t done = 0;
-    if (const int code = Dos().Write(handle, data, count, done)) return code;
-    data += done;
-    count -= done;
-  }
-  return 0;
-}
-
 class CipherRun {
  public:
   CipherRun(CipherContext& context, CipherDirection direction, std::string_view source,
@@ -168,7 +157,11 @@ class CipherRun {
         progress.Advance(static_cast<std::int64_t>(run) - 1);
         at += run;
       }
-      if ((code_ = WriteAll(destHandle_, block.data(), got)) != 0) return Outcome::WriteFailed;
+      // A write stores all it is given or fails: there is no rest to go on with.
+      std::size_t stored = 0;
+      if ((code_ = Dos().Write(destHandle_, block.data(), got, stored)) != 0) {
+        return Outcome::WriteFailed;
+      }
     }
     return Outcome::Done;
   }

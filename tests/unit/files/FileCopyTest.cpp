@@ -134,13 +134,6 @@ TEST_F(FileCopyTest, UnpacedCopiesAreExactWhateverTheirSize) {
   }
 }
 
-// The disk to free while the retry question waits.
-std::string* fillerToRemove = nullptr;
-void RemoveFiller() {
-  std::error_code ignored;
-  if (fillerToRemove) std::filesystem::remove(*fillerToRemove, ignored);
-}
-
 // A full disk in the middle of a step: the write error and the retry question; "N" keeps
 // the start of the file, "S" once there is room again goes on where the copy stopped.
 TEST_F(FileCopyTest, UnpacedCopyOnAFullDiskIsAskedAgainAndGoesOnWhereItStopped) {

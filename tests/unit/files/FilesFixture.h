@@ -2,8 +2,10 @@
 // folders, A: a floppy drive without a disk, C:\ current.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
 
 #include "MachineFixture.h"
@@ -11,6 +13,13 @@
 #include "platform/dos/DosTestSupport.h"
 
 namespace tarmelon {
+
+// The disk to free while the retry question waits: a timer handler, so a plain function.
+inline std::string* fillerToRemove = nullptr;
+inline void RemoveFiller() {
+  std::error_code ignored;
+  if (fillerToRemove) std::filesystem::remove(*fillerToRemove, ignored);
+}
 
 class FilesTest : public MachineTest {
  protected:

@@ -360,13 +360,6 @@ TEST_F(DecoderTest, UnpacedDecodingIsExactWhateverTheSize) {
   }
 }
 
-// The disk to free while the retry question waits.
-std::string* fillerToRemove = nullptr;
-void RemoveFiller() {
-  std::error_code ignored;
-  if (fillerToRemove) std::filesystem::remove(*fillerToRemove, ignored);
-}
-
 // A full disk in the middle of a run: "N" keeps the start of the plain file and the protected
 // file whole; "S" once there is room again goes on where the decoding stopped.
 TEST_F(DecoderTest, UnpacedFullDiskIsAskedAgainAndGoesOnWhereItStopped) {
