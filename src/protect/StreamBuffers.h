@@ -10,7 +10,8 @@ namespace tarmelon {
 // enough that its system calls cost next to nothing.
 inline constexpr std::size_t kCipherBufferBytes = std::size_t{64} << 10;
 
-// The decoder moves blocks of 10000 bytes with no key test between them.
+// The decoder moves runs of whole 10000-byte blocks, up to this much, with one read and one
+// write each when there are no pauses.
 inline constexpr std::size_t kDecoderBufferBytes = std::size_t{1} << 20;
 
 }  // namespace tarmelon
