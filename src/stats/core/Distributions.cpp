@@ -176,8 +176,8 @@ auto HypergeometricOf(std::int64_t population, std::int64_t successes, std::int6
   };
   const std::int64_t low = std::max<std::int64_t>(0, sample - failures);
   const std::int64_t high = std::min(sample, successes);
-  const double mean = population == 0 ? 0 : static_cast<double>(sample) *
-                                                 static_cast<double>(successes) / all;
+  const double mean =
+      population == 0 ? 0 : static_cast<double>(sample) * static_cast<double>(successes) / all;
   return MakeDiscrete(logTerm, low, high, mean);
 }
 
@@ -195,8 +195,8 @@ double PoissonBetween(double lambda, std::int64_t a, std::int64_t b) {
   return PoissonOf(lambda).LogBetween(a, b);
 }
 
-double HypergeometricBetween(std::int64_t population, std::int64_t successes,
-                             std::int64_t sample, std::int64_t a, std::int64_t b) {
+double HypergeometricBetween(std::int64_t population, std::int64_t successes, std::int64_t sample,
+                             std::int64_t a, std::int64_t b) {
   return HypergeometricOf(population, successes, sample).LogBetween(a, b);
 }
 

@@ -64,8 +64,9 @@ LogSides LogIncompleteGamma(double a, double x) {
     return {lower, LogComplement(lower), logSlope};
   }
   // Q = front a / (x + 1 - a - 1 (1-a) / (x + 3 - a - 2 (2-a) / ...)).
-  const double fraction = ContinuedFraction(
-      x + 1 - a, kEpsilon, [&](int i) { return Pair<double>{-i * (i - a), x + 2 * i + 1 - a}; });
+  const double fraction = ContinuedFraction(x + 1 - a, kEpsilon, [&](int i) {
+    return Pair<double>{-i * (i - a), x + 2 * i + 1 - a};
+  });
   const double upper = logSlope - std::log(fraction);
   return {LogComplement(upper), upper, logSlope};
 }
@@ -85,13 +86,14 @@ LogSides LogIncompleteBeta(double a, double b, double x, double y) {
     using Real = long double;
     const Real exact = u <= v ? Real{u} : 1 - Real{v};
     // Its steps grow slowly there too: it runs to the last digit of Real.
-    const Real fraction = ContinuedFraction(Real{1}, std::numeric_limits<Real>::epsilon(), [&](int i) {
-      const Real m = i / 2;
-      const Real numerator =
-          i % 2 == 1 ? -(p + m) * (p + q + m) * exact / ((p + 2 * m) * (p + 2 * m + 1))
-                     : m * (q - m) * exact / ((p + 2 * m - 1) * (p + 2 * m));
-      return Pair<Real>{numerator, 1};
-    });
+    const Real fraction =
+        ContinuedFraction(Real{1}, std::numeric_limits<Real>::epsilon(), [&](int i) {
+          const Real m = i / 2;
+          const Real numerator =
+              i % 2 == 1 ? -(p + m) * (p + q + m) * exact / ((p + 2 * m) * (p + 2 * m + 1))
+                         : m * (q - m) * exact / ((p + 2 * m - 1) * (p + 2 * m));
+          return Pair<Real>{numerator, 1};
+        });
     return static_cast<double>(fraction);
   };
   if (x * (a + b + 2) < a + 1) {

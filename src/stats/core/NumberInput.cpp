@@ -62,7 +62,8 @@ std::optional<Fraction> FractionOf(std::string_view normal) {
     const bool below = i < normal.size() && normal[i] == '-';
     if (i < normal.size() && (normal[i] == '-' || normal[i] == '+')) ++i;
     long long exponent = 0;
-    for (; i < normal.size(); ++i) exponent = std::min(exponent * 10 + (normal[i] - '0'), 1LL << 40);
+    for (; i < normal.size(); ++i)
+      exponent = std::min(exponent * 10 + (normal[i] - '0'), 1LL << 40);
     point += below ? -exponent : exponent;
   }
   const std::size_t first = mantissa.find_first_not_of('0');

@@ -126,9 +126,7 @@ double StudentQuantile(const DecimalProbability& p, double freedom) {
   // the tail beyond |t|, I_x / 2. In w = log |t|, log(x/y) = log nu - 2 w.
   const bool inner = centre < 0.25;
   const double target = std::log(inner ? centre : std::min(p.value, p.complement)) - kLogHalf;
-  auto g = [&](double w) {
-    return SideValue(StudentBeta(std::exp(w), freedom), !inner, -2);
-  };
+  auto g = [&](double w) { return SideValue(StudentBeta(std::exp(w), freedom), !inner, -2); };
   const double start = std::fabs(NormalQuantile(p));
   const double w = Solve(g, inner, target, std::log(std::max(start, 1e-300)), kStudentRange);
   return sign * FromLog(w, kStudentRange);

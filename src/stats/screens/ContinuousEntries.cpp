@@ -40,8 +40,7 @@ void Tails(FormulaScreen& screen, std::string_view variable, const LogTails& tai
 }
 
 void Normal() {
-  FormulaScreen screen(" Distribución Normal "_cp,
-                       "f(x) = e^(-(x-μ)²/(2σ²)) / (σ·√(2π))"_cp,
+  FormulaScreen screen(" Distribución Normal "_cp, "f(x) = e^(-(x-μ)²/(2σ²)) / (σ·√(2π))"_cp,
                        {"Media, μ (vacío: 0):"_cp, "Desviación típica, σ (vacío: 1):"_cp,
                         "Valor de x:", "Otro extremo b (vacío: ninguno):"_cp, kInverseLabel});
   for (;;) {
@@ -62,8 +61,8 @@ void Normal() {
     Tails(screen, "X", tails(x));
     if (!std::isnan(b)) {
       const double low = std::min(x, b), high = std::max(x, b);
-      screen.Result(2, Join({"P(", ValueText(low), " ≤ X ≤ "_cp, ValueText(high), ") = ",
-                             LogProbabilityText(LogBetween(tails(low), tails(high)))}));
+      screen.Result(2, Join({"P(", ValueText(low), " ≤ X ≤ "_cp, ValueText(high),
+                             ") = ", LogProbabilityText(LogBetween(tails(low), tails(high)))}));
     }
     screen.Result(3, Join({"z = (x - μ) / σ = "_cp, NumberText((x - mean) / deviation)}));
     ShowInverse(screen, 4, "Inversa: el x con P(X ≤ x) = p es  "_cp,
@@ -81,7 +80,8 @@ struct OneFreedom {
 };
 
 void Run(const OneFreedom& d) {
-  FormulaScreen screen(d.title, d.formula, {"Grados de libertad, gl:", d.valueLabel, kInverseLabel});
+  FormulaScreen screen(d.title, d.formula,
+                       {"Grados de libertad, gl:", d.valueLabel, kInverseLabel});
   for (;;) {
     screen.Clear();
     if (!(screen.Ask(0, kFreedom) && screen.Ask(1, d.value) && screen.Ask(2, kInverse))) return;
@@ -114,8 +114,7 @@ void Fisher() {
   FormulaScreen screen(" Distribución F De Snedecor "_cp,
                        "F = (X1/gl1) / (X2/gl2),  X1 y X2 ji-cuadrado independientes",
                        {"Grados de libertad del numerador, gl1:",
-                        "Grados de libertad del denominador, gl2:", "Valor de x:",
-                        kInverseLabel});
+                        "Grados de libertad del denominador, gl2:", "Valor de x:", kInverseLabel});
   for (;;) {
     screen.Clear();
     const bool asked = screen.Ask(0, {FieldRule::Kind::kWhole, "gl1", 1, kFreedomLimit}) &&
@@ -144,7 +143,8 @@ void NormalEntry() {
   for (;;) {
     Window(5, 2, 76, 23, WindowColours(), " Distribución Normal Y Distribuciones Muestrales "_cp);
     const Colours colours = WindowColours();
-    constexpr std::string_view kFormula = "Φ(z) = P(Z ≤ z) = área bajo (1/√(2π))·e^(-x²/2) de -∞ a z"_cp;
+    constexpr std::string_view kFormula =
+        "Φ(z) = P(Z ≤ z) = área bajo (1/√(2π))·e^(-x²/2) de -∞ a z"_cp;
     Write(41 - static_cast<int>(kFormula.size()) / 2, 4, FigureColours(), kFormula);
     Write(10, 6, colours, "N   Normal de media μ y desviación típica σ:"_cp);
     Write(14, 7, colours, "P(X ≤ x), P(X ≥ x), P(a ≤ X ≤ b) y la inversa."_cp);

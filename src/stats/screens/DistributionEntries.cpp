@@ -50,8 +50,8 @@ void ShowProbabilities(FormulaScreen& screen, const LogProbabilities& at, double
   screen.Result(2, Join({"P(X ≥ x) = "_cp, LogProbabilityText(at.upper)}));
   if (std::isnan(b)) return;
   const double low = std::min(x, b), high = std::max(x, b);
-  screen.Result(3, Join({"P(", ValueText(low), " ≤ X ≤ "_cp, ValueText(high), ") = ",
-                         LogProbabilityText(between(Whole64(low), Whole64(high)))}));
+  screen.Result(3, Join({"P(", ValueText(low), " ≤ X ≤ "_cp, ValueText(high),
+                         ") = ", LogProbabilityText(between(Whole64(low), Whole64(high)))}));
 }
 
 void ShowMoments(FormulaScreen& screen, std::string_view mean, double meanValue,
@@ -72,9 +72,8 @@ void BinomialEntry() {
   for (;;) {
     screen.Clear();
     const bool asked =
-        AskTrials(screen) &&
-        screen.Ask(3, {FieldRule::Kind::kWhole, "b", 0, kCountLimit, kSkipped},
-                   NotAbove{0, "b No Puede Ser Mayor Que n", kWithinTrials});
+        AskTrials(screen) && screen.Ask(3, {FieldRule::Kind::kWhole, "b", 0, kCountLimit, kSkipped},
+                                        NotAbove{0, "b No Puede Ser Mayor Que n", kWithinTrials});
     if (!asked) return;
     const std::vector<double>& v = screen.Values();
     const std::int64_t n = Whole64(v[0]);
@@ -117,11 +116,10 @@ void BinomialPoissonEntry() {
   }
 }
 void HypergeometricEntry() {
-  FormulaScreen screen(" Distribución Hipergeométrica "_cp,
-                       "P(x) = C(A,x) · C(N-A,n-x) / C(N,n)"_cp,
-                       {"Elementos de la población, N:"_cp, "Éxitos en la población, A:"_cp,
-                        "Elementos de la muestra, n:", "Éxitos en la muestra, x:"_cp,
-                        kOtherEndLabel});
+  FormulaScreen screen(
+      " Distribución Hipergeométrica "_cp, "P(x) = C(A,x) · C(N-A,n-x) / C(N,n)"_cp,
+      {"Elementos de la población, N:"_cp, "Éxitos en la población, A:"_cp,
+       "Elementos de la muestra, n:", "Éxitos en la muestra, x:"_cp, kOtherEndLabel});
   for (;;) {
     screen.Clear();
     const bool asked =
@@ -166,10 +164,9 @@ void PoissonEntry() {
     if (!x) return;
     const auto b = screen.Ask(2, {FieldRule::Kind::kWhole, "b", 0, kCountLimit, kSkipped});
     if (!b) return;
-    ShowProbabilities(screen, Poisson(*lambda, Whole64(*x)), *x, *b,
-                      [&](std::int64_t from, std::int64_t to) {
-                        return PoissonBetween(*lambda, from, to);
-                      });
+    ShowProbabilities(
+        screen, Poisson(*lambda, Whole64(*x)), *x, *b,
+        [&](std::int64_t from, std::int64_t to) { return PoissonBetween(*lambda, from, to); });
     ShowMoments(screen, "δ"_cp, *lambda, "δ"_cp, *lambda);
     if (!screen.WaitAfterResult()) return;
   }

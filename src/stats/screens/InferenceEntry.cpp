@@ -20,17 +20,18 @@ void MeanInference(const TableSummary& summary) {
     return;
   }
   const Sample sample{summary.count, summary.mean, *summary.sampleDeviation};
-  FormulaScreen screen(" Inferencia Sobre La Media "_cp,
-                       "media ± t·s/√n  (σ conocida: ± z·σ/√n)    t = (media - μ0) / (s/√n)"_cp,
-                       {"Nivel de confianza (vacío: 0,95):"_cp,
-                        "σ conocida (vacío: desconocida):"_cp, "μ0 de la prueba t (vacío: ninguna):"_cp});
+  FormulaScreen screen(
+      " Inferencia Sobre La Media "_cp,
+      "media ± t·s/√n  (σ conocida: ± z·σ/√n)    t = (media - μ0) / (s/√n)"_cp,
+      {"Nivel de confianza (vacío: 0,95):"_cp, "σ conocida (vacío: desconocida):"_cp,
+       "μ0 de la prueba t (vacío: ninguna):"_cp});
   for (;;) {
     screen.Clear();
     const bool asked =
         screen.Ask(0, {FieldRule::Kind::kOpenProbability, "El Nivel", 0, 0, 0.95}) &&
         screen.Ask(1, {FieldRule::Kind::kPositive, "σ"_cp, 0, kTableValueLimit, kSkipped}) &&
-        screen.Ask(2, {FieldRule::Kind::kReal, "μ0"_cp, -kTableValueLimit, kTableValueLimit,
-                       kSkipped});
+        screen.Ask(
+            2, {FieldRule::Kind::kReal, "μ0"_cp, -kTableValueLimit, kTableValueLimit, kSkipped});
     if (!asked) return;
     const std::string typed = screen.Typed(0).empty() ? "0,95" : screen.Typed(0);
     const DecimalProbability level = *ReadProbability(typed);
@@ -38,19 +39,20 @@ void MeanInference(const TableSummary& summary) {
     const bool known = !std::isnan(sigma);
     const MeanInterval interval =
         ConfidenceInterval(sample, level, known ? std::optional<double>(sigma) : std::nullopt);
-    screen.Result(0, Join({"n = ", std::to_string(sample.count), "   media = ", NumberText(sample.mean),
-                           "   s = ", NumberText(sample.deviation)}));
+    screen.Result(0, Join({"n = ", std::to_string(sample.count), "   media = ",
+                           NumberText(sample.mean), "   s = ", NumberText(sample.deviation)}));
     screen.Result(1, Join({"Intervalo al ", NumberText(level.value * 100), " %: [",
                            NumberText(interval.low), "; ", NumberText(interval.high), "]"}));
-    screen.Result(2, Join({known ? "Normal: z = " : "t de Student, gl = " +
-                                                        std::to_string(sample.count - 1) + ": t = ",
-                           NumberText(interval.critical)}));
+    screen.Result(2,
+                  Join({known ? "Normal: z = "
+                              : "t de Student, gl = " + std::to_string(sample.count - 1) + ": t = ",
+                        NumberText(interval.critical)}));
     screen.Result(3, Join({"Margen = ", NumberText(interval.margin)}));
     const double mu0 = screen.Values()[2];
     if (!std::isnan(mu0)) {
       const TTest test = OneSampleTTest(sample, mu0);
-      screen.Result(4, Join({"Prueba t: t = ", NumberText(test.t), "   gl = ",
-                             NumberText(test.freedom)}));
+      screen.Result(
+          4, Join({"Prueba t: t = ", NumberText(test.t), "   gl = ", NumberText(test.freedom)}));
       screen.Result(5, Join({"p bilateral (dos colas) = ", LogProbabilityText(test.logTwoSided)}));
       screen.Result(6, Join({"p (μ < μ0) = "_cp, LogProbabilityText(test.logBelow),
                              "   p (μ > μ0) = "_cp, LogProbabilityText(test.logAbove)}));

@@ -21,8 +21,7 @@ TEST(MeanInferenceTest, ConfidenceIntervals) {
   for (const Case& c :
        {Case{"0,95", std::nullopt, 2.3646242515927853417, 2.1093520742384059811,
              2.5906479257615940189},
-        {"0,99", std::nullopt, 3.4994832973504939201, 1.9938574136345420559,
-         2.7061425863654579441},
+        {"0,99", std::nullopt, 3.4994832973504939201, 1.9938574136345420559, 2.7061425863654579441},
         {"0,95", 0.3, 1.9599639845400542355, 2.1421144263475483082, 2.5578855736524516918}}) {
     const MeanInterval got = ConfidenceInterval(kSample, *ReadProbability(c.level), c.sigma);
     EXPECT_NEAR(got.critical, c.critical, c.critical * 1e-12) << c.level;

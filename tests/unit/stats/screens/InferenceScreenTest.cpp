@@ -36,7 +36,9 @@ TEST_F(InferenceScreenTest, IntervalAndTestFromTheResults) {
            {{"", "", "2"}, 5, "p bilateral (dos colas) = 0,0108500460338517"},
            {{"", "", "2"},
             6,
-            "p (\xE6 < \xE6" "0) = 0,994574976983074   p (\xE6 > \xE6" "0) = 0,0054250230169258"}}) {
+            "p (\xE6 < \xE6"
+            "0) = 0,994574976983074   p (\xE6 > \xE6"
+            "0) = 0,0054250230169258"}}) {
     user().Key('I');
     for (const char* f : c.fields) Type(f);
     RunUntilDry(132);
