@@ -206,6 +206,47 @@ TEST_F(LineInputTest, AMaskedFieldNeverShowsWhatIsTyped) {
   EXPECT_EQ(Attr(10, 5), 0x1E);
 }
 
+// A character typed that the code page cannot hold is refused with the bell, whatever the
+// mode and place: the field and the cursor stay as they were, and typing goes on.
+TEST_F(LineInputTest, ACharacterTheCodePageLacksIsRefusedWithTheBell) {
+  EditDry(
+      {"\xA5"
+       "AND",
+       kUntypableScan});
+  EXPECT_EQ(Text(10, 5, 8),
+            "\xA5"
+            "AND    ");
+  EXPECT_EQ(machine->video.Cursor().column, 13) << "behind the D";
+  EXPECT_EQ(user().Bells(), 1);
+
+  struct Case {
+    std::vector<Step> steps;  // Enter follows
+    int width;
+    std::string result;
+    int bells;
+  };
+  const Case cases[] = {
+      {{"\xA5"
+        "AND",
+        kUntypableScan, ".BIN"},
+       20,
+       "\xA5"
+       "AND.BIN",
+       1},
+      {{"ABC", kHome, kInsert, kUntypableScan, kUntypableScan, "X"}, 20, "XBC", 2},
+      {{"ABC", kUntypableScan}, 3, "ABC", 1},
+  };
+  for (const Case& c : cases) {
+    Boot();
+    Script(c.steps);
+    user().Key(13);
+    std::string text;
+    LineInput(10, 5, 14, 1, text, c.width, false, accepted);
+    EXPECT_EQ(text, c.result) << "case " << &c - cases;
+    EXPECT_EQ(user().Bells(), c.bells) << "case " << &c - cases;
+  }
+}
+
 TEST_F(LineInputTest, WidthIsLimitedTo255) {
   user().Keys(std::string(300, 'A')).Key(13);
   std::string text;
