@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstring>
 #include <regex>
 #include <string>
 
@@ -124,6 +125,29 @@ TEST(Desktop, OnTheLinuxConsoleTheFarewellStandsOnACleanScreen) {
   EXPECT_EQ(vt.Text(1), "GRACIAS POR USAR ESTE PROGRAMA DE: OSTRELIA");
   EXPECT_EQ(vt.Text(2).rfind("Tiempo Transcurrido: ", 0), 0u) << vt.Text(2);
   for (int row = 3; row <= 25; ++row) EXPECT_EQ(vt.Text(row), "") << "row " << row;
+}
+
+// Ended by a signal there, the desktop does not stay under the shell's prompt either.
+TEST(Desktop, OnTheLinuxConsoleASignalLeavesACleanScreen) {
+  for (const int sig : {SIGTERM, SIGHUP, SIGSEGV}) {
+    SCOPED_TRACE(strsignal(sig));
+    PtyOptions o;
+    o.program = TARMELON_PROGRAM;
+    o.term = "linux";
+    o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
+    PtySession s(o);
+    VtScreen& vt = s.Screen();
+    ASSERT_TRUE(s.WaitFor([&] { return AboutShown(vt); }));
+    s.Type("\r");
+    ASSERT_TRUE(s.WaitFor([&] { return !AboutShown(vt); }));
+    s.Signal(sig);
+    const auto status = s.WaitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == sig);
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(vt.Text(row), "") << "row " << row;
+    EXPECT_TRUE(vt.At(1, 1).defaultColours);
+    EXPECT_TRUE(vt.CursorVisible());
+  }
 }
 
 TEST(Desktop, RefusesAnOldDosWithoutTakingTheScreen) {
