@@ -19,7 +19,7 @@ constexpr std::string_view kHelp =
     "  -h, --help    muestra esta ayuda y termina\n"
     "  --version     muestra la versión y la licencia, y termina\n"
     "\n"
-    "Necesita una terminal de 80x25 como mínimo. No hay archivo de configuración: las\n"
+    "Necesita una terminal de 80x24 como mínimo. No hay archivo de configuración: las\n"
     "variables de entorno TARMELON_DELAY_SCALE, TARMELON_DRIVE_<letra>, TARMELON_CLOCK y\n"
     "otras cambian los ajustes (véase man tarmelon).\n"
     "\n"
