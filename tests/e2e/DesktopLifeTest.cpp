@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <memory>
 #include <regex>
 #include <string>
 
@@ -108,16 +109,23 @@ TEST(Desktop, EndsThroughTerminateWithTheFarewell) {
       << vt.Text(2);
 }
 
-TEST(Desktop, OnTheLinuxConsoleTheFarewellStandsOnACleanScreen) {
+// The desktop on a terminal described as the Linux console, past its About box.
+std::unique_ptr<PtySession> OnTheLinuxConsole() {
   PtyOptions o;
   o.program = TARMELON_PROGRAM;
   o.term = "linux";  // no alternate screen: the desktop is drawn on the normal one
   o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
-  PtySession s(o);
+  auto s = std::make_unique<PtySession>(o);
+  EXPECT_TRUE(s->WaitFor([&] { return AboutShown(s->Screen()); }));
+  s->Type("\r");
+  EXPECT_TRUE(s->WaitFor([&] { return !AboutShown(s->Screen()); }));
+  return s;
+}
+
+TEST(Desktop, OnTheLinuxConsoleTheFarewellStandsOnACleanScreen) {
+  const auto session = OnTheLinuxConsole();
+  PtySession& s = *session;
   VtScreen& vt = s.Screen();
-  ASSERT_TRUE(s.WaitFor([&] { return AboutShown(vt); }));
-  s.Type("\r");
-  ASSERT_TRUE(s.WaitFor([&] { return !AboutShown(vt); }));
   s.Type("\r\x1b[A");
   ASSERT_TRUE(s.WaitForText(24, " SE FINALIZA TOTALMENTE EL PROGRAMA")) << vt.Text(24);
   s.Type("\r");
@@ -131,15 +139,9 @@ TEST(Desktop, OnTheLinuxConsoleTheFarewellStandsOnACleanScreen) {
 TEST(Desktop, OnTheLinuxConsoleASignalLeavesACleanScreen) {
   for (const int sig : {SIGTERM, SIGHUP, SIGSEGV}) {
     SCOPED_TRACE(strsignal(sig));
-    PtyOptions o;
-    o.program = TARMELON_PROGRAM;
-    o.term = "linux";
-    o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
-    PtySession s(o);
+    const auto session = OnTheLinuxConsole();
+    PtySession& s = *session;
     VtScreen& vt = s.Screen();
-    ASSERT_TRUE(s.WaitFor([&] { return AboutShown(vt); }));
-    s.Type("\r");
-    ASSERT_TRUE(s.WaitFor([&] { return !AboutShown(vt); }));
     s.Signal(sig);
     const auto status = s.WaitForExit();
     ASSERT_TRUE(status.has_value());
