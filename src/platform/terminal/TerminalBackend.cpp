@@ -69,6 +69,14 @@ winsize TerminalSize(int fd) {
   return ws;
 }
 
+// Takes the cursor to the start of a line of its own, wherever it stood: from the first
+// column a line's width of blanks only reaches the margin (where the wrap waits for the next
+// character), from any other column it wraps onto the next line. The return then leaves the
+// cursor at the start of whichever line it is on. Only cells right of the cursor are blanked.
+std::string LineStart(int columns, bool wrapsAtLastCell) {
+  return std::string(static_cast<std::size_t>(wrapsAtLastCell ? columns - 1 : columns), ' ') + '\r';
+}
+
 termios RawMode(termios t) {
   // Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+Q are keys; CR stays CR; output goes out as written.
   t.c_iflag &=
@@ -142,6 +150,8 @@ void TerminalBackend::Close(std::string_view leftText) {
   // Without an alternate screen (the Linux console) the desktop is still there: the text the
   // program leaves starts on a cleared screen, as it does on the program's own.
   if (drawn && caps_.leaveScreen.empty()) Write(caps_.clearScreen);
+  if (!leftText.empty())
+    Write(LineStart(TerminalSize(kOut).ws_col, caps_.render.scrollsAtLastCell));
   Write(leftText);
 }
 
