@@ -71,7 +71,7 @@ void FrameRenderer::RenderLast(std::string& out) {
 }
 
 void FrameRenderer::Paint(std::string& out) {
-  if (columns_ < kColumns || rows_ < kRows) {
+  if (!ShowsPage()) {
     if (!noticeShown_) PaintNotice(out);
     return;
   }

@@ -41,6 +41,8 @@ class FrameRenderer {
   // How far the page's top-left cell lies from the terminal's: columns and rows before it.
   int PageLeft() const { return left_; }
   int PageTop() const { return top_; }
+  // False while the terminal is too small for the page and shows the notice instead.
+  bool ShowsPage() const { return columns_ >= kColumns && rows_ >= kRows; }
   // The terminal's screen, attributes and cursor are unknown (a child process had it).
   void Invalidate();
   // What the terminal was found to repeat, whatever its description says.

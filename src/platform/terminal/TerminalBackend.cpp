@@ -247,6 +247,18 @@ void TerminalBackend::HandleSignals() {
 }
 
 void TerminalBackend::Wait(std::int64_t deadlineMs, std::vector<InputEvent>& out) {
+  const std::size_t before = out.size();
+  WaitForInput(deadlineMs, out);
+  if (out.size() == before || renderer_.ShowsPage()) return;
+  // The notice stands in front of the page: nothing the user does may act on what he cannot
+  // see. A key is answered with the bell.
+  const bool key = std::any_of(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(),
+                               [](const InputEvent& e) { return e.kind == InputEvent::Kind::Key; });
+  out.resize(before);
+  if (key) Write(caps_.ringBell);
+}
+
+void TerminalBackend::WaitForInput(std::int64_t deadlineMs, std::vector<InputEvent>& out) {
   if (!fullScreen_ && !closed_ && !suspended_) Enter();
   if (bellPending_) {
     // No frame followed the bell: it rings now, before the program waits.

@@ -60,6 +60,7 @@ class TerminalBackend final : public Backend {
   void Repaint();
   // Takes the terminal's size where it has changed; true then.
   bool UpdateSize();
+  void WaitForInput(std::int64_t deadlineMs, std::vector<InputEvent>& out);
   void ReadInput(std::vector<InputEvent>& out);
   void Write(std::string_view bytes) const;
 
