@@ -41,6 +41,9 @@ std::string PrivateModes(const int (&modes)[N], char final, bool reverse = false
 // automatic margins, no insertion, the ordinary character set.
 constexpr std::string_view kModesReset = "\x1b[r\x1b[?6l\x1b[?7h\x1b[4l\x1b(B";
 
+// How long the terminal's answers may take to come back.
+constexpr int kProbeTimeoutMs = 3000;
+
 // Cancels a sequence that a signal may have cut short, so the restore starts clean.
 constexpr std::string_view kCancel = "\x18";
 
@@ -180,10 +183,11 @@ void TerminalBackend::Enter() {
     probed_ = true;
     // Whether the terminal repeats, and beyond ASCII: descriptions of terminals that do
     // (tmux-256color, screen-256color) may not say so, and some that say so only repeat
-    // ASCII. The answer comes within a round trip; without one in a quarter of a second the
-    // description stands, for ASCII only.
+    // ASCII. The answer comes within a round trip, however slow the link; without one in
+    // three seconds the description stands, for ASCII only.
     std::string typed;
-    if (const auto answer = ProbeRepeat(kIn, kOut, caps_.render.glyphs[0xB0].Text(), typed, 250)) {
+    if (const auto answer =
+            ProbeRepeat(kIn, kOut, caps_.render.glyphs[0xB0].Text(), typed, kProbeTimeoutMs)) {
       renderer_.SetRepeats(answer->ascii, answer->any);
     }
     decoder_.Feed(typed, NowMs(), typedDuringProbe_);
