@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "VideoPage.h"
+#include "ViewFocus.h"
 
 namespace tarmelon {
 
@@ -37,6 +38,7 @@ struct Frame {
   bool pointerShown = false;
   int pointerColumn = 1;
   int pointerRow = 1;
+  ViewFocus focus;
 };
 
 class Backend {

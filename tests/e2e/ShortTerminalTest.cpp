@@ -43,7 +43,7 @@ bool Same(const std::vector<VtCell>& a, const std::vector<VtCell>& b) {
 }
 
 bool NoticeShown(const VtScreen& vt) {
-  return vt.Text(1).starts_with("Tarmelon necesita una terminal de 80x");
+  return vt.Text(1).starts_with("Tarmelon necesita una terminal de 80x24");
 }
 
 // The keys that, acting on the hidden bar, would open DIRECTORIO and choose its last item,

@@ -210,12 +210,19 @@ void TerminalBackend::Present(const Frame& frame) {
   bellPending_ = false;
   renderer_.Render(frame, out_);
   Write(out_);
+  FollowPage();
 }
 
 void TerminalBackend::Repaint() {
   out_.clear();
   renderer_.RenderLast(out_);
   Write(out_);
+  FollowPage();
+}
+
+void TerminalBackend::FollowPage() {
+  // The view may have moved: a click counts on the page row under it.
+  decoder_.SetPageOrigin(renderer_.PageLeft(), renderer_.PageTop());
 }
 
 bool TerminalBackend::UpdateSize() {
@@ -223,7 +230,7 @@ bool TerminalBackend::UpdateSize() {
   if (ws.ws_col == size_.ws_col && ws.ws_row == size_.ws_row) return false;
   size_ = ws;
   renderer_.SetSize(ws.ws_col, ws.ws_row);
-  decoder_.SetPageOrigin(renderer_.PageLeft(), renderer_.PageTop());
+  FollowPage();
   return true;
 }
 
