@@ -1,9 +1,12 @@
 // The desktop in terminals shorter than its page: at 80x24 a view of 24 of its rows that
 // follows what the user must see; smaller, a notice in front of a page that nothing acts on.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +14,8 @@
 
 namespace tarmelon::e2e {
 namespace {
+
+namespace fs = std::filesystem;
 
 PtyOptions DesktopOn(int columns, int rows) {
   PtyOptions o;
@@ -20,6 +25,40 @@ PtyOptions DesktopOn(int columns, int rows) {
   o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
   return o;
 }
+
+// A folder for drive C:, gone with the test whatever its outcome.
+class Folder {
+ public:
+  Folder() {
+    std::string pattern = (fs::temp_directory_path() / "tarmelon-e2e-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~Folder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  Folder(const Folder&) = delete;
+  Folder& operator=(const Folder&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// The page on a terminal of 24 rows: which page row the terminal's first row shows.
+struct View {
+  const VtScreen& vt;
+  int firstRow = 1;
+  int Row(int pageRow) const { return pageRow - firstRow + 1; }
+  std::string Text(int pageRow) const { return vt.Text(Row(pageRow)); }
+  bool Has(int pageRow, std::string_view utf8) const {
+    return Text(pageRow).find(utf8) != std::string::npos;
+  }
+  // The text cursor shows, at this cell of the page.
+  bool CursorAt(int column, int pageRow) const {
+    return vt.CursorVisible() && vt.CursorColumn() == column && vt.CursorRow() == Row(pageRow);
+  }
+};
 
 // Every cell of the terminal, to tell that a screen came back exactly as it was.
 std::vector<VtCell> Snapshot(const VtScreen& vt) {
@@ -87,6 +126,102 @@ TEST(SmallTerminal, AKeyBehindTheNoticeAtStartLeavesTheAboutBox) {
   EXPECT_TRUE(s.WaitForQuiet(300ms));
   EXPECT_EQ(vt.Cells(34, 19, 2), "OK") << Rows(vt);
   EXPECT_FALSE(s.WaitForExit(100ms).has_value());
+}
+
+// The bar, a pull-down, the About box with its contact line on row 25, the hardware report
+// down to row 25, the viewer's prompt pushed to row 25 and its name field: each in view when
+// it is in use, clicks landing on the page row under them.
+TEST(ShortTerminal, WhatIsInUseIsInView) {
+  Folder c;
+  std::ofstream(c.Path() + "/largo.txt") << std::string(100, 'x') << "\r\n"
+                                         << [] {
+                                              std::string lines;
+                                              for (int i = 2; i <= 22; ++i)
+                                                lines += "linea " + std::to_string(i) + "\r\n";
+                                              return lines;
+                                            }();
+  PtyOptions o = DesktopOn(80, 24);
+  o.environment.emplace_back("TARMELON_DRIVE_C", c.Path());
+  PtySession s(o);
+  VtScreen& vt = s.Screen();
+
+  // The About box, its contact line on the terminal's last row: the page from row 2.
+  View v{vt, 2};
+  ASSERT_TRUE(s.WaitFor([&] { return vt.Cells(34, v.Row(19), 2) == "OK"; })) << Rows(vt);
+  EXPECT_TRUE(v.Has(5, "Acerca")) << Rows(vt);
+  EXPECT_TRUE(v.Has(25, "tarmelon@ostrelia.example")) << Rows(vt);
+  s.Click(35, v.Row(18));  // the button's top frame, a row below on the terminal's
+  v.firstRow = 1;
+  ASSERT_TRUE(s.WaitForText(1, "DIRECTORIO")) << Rows(vt);
+  EXPECT_TRUE(v.Has(24, "SE MUESTRA TODO LO QUE SE PUEDE HACER")) << Rows(vt);
+
+  // A pull-down from a click on its title, and its item from a click: the hardware report,
+  // whose shadow falls on row 25.
+  s.Click(56, 1);
+  ASSERT_TRUE(s.WaitFor([&] { return vt.At(52, 3).ch == 0xBA; })) << Rows(vt);
+  EXPECT_TRUE(v.Has(1, "UTILERIAS") && v.Has(24, "HARDWARE")) << Rows(vt);
+  s.Click(59, 3);
+  v.firstRow = 2;
+  ASSERT_TRUE(s.WaitFor([&] { return v.Has(6, "Equipo de Hardware de tu PC"); })) << Rows(vt);
+  ASSERT_TRUE(s.WaitFor([&] { return v.Has(22, "Total de memoria convencional"); })) << Rows(vt);
+  EXPECT_EQ(vt.Cells(9, v.Row(24), 5), "[Esc]");
+  EXPECT_EQ(vt.At(40, v.Row(25)).fg, 8) << "the shadow on row 25";
+  s.Type("\x1b");
+  v.firstRow = 1;
+  ASSERT_TRUE(s.WaitForText(1, "DIRECTORIO")) << Rows(vt);
+
+  // The viewer: its name field, then a page whose prompt a long line pushed to row 25.
+  s.Click(17, 1);
+  ASSERT_TRUE(s.WaitFor([&] { return vt.At(13, 9).ch == 0xBA; })) << Rows(vt);
+  s.Click(20, 9);
+  ASSERT_TRUE(s.WaitFor([&] { return v.CursorAt(39, 13); })) << Rows(vt);
+  EXPECT_TRUE(v.Has(10, "Contenido De Archivo")) << Rows(vt);
+  s.Type("largo.txt\r");
+  v.firstRow = 2;
+  ASSERT_TRUE(s.WaitFor([&] { return v.Has(25, "Oprime [ENTER] Para Continuar"); })) << Rows(vt);
+  EXPECT_TRUE(s.WaitFor([&] { return v.CursorAt(53, 25); })) << Rows(vt);
+  EXPECT_EQ(v.Text(2), std::string(20, 'x'));  // the rest of the long line
+  EXPECT_EQ(v.Text(23), "linea 22");
+
+  // Back in the name field, which is in view where the view stands.
+  s.Type("\x1b");
+  ASSERT_TRUE(s.WaitFor([&] { return v.CursorAt(39, 13); })) << Rows(vt);
+  EXPECT_TRUE(v.Has(10, "Contenido De Archivo")) << Rows(vt);
+
+  // Out, and the end from the bar.
+  s.Type("\x1b");
+  v.firstRow = 1;
+  ASSERT_TRUE(s.WaitForText(1, "DIRECTORIO")) << Rows(vt);
+  s.Click(6, 1);
+  ASSERT_TRUE(s.WaitFor([&] { return vt.At(2, 8).ch == 0xBA; })) << Rows(vt);
+  s.Click(9, 8);
+  const auto status = s.WaitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  EXPECT_EQ(vt.Text(1), "GRACIAS POR USAR ESTE PROGRAMA DE: OSTRELIA");
+}
+
+// A terminal made one row shorter and taller again while the desktop runs: the view, then
+// the whole page as before.
+TEST(ShortTerminal, AResizeToAndFrom24RowsKeepsThePage) {
+  PtySession s(DesktopOn(80, 25));
+  VtScreen& vt = s.Screen();
+  ASSERT_TRUE(s.WaitFor([&] { return vt.Cells(34, 19, 2) == "OK"; })) << Rows(vt);
+  s.Type("k");
+  ASSERT_TRUE(s.WaitForText(1, "DIRECTORIO")) << Rows(vt);
+  s.Type("\x1b[D\x1b[D\r\r");  // UTILERIAS, HARDWARE DE TU PC
+  ASSERT_TRUE(s.WaitForText(6, "Equipo de Hardware de tu PC")) << Rows(vt);
+  ASSERT_TRUE(s.WaitForQuiet(200ms));
+  const std::vector<VtCell> whole = Snapshot(vt);
+
+  s.Resize(80, 24);
+  const View v{vt, 2};
+  ASSERT_TRUE(s.WaitFor([&] { return v.Has(6, "Equipo de Hardware de tu PC"); })) << Rows(vt);
+  EXPECT_TRUE(s.WaitFor([&] { return vt.Cells(9, v.Row(24), 5) == "[Esc]"; })) << Rows(vt);
+  s.Resize(80, 25);
+  EXPECT_TRUE(s.WaitFor([&] { return Same(Snapshot(vt), whole); })) << Rows(vt);
+  s.Type("\x1b");
+  EXPECT_TRUE(s.WaitFor([&] { return vt.At(10, 6).ch == 0xB0; })) << Rows(vt);
 }
 
 }  // namespace

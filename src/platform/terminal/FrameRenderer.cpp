@@ -47,6 +47,7 @@ void FrameRenderer::SetSize(int columns, int rows) {
   const bool fits = ShowsPage();
   left_ = fits ? (columns - kColumns) / 2 : 0;
   top_ = fits ? (rows - viewRows_) / 2 : 0;
+  firstRow_ = std::clamp(firstRow_, 1, kRows - viewRows_ + 1);
   screenKnown_ = false;
   noticeShown_ = false;
   cursorColumn_ = cursorRow_ = 0;
