@@ -10,21 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "PtySession.h"
+#include "DesktopSession.h"
 
 namespace tarmelon::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-PtyOptions DesktopOn(int columns, int rows) {
-  PtyOptions o;
-  o.program = TARMELON_PROGRAM;
-  o.columns = columns;
-  o.rows = rows;
-  o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
-  return o;
-}
 
 // A folder for drive C:, gone with the test whatever its outcome.
 class Folder {
@@ -60,6 +51,21 @@ struct View {
   }
 };
 
+// At 80x25, the About box closed with a key: the bar on the desktop.
+void PastTheAboutBox(PtySession& s) {
+  ASSERT_TRUE(s.WaitFor([&] { return s.Screen().Cells(34, 19, 2) == "OK"; })) << Rows(s.Screen());
+  s.Type("k");
+  ASSERT_TRUE(s.WaitForText(1, "DIRECTORIO")) << Rows(s.Screen());
+}
+
+// A click on the title, and on the item once its pull-down stands, with the view on row 1.
+void Choose(PtySession& s, Command c) {
+  s.Click(c.titleColumn + 1, 1);
+  ASSERT_TRUE(s.WaitFor([&] { return s.Screen().At(c.titleColumn - 3, c.itemRow).ch == 0xBA; }))
+      << Rows(s.Screen());
+  s.Click(c.titleColumn + 4, c.itemRow);
+}
+
 // Every cell of the terminal, to tell that a screen came back exactly as it was.
 std::vector<VtCell> Snapshot(const VtScreen& vt) {
   std::vector<VtCell> cells;
@@ -92,9 +98,7 @@ constexpr const char* kEndKeys[] = {"\r", "\x1b[A", "\r"};
 TEST(SmallTerminal, NothingTypedBehindTheNoticeActs) {
   PtySession s(DesktopOn(80, 25));
   VtScreen& vt = s.Screen();
-  ASSERT_TRUE(s.WaitFor([&] { return vt.Cells(34, 19, 2) == "OK"; })) << Rows(vt);
-  s.Type("k");
-  ASSERT_TRUE(s.WaitForText(1, "DIRECTORIO")) << Rows(vt);
+  ASSERT_NO_FATAL_FAILURE(PastTheAboutBox(s));
   ASSERT_TRUE(s.WaitForQuiet(200ms));
   const std::vector<VtCell> before = Snapshot(vt);
 
@@ -158,8 +162,8 @@ TEST(ShortTerminal, WhatIsInUseIsInView) {
   // A pull-down from a click on its title, and its item from a click: the hardware report,
   // whose shadow falls on row 25.
   s.Click(56, 1);
-  ASSERT_TRUE(s.WaitFor([&] { return vt.At(52, 3).ch == 0xBA; })) << Rows(vt);
-  EXPECT_TRUE(v.Has(1, "UTILERIAS") && v.Has(24, "HARDWARE")) << Rows(vt);
+  ASSERT_TRUE(s.WaitFor([&] { return v.Has(24, "HARDWARE"); })) << Rows(vt);
+  EXPECT_TRUE(v.Has(1, "UTILERIAS") && v.Has(3, "HARDWARE DE TU PC")) << Rows(vt);
   s.Click(59, 3);
   v.firstRow = 2;
   ASSERT_TRUE(s.WaitFor([&] { return v.Has(6, "Equipo de Hardware de tu PC"); })) << Rows(vt);
@@ -171,9 +175,7 @@ TEST(ShortTerminal, WhatIsInUseIsInView) {
   ASSERT_TRUE(s.WaitForText(1, "DIRECTORIO")) << Rows(vt);
 
   // The viewer: its name field, then a page whose prompt a long line pushed to row 25.
-  s.Click(17, 1);
-  ASSERT_TRUE(s.WaitFor([&] { return vt.At(13, 9).ch == 0xBA; })) << Rows(vt);
-  s.Click(20, 9);
+  ASSERT_NO_FATAL_FAILURE(Choose(s, {16, 9}));
   ASSERT_TRUE(s.WaitFor([&] { return v.CursorAt(39, 13); })) << Rows(vt);
   EXPECT_TRUE(v.Has(10, "Contenido De Archivo")) << Rows(vt);
   s.Type("largo.txt\r");
@@ -192,9 +194,7 @@ TEST(ShortTerminal, WhatIsInUseIsInView) {
   s.Type("\x1b");
   v.firstRow = 1;
   ASSERT_TRUE(s.WaitForText(1, "DIRECTORIO")) << Rows(vt);
-  s.Click(6, 1);
-  ASSERT_TRUE(s.WaitFor([&] { return vt.At(2, 8).ch == 0xBA; })) << Rows(vt);
-  s.Click(9, 8);
+  ASSERT_NO_FATAL_FAILURE(Choose(s, {5, 8}));
   const auto status = s.WaitForExit();
   ASSERT_TRUE(status.has_value());
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
@@ -206,9 +206,7 @@ TEST(ShortTerminal, WhatIsInUseIsInView) {
 TEST(ShortTerminal, AResizeToAndFrom24RowsKeepsThePage) {
   PtySession s(DesktopOn(80, 25));
   VtScreen& vt = s.Screen();
-  ASSERT_TRUE(s.WaitFor([&] { return vt.Cells(34, 19, 2) == "OK"; })) << Rows(vt);
-  s.Type("k");
-  ASSERT_TRUE(s.WaitForText(1, "DIRECTORIO")) << Rows(vt);
+  ASSERT_NO_FATAL_FAILURE(PastTheAboutBox(s));
   s.Type("\x1b[D\x1b[D\r\r");  // UTILERIAS, HARDWARE DE TU PC
   ASSERT_TRUE(s.WaitForText(6, "Equipo de Hardware de tu PC")) << Rows(vt);
   ASSERT_TRUE(s.WaitForQuiet(200ms));
