@@ -136,6 +136,10 @@ TerminalBackend::TerminalBackend(const termios& original, TerminalCaps caps, boo
       .append(caps_.render.cursorShow)
       .append(caps_.keypadOff)
       .append(caps_.leaveScreen);
+  // Without an alternate screen (the Linux console) the desktop would still stand there, under
+  // the shell's prompt after a signal: whatever the end, what follows starts on a cleared
+  // screen, in the colours just reset, as it does on the program's own.
+  if (caps_.leaveScreen.empty()) restoreBytes_.append(caps_.clearScreen);
 }
 
 TerminalBackend::~TerminalBackend() {
@@ -147,12 +151,8 @@ void TerminalBackend::Close(std::string_view leftText) {
   if (closed_) return;
   closed_ = true;
   speaker_.Tone(0);
-  const bool drawn = fullScreen_;
   Leave();
   terminal_signals::Uninstall();
-  // Without an alternate screen (the Linux console) the desktop is still there: the text the
-  // program leaves starts on a cleared screen, as it does on the program's own.
-  if (drawn && caps_.leaveScreen.empty()) Write(caps_.clearScreen);
   if (!leftText.empty())
     Write(LineStart(TerminalSize(kOut).ws_col, caps_.render.scrollsAtLastCell));
   Write(leftText);
@@ -352,11 +352,9 @@ void TerminalBackend::Suspend(std::string_view leftText) {
   tcflush(kIn, TCIFLUSH);
   terminal_signals::ChildHasTerminal(true);
   // The child starts on a cleared screen, as after the text mode's reset. Without an
-  // alternate screen the desktop stands there and is cleared; on the normal screen the user's
-  // own lines are scrolled up into the terminal's history instead of wiped.
-  if (resumeFullScreen_ && caps_.leaveScreen.empty()) {
-    Write(caps_.clearScreen);
-  } else if (resumeFullScreen_) {
+  // alternate screen the restore has cleared it; on the normal screen the user's own lines are
+  // scrolled up into the terminal's history instead of wiped.
+  if (resumeFullScreen_ && !caps_.leaveScreen.empty()) {
     const unsigned short rows = TerminalSize(kOut).ws_row;
     Write("\x1b[" + std::to_string(rows) + ";1H" + std::string(rows, '\n') + "\x1b[H");
   }

@@ -15,38 +15,10 @@
 #include <cstring>
 #include <stdexcept>
 
-extern char** environ;
+#include "ProgramEnvironment.h"
 
 namespace tarmelon::e2e {
 namespace {
-
-std::vector<std::string> ChildEnvironment(const PtyOptions& o) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string_view v(*e);
-    const std::string_view name = v.substr(0, v.find('='));
-    if (name == "TERM" || name == "COLORTERM" || name == "NO_COLOR" || name == "ESCDELAY" ||
-        name == "LANG" || name.starts_with("LC_") || name.starts_with("TARMELON_") ||
-        name == "COLUMNS" || name == "LINES") {
-      continue;
-    }
-    env.emplace_back(v);
-  }
-  env.push_back("TERM=" + o.term);
-  env.push_back("LC_ALL=C.UTF-8");
-  for (const auto& [name, value] : o.environment) {
-    std::erase_if(env, [&](const std::string& e) { return e.starts_with(name + "="); });
-    env.push_back(name + "=" + value);
-  }
-  return env;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-  std::vector<char*> out;
-  for (std::string& s : strings) out.push_back(s.data());
-  out.push_back(nullptr);
-  return out;
-}
 
 // In the child on the terminal: forks the program into a process group of its own in the
 // foreground, as a shell runs a job, reports its pid, and ends as the program ends. Returns
@@ -78,7 +50,7 @@ void RunAsJob(int pidFd) {
 PtySession::PtySession(PtyOptions o)
     : screen_(o.columns, o.rows), answers_(o.terminalAnswers), answerDelay_(o.answerDelay) {
   if (!o.terminalRepeats) screen_.IgnoreRepeats();
-  std::vector<std::string> env = ChildEnvironment(o);
+  std::vector<std::string> env = ProgramEnvironment(o.term, o.environment);
   std::vector<std::string> argv = {o.program};
   argv.insert(argv.end(), o.arguments.begin(), o.arguments.end());
   std::vector<char*> envp = Pointers(env), args = Pointers(argv);
