@@ -328,6 +328,11 @@ TEST(FrameRendererTest, ShortTerminalShowsTheRowsInUse) {
     ExpectShows(vt, s, ColourDepth::Sixteen, left, 0, 1, 24);
     ExpectSurroundBlank(vt, left, 0);
     EXPECT_LT(up.size() * 10, whole.size()) << up.size() << " of " << whole.size();
+    if (t.columns == kColumns) {
+      RecordProperty("whole_view_bytes", static_cast<int>(whole.size()));
+      RecordProperty("view_down_bytes", static_cast<int>(down.size()));
+      RecordProperty("view_up_bytes", static_cast<int>(up.size()));
+    }
 
     // The cursor on the last row comes before the focus.
     s.frame.cursor = {30, 24, 6, 7};
