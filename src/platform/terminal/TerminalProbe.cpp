@@ -51,7 +51,7 @@ std::vector<bool> TakeReports(std::string& typed, std::size_t length) {
   std::string rest;
   std::string_view head(typed.data(), length);
   std::cmatch m;
-  while (std::regex_search(head.begin(), head.end(), m, report)) {
+  while (std::regex_search(head.data(), head.data() + head.size(), m, report)) {
     repeated.push_back(m[1] == "1" && m[2] == "3");
     rest.append(head.substr(0, static_cast<std::size_t>(m.position(0))));
     head.remove_prefix(static_cast<std::size_t>(m.position(0) + m.length(0)));
