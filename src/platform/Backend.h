@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "VideoPage.h"
+#include "ViewFocus.h"
 
 namespace tarmelon {
 
@@ -42,6 +43,7 @@ struct Frame {
   bool pointerShown = false;
   int pointerColumn = 1;
   int pointerRow = 1;
+  ViewFocus focus;
 };
 
 class Backend {

@@ -47,7 +47,8 @@ void RunAsJob(int pidFd) {
 
 }  // namespace
 
-PtySession::PtySession(PtyOptions o) : screen_(o.columns, o.rows), answers_(o.terminalAnswers) {
+PtySession::PtySession(PtyOptions o)
+    : screen_(o.columns, o.rows), answers_(o.terminalAnswers), answerDelay_(o.answerDelay) {
   if (!o.terminalRepeats) screen_.IgnoreRepeats();
   std::vector<std::string> env = ProgramEnvironment(o.term, o.environment);
   std::vector<std::string> argv = {o.program};
@@ -88,7 +89,20 @@ PtySession::~PtySession() {
   if (master_ >= 0) close(master_);
 }
 
+int PtySession::SendDueAnswers() {
+  const auto now = std::chrono::steady_clock::now();
+  while (!lateAnswers_.empty() && lateAnswers_.front().first <= now) {
+    Type(lateAnswers_.front().second);
+    lateAnswers_.pop_front();
+  }
+  if (lateAnswers_.empty()) return -1;
+  const auto left = lateAnswers_.front().first - now;
+  return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
 bool PtySession::Pump(int timeoutMs) {
+  const int due = SendDueAnswers();
+  if (due >= 0) timeoutMs = std::min(timeoutMs, due);
   pollfd p{master_, POLLIN, 0};
   if (poll(&p, 1, timeoutMs) <= 0) return true;
   // Everything that has arrived, not a piece of a frame: a condition is judged on whole
@@ -100,7 +114,11 @@ bool PtySession::Pump(int timeoutMs) {
     lastOutput_ = std::chrono::steady_clock::now();
     screen_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
     const std::string replies = screen_.TakeReplies();
-    if (!replies.empty() && answers_) Type(replies);
+    if (!replies.empty() && answers_ && answerDelay_.count() == 0) {
+      Type(replies);
+    } else if (!replies.empty() && answers_) {
+      lateAnswers_.emplace_back(lastOutput_ + answerDelay_, replies);
+    }
     p.revents = 0;
   } while (poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0);
   return true;
