@@ -41,8 +41,9 @@ struct Discrete {
   }
 
   // log P(a <= X <= b). Wholly on one side of the mean the terms are summed from the end
-  // nearer to it; across the mean the two tails outside are each at most about one half,
-  // and one minus both loses nothing.
+  // nearer to it. Across the mean, one minus the two tails outside loses nothing while they
+  // hold at most half the probability; when they hold more, that difference would cancel,
+  // and the interval's own terms are summed out from the mean both ways.
   double LogBetween(std::int64_t a, std::int64_t b) const {
     a = std::max(a, low);
     b = std::min(b, high);
@@ -51,7 +52,12 @@ struct Discrete {
     if (static_cast<double>(a) > mean) return LogRun(a, b, 1);
     const double below = a > low ? std::exp(LogRun(a - 1, low, -1)) : 0;
     const double above = b < high ? std::exp(LogRun(b + 1, high, 1)) : 0;
-    return std::log1p(-std::min(1.0, below + above));
+    if (below + above <= 0.5) return std::log1p(-(below + above));
+    const std::int64_t middle = std::clamp(static_cast<std::int64_t>(mean), a, b);
+    const double left = LogRun(middle, a, -1);
+    if (middle == b) return left;
+    const double right = LogRun(middle + 1, b, 1);
+    return std::max(left, right) + std::log1p(std::exp(-std::fabs(left - right)));
   }
 
   LogProbabilities At(std::int64_t x) const {
