@@ -113,8 +113,8 @@ const OneFreedom kChiSquare{" Distribución Ji-Cuadrado "_cp,
 void Fisher() {
   FormulaScreen screen(" Distribución F De Snedecor "_cp,
                        "F = (X1/gl1) / (X2/gl2),  X1 y X2 ji-cuadrado independientes",
-                       {"Grados de libertad del numerador, gl1:",
-                        "Grados de libertad del denominador, gl2:", "Valor de x:", kInverseLabel});
+                       {"Grados de libertad num., gl1:", "Grados de libertad den., gl2:",
+                        "Valor de x:", kInverseLabel});
   for (;;) {
     screen.Clear();
     const bool asked = screen.Ask(0, {FieldRule::Kind::kWhole, "gl1", 1, kFreedomLimit}) &&

@@ -298,6 +298,18 @@ TEST_F(CalculatorScreensTest, SamplingDistributionsOnTheNormalScreen) {
   }
 }
 
+TEST_F(CalculatorScreensTest, TheFScreensLabelsEndBeforeItsFields) {
+  Choose(157, 'F');
+  RunUntilDry(157);
+  for (int row = 6; row <= 9; ++row) {
+    const std::string label = Shown(row).substr(7, 36);
+    EXPECT_EQ(label.back(), ' ') << label;
+    EXPECT_NE(label.find(':'), std::string::npos) << label;
+  }
+  EXPECT_TRUE(ShownHas(6, "gl1:"));
+  EXPECT_TRUE(ShownHas(7, "gl2:"));
+}
+
 TEST_F(CalculatorScreensTest, EnterAsksForAnotherCalculation) {
   // The first result, Enter, then the fields empty again for the next one.
   Type("5");
