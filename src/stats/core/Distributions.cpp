@@ -73,12 +73,12 @@ Discrete<LogTerm> MakeDiscrete(LogTerm logTerm, std::int64_t low, std::int64_t h
 
 // Acklam's rational approximation, good to about 1e-9: the start of the refinement. In the
 // lower tail from p < 0.02425, in the middle from q = p - 1/2.
-double TailEstimate(double p) {
+double TailEstimate(double logP) {
   constexpr double c[] = {-7.784894002430293e-03, -3.223964580411365e-01, -2.400758277161838e+00,
                           -2.549732539343734e+00, 4.374664141464968e+00,  2.938163982698783e+00};
   constexpr double d[] = {7.784695709041462e-03, 3.224671290700398e-01, 2.445134137142996e+00,
                           3.754408661907416e+00};
-  const double q = std::sqrt(-2 * std::log(p));
+  const double q = std::sqrt(-2 * logP);
   return (((((c[0] * q + c[1]) * q + c[2]) * q + c[3]) * q + c[4]) * q + c[5]) /
          ((((d[0] * q + d[1]) * q + d[2]) * q + d[3]) * q + 1);
 }
@@ -116,9 +116,8 @@ double CentralQuantile(double s) {
 }
 
 // The z < 0 with P(Z <= z) = p, 0 < p <= 0.02425 + 1/2.
-double LowerQuantile(double p) {
-  const double start = p < 0.02425 ? TailEstimate(p) : CentralEstimate(p - 0.5);
-  const double logP = std::log(p);
+double LowerQuantile(double p, double logP) {
+  const double start = p < 0.02425 ? TailEstimate(logP) : CentralEstimate(p - 0.5);
   // Newton's method on log P(Z <= z) = log p, which stays well scaled deep in the tail.
   return Refine(start, [logP](double z) {
     const double logCdf = LogNormalCdf(z);
@@ -154,7 +153,7 @@ double NormalQuantile(const DecimalProbability& p) {
   if (p.offset == 0) return 0;
   const double sign = p.offset > 0 ? 1 : -1;
   if (std::fabs(p.offset) < kCentralLimit) return sign * CentralQuantile(std::fabs(p.offset));
-  return -sign * LowerQuantile(std::min(p.value, p.complement));
+  return -sign * LowerQuantile(std::min(p.value, p.complement), LogSmaller(p));
 }
 
 namespace {

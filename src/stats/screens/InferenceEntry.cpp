@@ -40,26 +40,32 @@ void MeanInference(const TableSummary& summary) {
     const bool known = !std::isnan(sigma);
     const MeanInterval interval = ConfidenceInterval(
         sample, level, known ? std::optional<Rational>(ValueRational(sigma)) : std::nullopt);
+    // Exact for the critical value as the double it is, which carries the error of the tail
+    // alpha/2 it was solved for into the margin.
+    const double logTail = std::log(level.complement / 2);
+    const auto EndText = [&](const Exact& end) {
+      return NumberText(end, QuantileDigits(end, logTail, std::fabs(interval.margin)));
+    };
     screen.Result(
         0, Join({"n = ", std::to_string(sample.count), "   media = ", NumberText(summary.mean),
                  "   s = ", NumberText(*summary.sampleDeviation)}));
-    screen.Result(
-        1, Join({"Intervalo al ",
-                 NumberText(Exact(Rational(DecimalRational(TrimBlanks(typed)) * 100))), " %: [",
-                 NumberText(interval.low), "; ", NumberText(interval.high), "]"}));
+    screen.Result(1, Join({"Intervalo al ",
+                           NumberText(Exact(Rational(DecimalRational(TrimBlanks(typed)) * 100))),
+                           " %: [", EndText(interval.low), "; ", EndText(interval.high), "]"}));
     screen.Result(2,
                   Join({known ? "Normal: z = "
                               : "t de Student, gl = " + std::to_string(sample.count - 1) + ": t = ",
-                        NumberText(interval.critical)}));
-    screen.Result(3, Join({"Margen = ", NumberText(interval.margin)}));
+                        QuantileText(interval.critical, logTail)}));
+    screen.Result(3, Join({"Margen = ", EndText(interval.margin)}));
     const double mu0 = screen.Values()[2];
     if (!std::isnan(mu0)) {
       const TTest test = OneSampleTTest(sample, ValueRational(mu0));
       screen.Result(
           4, Join({"Prueba t: t = ", NumberText(test.t), "   gl = ", NumberText(test.freedom)}));
-      screen.Result(5, Join({"p bilateral (dos colas) = ", LogProbabilityText(test.logTwoSided)}));
-      screen.Result(6, Join({"p (μ < μ0) = "_cp, LogProbabilityText(test.logBelow),
-                             "   p (μ > μ0) = "_cp, LogProbabilityText(test.logAbove)}));
+      screen.Result(5,
+                    Join({"p bilateral (dos colas) = ", TailText(test.logTwoSided, test.freedom)}));
+      screen.Result(6, Join({"p (μ < μ0) = "_cp, TailText(test.logBelow, test.freedom),
+                             "   p (μ > μ0) = "_cp, TailText(test.logAbove, test.freedom)}));
     }
     if (!screen.WaitAfterResult()) return;
   }

@@ -162,6 +162,13 @@ TEST(DistributionsTest, NarrowIntervalsAcrossTheMean) {
   EXPECT_LT(RelativeError(HypergeometricBetween(52, 13, 5, 1, 2), 45695.0 / 66640), kTolerance);
 }
 
+// A subnormal p keeps the digits typed: its double has only a few left. mpmath, mp.dps = 50:
+// findroot(lambda z: log(ncdf(z)) - log(mpf('1e-320')), -38.269).
+TEST(DistributionsTest, NormalInverseOfASubnormalProbability) {
+  EXPECT_NEAR(NormalQuantile(Typed("1E-320")), -38.26912505232067227, 38.3 * 4e-16);
+  EXPECT_NEAR(NormalQuantile(Typed("0,99999999999999999999")), 9.262340089798408, 9.3 * 4e-16);
+}
+
 TEST(DistributionsTest, BinomialEdges) {
   constexpr double none = -std::numeric_limits<double>::infinity();
   struct Case {

@@ -152,25 +152,25 @@ TEST_F(CalculatorScreensTest, Probabilities) {
   };
   for (const Case& c : std::vector<Case>{
            {157, {"", "", "1,96", "", "0,975"}, 0, "P(X \xF3 x) = 0,97500210485178"},
-           {157, {"", "", "1,96", "", "0,975"}, 1, "P(X \xF2 x) = 0,0249978951482204"},
+           {157, {"", "", "1,96", "", "0,975"}, 1, "P(X \xF2 x) = 0,02499789514822"},
            {157,
             {"", "", "1,96", "", "0,975"},
             5,
-            "Inversa: el x con P(X \xF3 x) = p es  1,95996398454005"},
+            "Inversa: el x con P(X \xF3 x) = p es  1,9599639845401"},
            {157, {"", "", "-40", "", "0,5"}, 0, "P(X \xF3 x) = 3,65589354092E-350"},
            // Mean 100, deviation 15: P(85 <= X <= 130) = Phi(2) - Phi(-1).
-           {157, {"100", "15", "130", "85", ""}, 2, "P(85 \xF3 X \xF3 130) = 0,818594614120364"},
+           {157, {"100", "15", "130", "85", ""}, 2, "P(85 \xF3 X \xF3 130) = 0,81859461412036"},
            {157, {"100", "15", "130", "85", ""}, 5, ""},  // no inverse asked for
            // Mirror images, each from its exact tail (the inverse of 1E-8 is -5,612...).
            {157,
             {"", "", "0", "", "0,99999999"},
             5,
-            "Inversa: el x con P(X \xF3 x) = p es  5,61200124417479"},
+            "Inversa: el x con P(X \xF3 x) = p es  5,612001244175"},
            // Twenty-five characters read whole: 1 - p = 1E-23, where the double of p is 1.
            {157,
             {"", "", "0", "", "0.99999999999999999999999"},
             5,
-            "Inversa: el x con P(X \xF3 x) = p es  9,97304561984223"},
+            "Inversa: el x con P(X \xF3 x) = p es  9,973045619842"},
            {157,
             {"", "", "0", "", "0,5000000001"},
             5,
@@ -268,18 +268,25 @@ TEST_F(CalculatorScreensTest, SamplingDistributionsOnTheNormalScreen) {
     const char* text;
   };
   for (const Case& c : std::vector<Case>{
-           {'T', {"5", "2", "0,975"}, 0, "P(T \xF3 x) = 0,949030260585071"},
-           {'T', {"5", "2", "0,975"}, 1, "P(T \xF2 x) = 0,0509697394149292"},
-           {'T', {"5", "2", "0,975"}, 5, "Inversa: el t con P(T \xF3 t) = p es  2,57058183563632"},
-           {'T', {"3", "-40", ""}, 0, "P(T \xF3 x) = 0,000017190340394579"},
-           // Past 1E150 the search of the inverse stops: 1 gl at 1E-300 is -3,2E299.
-           {'T', {"1", "0", "1E-300"}, 5, "Inversa: el t con P(T \xF3 t) = p es  -\xEC"},
-           {'J', {"1", "3,84", "0,95"}, 1, "P(X \xF2 x) = 0,0500435212487051"},
-           {'J',
-            {"1", "3,84", "0,95"},
+           {'T', {"5", "2", "0,975"}, 0, "P(T \xF3 x) = 0,94903026058507"},
+           {'T', {"5", "2", "0,975"}, 1, "P(T \xF2 x) = 0,050969739414929"},
+           {'T', {"5", "2", "0,975"}, 5, "Inversa: el t con P(T \xF3 t) = p es  2,5705818356363"},
+           {'T', {"3", "-40", ""}, 0, "P(T \xF3 x) = 0,00001719034039458"},
+           // -cot(pi 1E-300), past the 1E150 where the search stops, with the 12 digits a tail
+           // of 1E-300 keeps.
+           {'T',
+            {"1", "0", "1E-300"},
             5,
-            "Inversa: el x con P(X \xF3 x) = p es  3,84145882069413"},
-           {'F', {"5", "10", "3", "0,95"}, 1, "P(X \xF2 x) = 0,0655575620938441"},
+            "Inversa: el t con P(T \xF3 t) = p es  -3,18309886184E+299"},
+           // -2 log(1 - 1E-200): 2E-200, the digits shown all right.
+           {'J', {"2", "1", "1E-200"}, 5, "Inversa: el x con P(X \xF3 x) = p es  2E-200"},
+           // Beyond 10^-9.2E18 the tail is shown by its power of ten: log10 of
+           // erfc(1E100/sqrt(2))/2 is -2,17147240951626E+199 (mpmath).
+           {'N', {"", "", "1E100", "", ""}, 1, "P(X \xF2 x) = 10^-2,17147240951626E+199"},
+           {'J', {"1", "1E100", ""}, 1, "P(X \xF2 x) = 10^-2,17147240951626E+99"},
+           {'J', {"1", "3,84", "0,95"}, 1, "P(X \xF2 x) = 0,050043521248705"},
+           {'J', {"1", "3,84", "0,95"}, 5, "Inversa: el x con P(X \xF3 x) = p es  3,8414588206941"},
+           {'F', {"5", "10", "3", "0,95"}, 1, "P(X \xF2 x) = 0,065557562093844"},
            {'F', {"5", "10", "3", ""}, 5, ""},
            {'J', {"10000001"}, -1, "El M\xA0ximo Para gl Es 10000000."},
            {'T', {"0"}, -1, "El Valor Debe Ser Positivo"}}) {
