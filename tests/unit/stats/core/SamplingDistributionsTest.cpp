@@ -81,6 +81,17 @@ TEST(SamplingDistributionsTest, FisherTails) {
   }
 }
 
+// With 10^6 gl the beta function's fraction is ill-conditioned: in double steps it lost
+// 1E-11; its double-double steps keep the rounding of x (5.6E-13 of the small tail here)
+// whatever `long double` is. References as in FisherTails and StudentTails.
+TEST(SamplingDistributionsTest, HugeFreedomWhateverLongDoubleIs) {
+  const LogTails f = FisherTails(1.01, 1e6, 1e6);
+  EXPECT_NEAR(f.lower, -3.2597912685817086297e-7, 3.26e-7 * 1e-12);
+  EXPECT_NEAR(f.upper, -14.936432648661565788, 1e-12);
+  const LogTails t = StudentTails(3.0, 1e6);
+  EXPECT_NEAR(t.upper, -6.6077015984123063738, 1e-13);
+}
+
 TEST(SamplingDistributionsTest, Quantiles) {
   // mp.findroot on the log of the tail that is solved for.
   struct Case {
