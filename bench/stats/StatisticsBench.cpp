@@ -143,6 +143,7 @@ std::size_t ShowTableFigures(const std::vector<double>& values) {
   }
   if (s.variation) shown += NumberText(*s.variation).size();
   if (s.harmonicMean) shown += NumberText(*s.harmonicMean).size();
+  if (s.geometricMean) shown += NumberText(*s.geometricMean).size();
   return shown + NumberText(Percentile(s.sorted, 12.5)).size();
 }
 

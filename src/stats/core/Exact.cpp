@@ -3,6 +3,7 @@
 #include <mpfr.h>
 
 #include <charconv>
+#include <optional>
 #include <utility>
 
 #include "NumberText.h"
@@ -28,15 +29,13 @@ Rational Scaled(const mpz_class& numerator, long exponent) {
   return q;
 }
 
-bool IsSquare(const Rational& q) {
-  return mpz_perfect_square_p(q.get_num_mpz_t()) != 0 &&
-         mpz_perfect_square_p(q.get_den_mpz_t()) != 0;
-}
-
-Rational SquareRootOfSquare(const Rational& q) {
+// The k-th root of q when it is rational.
+std::optional<Rational> RationalRoot(const Rational& q, unsigned long index) {
   mpz_class num, den;
-  mpz_sqrt(num.get_mpz_t(), q.get_num_mpz_t());
-  mpz_sqrt(den.get_mpz_t(), q.get_den_mpz_t());
+  if (mpz_root(num.get_mpz_t(), q.get_num_mpz_t(), index) == 0 ||
+      mpz_root(den.get_mpz_t(), q.get_den_mpz_t(), index) == 0) {
+    return std::nullopt;
+  }
   return Rational(num, den);
 }
 
@@ -53,13 +52,20 @@ class Float {
   mpfr_t value_;
 };
 
-// Bounds lo <= a + b·√c <= hi at the precision of lo and hi.
-void Enclose(const Rational& a, const Rational& b, const Rational& c, mpfr_ptr lo, mpfr_ptr hi) {
+// A number a + b·c^(1/index).
+struct Form {
+  const Rational &a, &b, &c;
+  unsigned long index;
+};
+
+// Bounds lo <= a + b·c^(1/index) <= hi at the precision of lo and hi.
+void Enclose(const Form& f, mpfr_ptr lo, mpfr_ptr hi) {
+  const Rational &a = f.a, &b = f.b, &c = f.c;
   Float rootLow(mpfr_get_prec(lo)), rootHigh(mpfr_get_prec(hi));
   mpfr_set_q(rootLow.get(), c.get_mpq_t(), MPFR_RNDD);
-  mpfr_sqrt(rootLow.get(), rootLow.get(), MPFR_RNDD);
+  mpfr_rootn_ui(rootLow.get(), rootLow.get(), f.index, MPFR_RNDD);
   mpfr_set_q(rootHigh.get(), c.get_mpq_t(), MPFR_RNDU);
-  mpfr_sqrt(rootHigh.get(), rootHigh.get(), MPFR_RNDU);
+  mpfr_rootn_ui(rootHigh.get(), rootHigh.get(), f.index, MPFR_RNDU);
   const bool positive = b > 0;
   mpfr_mul_q(lo, positive ? rootLow.get() : rootHigh.get(), b.get_mpq_t(), MPFR_RNDD);
   mpfr_mul_q(hi, positive ? rootHigh.get() : rootLow.get(), b.get_mpq_t(), MPFR_RNDU);
@@ -71,11 +77,11 @@ void Enclose(const Rational& a, const Rational& b, const Rational& c, mpfr_ptr l
 // rational is never exactly on a rounding boundary, so the loop ends; the limit only guards
 // against a cancellation no data of the tables can make.
 template <typename Round>
-auto Decide(const Rational& a, const Rational& b, const Rational& c, Round round) {
+auto Decide(const Form& form, Round round) {
   constexpr mpfr_prec_t kMostBits = 1 << 18;
   for (mpfr_prec_t bits = 128;; bits *= 2) {
     Float lo(bits), hi(bits);
-    Enclose(a, b, c, lo.get(), hi.get());
+    Enclose(form, lo.get(), hi.get());
     auto low = round(lo.get());
     if (bits >= kMostBits || low == round(hi.get())) return low;
   }
@@ -148,11 +154,18 @@ Exact::Digits FloatDigits(mpfr_ptr x, int significant) {
   return d;
 }
 
-int SignOf(const Rational& a, const Rational& b, const Rational& c) {
-  const int sa = sgn(a), sb = sgn(b);
+Rational Power(const Rational& q, unsigned long index) {
+  Rational power = 1;
+  for (unsigned long i = 0; i < index; ++i) power *= q;
+  return power;
+}
+
+int SignOf(const Form& f) {
+  const int sa = sgn(f.a), sb = sgn(f.b);
   if (sb == 0 || sa == sb) return sa != 0 ? sa : sb;
   if (sa == 0) return sb;
-  return sa * sgn(Rational(a * a - b * b * c));  // opposite signs: the larger square wins
+  // Opposite signs: the larger k-th power wins.
+  return sa * sgn(Rational(Power(abs(f.a), f.index) - Power(abs(f.b), f.index) * f.c));
 }
 
 }  // namespace
@@ -195,32 +208,34 @@ Rational ValueRational(double value) {
   return DecimalRational(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
-Exact::Exact(const Rational& value) : Exact(value, 0, 0) {}
+Exact::Exact(const Rational& value) : Exact(value, 0, 0, 2) {}
 
-Exact::Exact(Rational a, Rational b, Rational c)
-    : a_(std::move(a)), b_(std::move(b)), c_(std::move(c)) {
+Exact::Exact(Rational a, Rational b, Rational c, unsigned long index)
+    : a_(std::move(a)), b_(std::move(b)), c_(std::move(c)), index_(index) {
   if (b_ == 0 || c_ == 0) {
     b_ = c_ = 0;
-  } else if (IsSquare(c_)) {
-    a_ += b_ * SquareRootOfSquare(c_);
+  } else if (const std::optional<Rational> root = RationalRoot(c_, index_)) {
+    a_ += b_ * *root;
     b_ = c_ = 0;
   }
-  sign_ = SignOf(a_, b_, c_);
+  const Form form{a_, b_, c_, index_};
+  sign_ = SignOf(form);
   nearest_ = IsRational() ? NearestDouble(a_)
-                          : Decide(a_, b_, c_, [](mpfr_ptr x) { return mpfr_get_d(x, MPFR_RNDN); });
+                          : Decide(form, [](mpfr_ptr x) { return mpfr_get_d(x, MPFR_RNDN); });
 }
 
 Exact Exact::Surd(const Rational& a, const Rational& b, const Rational& c) {
-  return Exact(a, b, c);
+  return Exact(a, b, c, 2);
 }
 
 Exact Exact::OverRoot(const Rational& numerator, const Rational& radicand) {
-  return Exact(0, numerator / radicand, radicand);
+  return Exact(0, numerator / radicand, radicand, 2);
 }
 
 Exact::Digits Exact::Rounded(int significant) const {
   if (IsRational()) return RationalDigits(a_, significant);
-  return Decide(a_, b_, c_, [significant](mpfr_ptr x) { return FloatDigits(x, significant); });
+  return Decide(Form{a_, b_, c_, index_},
+                [significant](mpfr_ptr x) { return FloatDigits(x, significant); });
 }
 
 std::string NumberText(const Exact& value, int significant) {

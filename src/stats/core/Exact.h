@@ -24,14 +24,16 @@ Rational PowerOfTen(long exponent);
 // The largest whole number at most q.
 mpz_class Floor(const Rational& q);
 
-// A real number a + b·√c (c >= 0), kept exact. Converts to the double nearest it, so that
-// the charts and the distributions take it as a double.
+// A real number a + b·√c (c >= 0), or with the k-th root of c, kept exact. Converts to the double
+// nearest it, so that the charts and the distributions take it as a double.
 class Exact {
  public:
   Exact() : Exact(Rational(0)) {}
   Exact(const Rational& value);  // NOLINT: a rational is an exact number
   static Exact Surd(const Rational& a, const Rational& b, const Rational& c);
   static Exact Root(const Rational& c) { return Surd(0, 1, c); }
+  // c^(1/index), index >= 2: a geometric mean.
+  static Exact NthRoot(const Rational& c, unsigned long index) { return Exact(0, 1, c, index); }
   // numerator / √radicand, radicand > 0: a t statistic, d / √(s1²/n1 + s2²/n2).
   static Exact OverRoot(const Rational& numerator, const Rational& radicand);
 
@@ -42,14 +44,18 @@ class Exact {
   double Nearest() const { return nearest_; }
   operator double() const { return nearest_; }  // NOLINT: see the class comment
 
-  Exact operator-() const { return Surd(-a_, -b_, c_); }
-  friend Exact operator+(const Exact& x, const Rational& r) { return Surd(x.a_ + r, x.b_, x.c_); }
-  friend Exact operator-(const Exact& x, const Rational& r) { return Surd(x.a_ - r, x.b_, x.c_); }
+  Exact operator-() const { return Exact(-a_, -b_, c_, index_); }
+  friend Exact operator+(const Exact& x, const Rational& r) {
+    return Exact(x.a_ + r, x.b_, x.c_, x.index_);
+  }
+  friend Exact operator-(const Exact& x, const Rational& r) {
+    return Exact(x.a_ - r, x.b_, x.c_, x.index_);
+  }
   friend Exact operator*(const Exact& x, const Rational& r) {
-    return Surd(x.a_ * r, x.b_ * r, x.c_);
+    return Exact(x.a_ * r, x.b_ * r, x.c_, x.index_);
   }
   friend Exact operator/(const Exact& x, const Rational& r) {
-    return Surd(x.a_ / r, x.b_ / r, x.c_);
+    return Exact(x.a_ / r, x.b_ / r, x.c_, x.index_);
   }
 
   // The value rounded half away from zero to `significant` digits (1 to 60), trailing zeros
@@ -64,8 +70,9 @@ class Exact {
   Digits Rounded(int significant) const;
 
  private:
-  Exact(Rational a, Rational b, Rational c);
+  Exact(Rational a, Rational b, Rational c, unsigned long index);
   Rational a_, b_, c_;
+  unsigned long index_ = 2;
   int sign_ = 0;
   double nearest_ = 0;
 };

@@ -26,21 +26,12 @@ std::vector<double> Modes(std::span<const double> sorted, int& count) {
   return modes;
 }
 
-// The product kept as a mantissa and a power of two, so that no value's size overflows it.
-std::optional<double> GeometricMean(std::span<const double> sorted) {
+// The n-th root of the exact product.
+std::optional<Exact> GeometricMean(std::span<const Rational> sorted) {
   if (sorted.front() <= 0) return std::nullopt;
-  double mantissa = 1;
-  long long exponent = 0;
-  for (double v : sorted) {
-    int e = 0, m = 0;
-    mantissa = std::frexp(mantissa * std::frexp(v, &e), &m);
-    exponent += e + m;
-  }
-  const auto n = static_cast<long long>(sorted.size());
-  const long long whole = exponent >= 0 ? exponent / n : -((-exponent + n - 1) / n);
-  const double rest = static_cast<double>(exponent - whole * n) / static_cast<double>(n);
-  return std::ldexp(std::pow(mantissa, 1.0 / static_cast<double>(n)) * std::exp2(rest),
-                    static_cast<int>(whole));
+  Rational product = 1;
+  for (const Rational& v : sorted) product *= v;
+  return Exact::NthRoot(product, sorted.size());
 }
 
 std::optional<Exact> HarmonicMean(std::span<const Rational> sorted) {
@@ -112,7 +103,7 @@ TableSummary Summarise(std::span<const double> values) {
     s.standardError = Exact::Root(variance / n);
     Shape(exact, variance, s);
   }
-  s.geometricMean = GeometricMean(sorted);
+  s.geometricMean = GeometricMean(exact);
   s.harmonicMean = HarmonicMean(exact);
   s.firstQuartile = Quantile(sorted, 0.25);
   s.thirdQuartile = Quantile(sorted, 0.75);

@@ -36,8 +36,7 @@ struct TableSummary {
   // Neither when all values are equal.
   std::optional<Exact> skewness, kurtosis;
   // For positive values only: the n-th root of the product, and n over the sum of 1/x.
-  std::optional<double> geometricMean;
-  std::optional<Exact> harmonicMean;
+  std::optional<Exact> geometricMean, harmonicMean;
 };
 
 // Values are finite and at most kTableValueLimit in size.

@@ -292,5 +292,17 @@ TEST(TableStatisticsTest, FiguresOfTypedDecimalsCarryNoBinaryNoise) {
   EXPECT_EQ(NumberText(Quantile(std::vector<double>{0.1, 0.2}, 0.5)), "0,15");
 }
 
+// The n-th root of the exact product, and n over the exact sum of 1/x. Mavro's from
+// fractions and mpmath (mp.dps = 60): root(product, 50) and 50 / sum(1/x).
+TEST(TableStatisticsTest, OtherMeansExact) {
+  const TableSummary mavro = Summarise(kMavro);
+  EXPECT_EQ(NumberText(*mavro.geometricMean), "2,00185595492982");
+  EXPECT_EQ(NumberText(*mavro.geometricMean, 17), "2,0018559549298153");
+  EXPECT_EQ(NumberText(*mavro.harmonicMean), "2,00185590986362");
+  EXPECT_EQ(NumberText(*Summarise(std::vector<double>{2, 8}).geometricMean), "4");
+  EXPECT_EQ(NumberText(*Summarise(std::vector<double>{0.1, 1000, 10}).geometricMean), "10");
+  EXPECT_EQ(NumberText(*Summarise(std::vector<double>{1, 2}).geometricMean), "1,4142135623731");
+}
+
 }  // namespace
 }  // namespace tarmelon::statistics
