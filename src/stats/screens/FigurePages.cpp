@@ -1,6 +1,4 @@
 // The pages of figures: the table's statistics, then its shape, other means and a percentile.
-#include <cmath>
-#include <limits>
 #include <span>
 #include <string>
 #include <variant>
