@@ -1,5 +1,5 @@
-// Exact figures: the decimals of the data as rationals, and the numbers a + b·√c that the
-// statistics make of them, rounded only once, when they are shown.
+// Exact figures: the decimals of the data as rationals, and the numbers a + b·√c (or a k-th
+// root) that the statistics make of them, rounded only once, when they are shown.
 #pragma once
 
 #include <gmpxx.h>
@@ -32,12 +32,13 @@ class Exact {
   Exact(const Rational& value);  // NOLINT: a rational is an exact number
   static Exact Surd(const Rational& a, const Rational& b, const Rational& c);
   static Exact Root(const Rational& c) { return Surd(0, 1, c); }
-  // c^(1/index), index >= 2: a geometric mean.
+  // c^(1/index), index >= 1: a geometric mean.
   static Exact NthRoot(const Rational& c, unsigned long index) { return Exact(0, 1, c, index); }
   // numerator / √radicand, radicand > 0: a t statistic, d / √(s1²/n1 + s2²/n2).
   static Exact OverRoot(const Rational& numerator, const Rational& radicand);
 
-  // The rational itself, when b·√c is rational (c a square of a rational, or b or c zero).
+  // The rational itself, when the root part is rational (c a power of a rational, or b or c
+  // zero).
   bool IsRational() const { return b_ == 0; }
   const Rational& RationalPart() const { return a_; }
   int Sign() const { return sign_; }
