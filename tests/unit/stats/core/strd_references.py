@@ -18,7 +18,6 @@ mp.dps = 60; getcontext().prec = 80
 def D(x): return F(repr(x))
 def text(v, n=15):
     v = v if isinstance(v, mpf) else mpf(v.numerator)/v.denominator if isinstance(v,F) else v
-    s = mp.nstr(v, 50, strip_zeros=False) if not isinstance(v, F) else None
     d = Decimal(mp.nstr(v, 55))
     if d == 0: return "0"
     q = d.quantize(Decimal(1).scaleb(d.adjusted() - n + 1), rounding=ROUND_HALF_UP)
