@@ -164,16 +164,16 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
   EXPECT_EQ(Figure(9), "7,6") << Vt().Text(9);
   Type("\r");
   WaitShown(1, "Tabla De Frecuencias");
-  // Four classes 1,75 wide; 5 of the 8 values in the second, 6 up to it.
+  // Four classes 2 wide from 2; 5 of the 8 values in the second, 6 up to it.
   const auto words = [&](int row) {
     std::istringstream in(Vt().Text(row));
     return std::vector<std::string>(std::istream_iterator<std::string>(in), {});
   };
   using Words = std::vector<std::string>;
-  EXPECT_EQ(words(7), (Words{"║", "[3,75;", "5,5)", "5", "0,625", "6", "0,75", "║"}));
-  Type("c2\r");  // two classes instead
-  WaitShown(3, "Clases (elegidas): 2, de ancho 3,5");
-  EXPECT_EQ(words(7), (Words{"║", "[5,5;", "9]", "2", "0,25", "8", "1", "║"}));
+  EXPECT_EQ(words(7), (Words{"║", "[4;", "6)", "5", "0,625", "6", "0,75", "║"}));
+  Type("c2\r");  // two classes instead: 4 wide from 0 stops short of 9, 5 wide reaches it
+  WaitShown(3, "Clases (elegidas): 2, de ancho 5");
+  EXPECT_EQ(words(7), (Words{"║", "[5;", "10]", "4", "0,5", "8", "1", "║"}));
   Type("\r");
   WaitShown(1, "Histograma");
   EXPECT_TRUE(Shows(5, "█")) << Vt().Text(5);
@@ -312,16 +312,16 @@ TEST_F(StatisticsMenuE2e, ExactCountsAndProbabilitiesLeftWithTheMouse) {
     std::string result;
     std::string after;  // keys from the entry's own choice back to the menu
   };
-  for (const Case& c : {Case{5, "20\r", 12, "2432902008176640000", ""},
-                        {7, "52\r5\r", 12, "2598960", ""},
-                        {9, "10\r2\r", 12, "165", ""},
-                        {10, "n\r\r1,96\r\r0.975\r", 11, "P(X ≤ x) = 0,97500210485178", "\x1b"},
-                        // The F inverse: F(5, 10) at 0,95 is 3,3258345304130120113 (mpmath).
-                        {10, "f5\r10\r3\r0,95\r", 16,
-                         "Inversa: el x con P(X ≤ x) = p es  3,32583453041301", "\x1b"},
-                        {11, "10\r0,5\r5\r\r", 11, "P(X = x) = 0,24609375", ""},
-                        {12, "10\r4\r3\r2\r\r", 11, "P(X = x) = 0,3", ""},
-                        {14, "3\r2\r\r", 11, "P(X = x) = 0,224041807655388", ""}}) {
+  for (const Case& c :
+       {Case{5, "20\r", 12, "2432902008176640000", ""},
+        {7, "52\r5\r", 12, "2598960", ""},
+        {9, "10\r2\r", 12, "165", ""},
+        {10, "n\r\r1,96\r\r0.975\r", 11, "P(X ≤ x) = 0,97500210485178", "\x1b"},
+        // The F inverse: F(5, 10) at 0,95 is 3,3258345304130120113 (mpmath).
+        {10, "f5\r10\r3\r0,95\r", 16, "Inversa: el x con P(X ≤ x) = p es  3,325834530413", "\x1b"},
+        {11, "10\r0,5\r5\r\r", 11, "P(X = x) = 0,24609375", ""},
+        {12, "10\r4\r3\r2\r\r", 11, "P(X = x) = 0,3", ""},
+        {14, "3\r2\r\r", 11, "P(X = x) = 0,224041807655388", ""}}) {
     const Entry e = Entries()[c.entry];
     SCOPED_TRACE(e.marker);
     Open(e);
@@ -351,8 +351,8 @@ TEST_F(StatisticsMenuE2e, ATInterval) {
   Type("i");
   WaitShown(2, "Inferencia Sobre La Media");
   Type("\r\r\r");
-  WaitShown(12, "Intervalo al 95 %: [2,10935207423841; 2,59064792576159]");
-  EXPECT_EQ(ResultLine(13), "t de Student, gl = 7: t = 2,36462425159279");
+  WaitShown(12, "Intervalo al 95 %: [2,1093520742384; 2,5906479257616]");
+  EXPECT_EQ(ResultLine(13), "t de Student, gl = 7: t = 2,3646242515928");
   Type("\x1b");  // back on the results' first page
   WaitShown(1, "Resultados (1 de 5)");
   Type("\x1b");

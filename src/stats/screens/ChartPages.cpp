@@ -52,8 +52,7 @@ std::optional<Histogram> ClassesOnPage(const ResultsState& state, bool chart) {
   const std::size_t made = h->counts.size();
   Write(3, 3, WindowColours(),
         Join({"Clases (", state.classes > 0 ? "elegidas" : "regla de Sturges",
-              "): ", std::to_string(made), ", de ancho ",
-              NumberText((h->bounds.back() - h->bounds.front()) / static_cast<double>(made), 6)}));
+              "): ", std::to_string(made), ", de ancho ", NumberText(h->width)}));
   return h;
 }
 
@@ -173,7 +172,7 @@ void BoxPlotPage(const ResultsState& state) {
     Centred(column(scale->axis.ticks[i]), kScaleRow + 1, c, scale->labels[i]);
   }
   // The figures of page 1, with fewer digits only where two of them would not fit a row.
-  const auto figureText = [](double v) {
+  const auto figureText = [](const auto& v) {
     std::string text = NumberText(v);
     for (int digits = 14; text.size() > kFigureWidth; --digits) text = NumberText(v, digits);
     return text;

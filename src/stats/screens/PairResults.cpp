@@ -23,7 +23,7 @@ namespace {
 
 constexpr Button kButtons[] = {{25, 22, " E N T E R ", kEnter}, {46, 22, "  E  S  C  ", kEscape}};
 
-std::string Or(const std::optional<double>& value, std::string_view why) {
+std::string Or(const std::optional<Exact>& value, std::string_view why) {
   return value ? NumberText(*value) : Join({"no definido: ", why});
 }
 
