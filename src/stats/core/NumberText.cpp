@@ -68,10 +68,15 @@ std::string NumberText(double value, int significant) {
   if (value == 0) return "0";  // negative zero too
   const std::string rounded = Scientific(value, significant - 1);
   const Decimal d = FromScientific(rounded);
-  // Fixed notation would fill the integer digits rounded away with zeros, as if exact.
   double back = 0;
   std::from_chars(rounded.data(), rounded.data() + rounded.size(), back);
-  return Render(d, d.exponent >= significant && back != value);
+  return DigitsText(d.negative, d.digits, d.exponent, significant, back == value);
+}
+
+std::string DigitsText(bool negative, const std::string& digits, std::int64_t exponent,
+                       int significant, bool exact) {
+  // Fixed notation would fill the integer digits rounded away with zeros, as if exact.
+  return Render({negative, digits, exponent}, exponent >= significant && !exact);
 }
 
 double TextValue(std::string_view text) {

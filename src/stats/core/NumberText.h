@@ -2,6 +2,7 @@
 // 1E+15, scientific notation ("2,5E+20") outside it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,11 @@ namespace tarmelon::statistics {
 // with more integer digits than that, and not exactly what the digits say, is written in
 // scientific notation: 333333333333333,3 to 6 digits is 3,33333E+14, 1E+14 stays 100000000000000.
 std::string NumberText(double value, int significant = 15);
+
+// The number d0,d1d2... x 10^exponent (`digits` without trailing zeros) rounded to
+// `significant` digits, as NumberText writes it; `exact` when the digits are its whole value.
+std::string DigitsText(bool negative, const std::string& digits, std::int64_t exponent,
+                       int significant, bool exact);
 
 // The value a text of NumberText stands for, to the nearest double.
 double TextValue(std::string_view text);
