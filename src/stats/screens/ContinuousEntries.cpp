@@ -1,10 +1,11 @@
-// The normal distribution, and on its screen Student's t, chi-square and F: both tails,
-// P(a <= X <= b) for the normal, and the inverse.
+// The normal distribution, and on its screen Student's t, chi-square and F: both tails, the
+// density, P(a <= X <= b) for the normal, and the inverse.
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "Densities.h"
 #include "Distributions.h"
 #include "Entries.h"
 #include "FormulaScreen.h"
@@ -39,6 +40,15 @@ void Tails(FormulaScreen& screen, std::string_view variable, const LogTails& tai
   screen.Result(1, Join({"P(", x, " ≥ x) = "_cp, LogProbabilityText(tails.upper)}));
 }
 
+// f at the value asked, from its logarithm where it is below the smallest double.
+void ShowDensity(FormulaScreen& screen, int line, std::string_view variable, const Density& f) {
+  const std::string shown = std::isinf(f.value) ? std::string("+∞"_cp)
+                            : f.value >= std::numeric_limits<double>::min()
+                                ? NumberText(f.value)
+                                : LogProbabilityText(f.log);
+  screen.Result(line, Join({"f(", variable, ") = ", shown}));
+}
+
 void Normal() {
   FormulaScreen screen(" Distribución Normal "_cp, "f(x) = e^(-(x-μ)²/(2σ²)) / (σ·√(2π))"_cp,
                        {"Media, μ (vacío: 0):"_cp, "Desviación típica, σ (vacío: 1):"_cp,
@@ -48,8 +58,10 @@ void Normal() {
     const bool asked =
         screen.Ask(0, {FieldRule::Kind::kReal, "μ"_cp, -kLargest, kLargest, 0.0}) &&
         screen.Ask(1, {FieldRule::Kind::kPositive, "σ"_cp, 0, kLargest, 1.0}) &&
-        screen.Ask(2, {FieldRule::Kind::kReal, "x", -kLargest, kLargest}) &&
-        screen.Ask(3, {FieldRule::Kind::kReal, "b", -kLargest, kLargest, kSkipped}) &&
+        screen.Ask(2, {FieldRule::Kind::kReal, "x", -kLargest, kLargest, kSkipped}) &&
+        // Without x there is nothing for b to bound: on to the inverse.
+        (std::isnan(screen.Values()[2]) ||
+         screen.Ask(3, {FieldRule::Kind::kReal, "b", -kLargest, kLargest, kSkipped})) &&
         screen.Ask(4, kInverse);
     if (!asked) return;
     const double mean = screen.Values()[0], deviation = screen.Values()[1];
@@ -57,14 +69,18 @@ void Normal() {
       const double z = (x - mean) / deviation;
       return LogTails{LogNormalCdf(z), LogNormalCdf(-z)};
     };
-    const double x = screen.Values()[2], b = screen.Values()[3];
-    Tails(screen, "X", tails(x));
+    const double x = screen.Values()[2];
+    const double b = std::isnan(x) ? kSkipped : screen.Values()[3];
+    if (!std::isnan(x)) {
+      Tails(screen, "X", tails(x));
+      screen.Result(3, Join({"z = (x - μ) / σ = "_cp, NumberText((x - mean) / deviation)}));
+      ShowDensity(screen, 4, "x", NormalDensity(x, mean, deviation));
+    }
     if (!std::isnan(b)) {
       const double low = std::min(x, b), high = std::max(x, b);
       screen.Result(2, Join({"P(", ValueText(low), " ≤ X ≤ "_cp, ValueText(high),
                              ") = ", LogProbabilityText(LogBetween(tails(low), tails(high)))}));
     }
-    screen.Result(3, Join({"z = (x - μ) / σ = "_cp, NumberText((x - mean) / deviation)}));
     ShowInverse(screen, 4, "Inversa: el x con P(X ≤ x) = p es  "_cp,
                 [&](const DecimalProbability& p) { return mean + deviation * NormalQuantile(p); });
     if (!screen.WaitAfterResult()) return;
@@ -76,6 +92,7 @@ struct OneFreedom {
   std::string_view title, formula, valueLabel, variable, inverse;
   FieldRule value;
   LogTails (*tails)(double x, double freedom);
+  Density (*density)(double x, double freedom);
   double (*quantile)(const DecimalProbability& p, double freedom);
 };
 
@@ -85,8 +102,9 @@ void Run(const OneFreedom& d) {
   for (;;) {
     screen.Clear();
     if (!(screen.Ask(0, kFreedom) && screen.Ask(1, d.value) && screen.Ask(2, kInverse))) return;
-    const double freedom = screen.Values()[0];
-    Tails(screen, d.variable, d.tails(screen.Values()[1], freedom));
+    const double freedom = screen.Values()[0], x = screen.Values()[1];
+    Tails(screen, d.variable, d.tails(x, freedom));
+    ShowDensity(screen, 2, d.value.name, d.density(x, freedom));
     ShowInverse(screen, 2, d.inverse,
                 [&](const DecimalProbability& p) { return d.quantile(p, freedom); });
     if (!screen.WaitAfterResult()) return;
@@ -100,6 +118,7 @@ const OneFreedom kStudent{" Distribución t De Student "_cp,
                           "Inversa: el t con P(T ≤ t) = p es  "_cp,
                           {FieldRule::Kind::kReal, "t", -kLargest, kLargest},
                           StudentTails,
+                          StudentDensity,
                           StudentQuantile};
 const OneFreedom kChiSquare{" Distribución Ji-Cuadrado "_cp,
                             "f(x) = x^(gl/2-1) · e^(-x/2) / (2^(gl/2) · Γ(gl/2)),  x ≥ 0"_cp,
@@ -108,6 +127,7 @@ const OneFreedom kChiSquare{" Distribución Ji-Cuadrado "_cp,
                             "Inversa: el x con P(X ≤ x) = p es  "_cp,
                             {FieldRule::Kind::kReal, "x", 0, kLargest},
                             ChiSquareTails,
+                            ChiSquareDensity,
                             ChiSquareQuantile};
 
 void Fisher() {
@@ -123,7 +143,9 @@ void Fisher() {
                        screen.Ask(3, kInverse);
     if (!asked) return;
     const double freedom1 = screen.Values()[0], freedom2 = screen.Values()[1];
-    Tails(screen, "X", FisherTails(screen.Values()[2], freedom1, freedom2));
+    const double x = screen.Values()[2];
+    Tails(screen, "X", FisherTails(x, freedom1, freedom2));
+    ShowDensity(screen, 2, "x", FisherDensity(x, freedom1, freedom2));
     ShowInverse(screen, 3, "Inversa: el x con P(X ≤ x) = p es  "_cp,
                 [&](const DecimalProbability& p) { return FisherQuantile(p, freedom1, freedom2); });
     if (!screen.WaitAfterResult()) return;

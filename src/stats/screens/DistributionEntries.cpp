@@ -1,5 +1,5 @@
-// The discrete distributions: binomial, binomial beside its Poisson approximation,
-// hypergeometric and Poisson.
+// The discrete distributions: binomial (with the geometric and one proportion on its screen),
+// binomial beside its Poisson approximation, hypergeometric and Poisson.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -9,8 +9,12 @@
 
 #include "Distributions.h"
 #include "Entries.h"
+#include "Exact.h"
 #include "FormulaScreen.h"
+#include "Geometric.h"
+#include "Input.h"
 #include "NumberText.h"
+#include "ProportionForm.h"
 
 namespace tarmelon::statistics {
 namespace {
@@ -64,9 +68,7 @@ void ShowMoments(FormulaScreen& screen, std::string_view mean, double meanValue,
 constexpr std::string_view kTrialLabels[] = {"Ensayos, n:", "Probabilidad de éxito, p:"_cp,
                                              "Éxitos, x:"_cp, kOtherEndLabel};
 
-}  // namespace
-
-void BinomialEntry() {
+void BinomialForm() {
   FormulaScreen screen(" Distribución Binomial "_cp, "P(x) = C(n,x) · p^x · (1-p)^(n-x)"_cp,
                        {kTrialLabels[0], kTrialLabels[1], kTrialLabels[2], kTrialLabels[3]});
   for (;;) {
@@ -84,6 +86,74 @@ void BinomialEntry() {
                       });
     ShowMoments(screen, "n·p"_cp, v[0] * p.value, "n·p·(1-p)"_cp, v[0] * p.value * p.complement);
     if (!screen.WaitAfterResult()) return;
+  }
+}
+
+void GeometricForm() {
+  FormulaScreen screen(" Distribución Geométrica "_cp,
+                       "P(x) = (1-p)^(x-1) · p,  x = 1, 2, 3, ..."_cp,
+                       {kTrialLabels[1], "Ensayos hasta el primer éxito, x:"_cp});
+  for (;;) {
+    screen.Clear();
+    std::optional<double> p;
+    // p = 0 never succeeds: there is no first success to count up to.
+    while ((p = screen.Ask(0, kProbability)) && *p == 0) {
+      Message("La Probabilidad Debe Pasar De 0"_cp, {"Con p = 0 No Hay Primer Éxito."_cp});
+    }
+    if (!p || !screen.Ask(1, {FieldRule::Kind::kWhole, "x", 1, kCountLimit})) return;
+    const DecimalProbability typed = TypedProbability(screen, 0);
+    const std::int64_t x = Whole64(screen.Values()[1]);
+    const LogProbabilities at = Geometric(typed.value, typed.complement, x);
+    screen.Result(0, "P(X = x) = " + LogProbabilityText(at.point));
+    screen.Result(1, Join({"P(X ≤ x) = "_cp, LogProbabilityText(at.cumulative)}));
+    screen.Result(2, Join({"P(X ≥ x) = "_cp, LogProbabilityText(at.upper)}));
+    // 1/p and (1-p)/p² exactly from the digits typed.
+    const Rational success = DecimalRational(screen.Typed(0));
+    const Rational failure = 1 - success;
+    screen.Result(5, Join({"Media 1/p = ", NumberText(Exact(Rational(1 / success))),
+                           "    Varianza (1-p)/p² = "_cp,
+                           NumberText(Exact(Rational(failure / (success * success))))}));
+    screen.Result(6, Join({"Desviación típica = √(1-p)/p = "_cp,
+                           NumberText(Exact::Surd(0, Rational(1 / success), failure))}));
+    if (!screen.WaitAfterResult()) return;
+  }
+}
+
+constexpr Button kChoices[] = {{12, 20, " BINOMIAL ", 'B'},
+                               {27, 20, " GEOMETRICA ", 'G'},
+                               {44, 20, " PROPORCION ", 'P'},
+                               {61, 20, " ESC ", kEscape}};
+
+}  // namespace
+
+void BinomialEntry() {
+  const SavedScreen saved;
+  for (;;) {
+    Window(5, 2, 76, 23, WindowColours(), " Distribución Binomial, Geométrica Y Proporción "_cp);
+    const Colours colours = WindowColours();
+    constexpr std::string_view kFormula = "P(x) = C(n,x) · p^x · (1-p)^(n-x)"_cp;
+    Write(41 - static_cast<int>(kFormula.size()) / 2, 4, FigureColours(), kFormula);
+    Write(10, 6, colours, "B   Binomial: x éxitos en n ensayos de probabilidad p:"_cp);
+    Write(14, 7, colours, "P(X = x), P(X ≤ x), P(X ≥ x), P(a ≤ X ≤ b), media y varianza."_cp);
+    Write(10, 9, colours, "G   Geométrica: ensayos hasta el primer éxito, x = 1, 2, ..."_cp);
+    Write(14, 10, colours, "P(X = x), P(X ≤ x), P(X ≥ x), media y varianza."_cp);
+    Write(10, 12, colours, "P   Una proporción: x éxitos en n ensayos; prueba z de p = p0"_cp);
+    Write(14, 13, colours, "e intervalos de Wilson y normal."_cp);
+    Write(10, 17, colours, "Pulse la letra de su cálculo, o <Esc> para salir."_cp);
+    DrawButtons(kChoices);
+    switch (WaitForButton(kChoices)) {
+      case 'B':
+        BinomialForm();
+        break;
+      case 'G':
+        GeometricForm();
+        break;
+      case 'P':
+        ProportionForm();
+        break;
+      default:
+        return;
+    }
   }
 }
 

@@ -1,4 +1,5 @@
-// The confidence interval for the mean and the one-sample t-test, on a formula window.
+// The confidence interval for the mean and the one-sample test, t or with sigma known z, on a
+// formula window.
 #include <cmath>
 #include <limits>
 #include <string>
@@ -7,6 +8,7 @@
 #include "Inference.h"
 #include "MeanInference.h"
 #include "NumberText.h"
+#include "ZTest.h"
 
 namespace tarmelon::statistics {
 namespace {
@@ -22,9 +24,9 @@ void MeanInference(const TableSummary& summary) {
   const Sample sample{summary.count, summary.mean, *summary.sampleDeviation};
   FormulaScreen screen(
       " Inferencia Sobre La Media "_cp,
-      "media ± t·s/√n  (σ conocida: ± z·σ/√n)    t = (media - μ0) / (s/√n)"_cp,
+      "media ± t·s/√n;  t = (media - μ0) / (s/√n);  con σ conocida, z y σ"_cp,
       {"Nivel de confianza (vacío: 0,95):"_cp, "σ conocida (vacío: desconocida):"_cp,
-       "μ0 de la prueba t (vacío: ninguna):"_cp});
+       "μ0 de la prueba (vacío: ninguna):"_cp});
   for (;;) {
     screen.Clear();
     const bool asked =
@@ -50,12 +52,16 @@ void MeanInference(const TableSummary& summary) {
     screen.Result(3, Join({"Margen = ", NumberText(interval.margin)}));
     const double mu0 = screen.Values()[2];
     if (!std::isnan(mu0)) {
-      const TTest test = OneSampleTTest(sample, mu0);
+      // With sigma known the test is a z, as the interval is.
+      const TTest t = known ? TTest{} : OneSampleTTest(sample, mu0);
+      const ZTest z = known ? MeanZTest(sample, sigma, mu0) : ZTest{};
+      const PValues p = known ? z.p : PValues{t.logTwoSided, t.logBelow, t.logAbove};
       screen.Result(
-          4, Join({"Prueba t: t = ", NumberText(test.t), "   gl = ", NumberText(test.freedom)}));
-      screen.Result(5, Join({"p bilateral (dos colas) = ", LogProbabilityText(test.logTwoSided)}));
-      screen.Result(6, Join({"p (μ < μ0) = "_cp, LogProbabilityText(test.logBelow),
-                             "   p (μ > μ0) = "_cp, LogProbabilityText(test.logAbove)}));
+          4, known ? Join({"Prueba z: z = ", NumberText(z.z)})
+                   : Join({"Prueba t: t = ", NumberText(t.t), "   gl = ", NumberText(t.freedom)}));
+      screen.Result(5, Join({"p bilateral (dos colas) = ", LogProbabilityText(p.logTwoSided)}));
+      screen.Result(6, Join({"p (μ < μ0) = "_cp, LogProbabilityText(p.logBelow),
+                             "   p (μ > μ0) = "_cp, LogProbabilityText(p.logAbove)}));
     }
     if (!screen.WaitAfterResult()) return;
   }

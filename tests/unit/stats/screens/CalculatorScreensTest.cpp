@@ -13,9 +13,10 @@ class CalculatorScreensTest : public ModuleTest {
   void Types(std::initializer_list<const char*> fields) {
     for (const char* f : fields) Type(f);
   }
-  // 157 first asks which distribution: N, T, J or F.
-  void Choose(int code, char distribution = 'N') {
-    if (code == 157) user().Key(static_cast<std::uint8_t>(distribution));
+  // 157 first asks which distribution: N, T, J or F; 152 which calculation: B, G or P.
+  void Choose(int code, char distribution = 0) {
+    if (code == 157) user().Key(static_cast<std::uint8_t>(distribution ? distribution : 'N'));
+    if (code == 152) user().Key(static_cast<std::uint8_t>(distribution ? distribution : 'B'));
   }
 };
 
@@ -135,7 +136,7 @@ TEST_F(CalculatorScreensTest, BadInputTheMessageAndTheFieldAgain) {
     Choose(c.code);
     for (const char* f : c.fields) Type(f);
     user().Key(13).Key(27);
-    if (c.code == 157) Esc();
+    if (c.code == 157 || c.code == 152) Esc();
     const PageBytes before = Page();
     Run(c.code);
     EXPECT_EQ(Page(), before) << c.code;
@@ -200,8 +201,11 @@ TEST_F(CalculatorScreensTest, Probabilities) {
            {153, {"10", "4", "3", "3", ""}, 2, "P(X \xF2 x) = 0,0333333333333333"},  // 4/120
            {153, {"10", "4", "3", "1", "2"}, 3, "P(1 \xF3 X \xF3 2) = 0,8"},  // (60 + 36)/120
            // 3 (4/10)(6/10)(7/9) = 0,56.
-           {153, {"10", "4", "3", "2", ""}, 5,
-            "Media n\xFA" "A/N = 1,2    Varianza n\xFA(A/N)\xFA(1-A/N)\xFA(N-n)/(N-1) = 0,56"},
+           {153,
+            {"10", "4", "3", "2", ""},
+            5,
+            "Media n\xFA"
+            "A/N = 1,2    Varianza n\xFA(A/N)\xFA(1-A/N)\xFA(N-n)/(N-1) = 0,56"},
            {153, {"10", "2", "5", "3", ""}, 0, "P(X = x) = 0"},  // more successes than there are
            {154, {"3", "2", ""}, 0, "P(X = x) = 0,224041807655388"},
            {154, {"3", "2", ""}, 1, "P(X \xF3 x) = 0,423190081126844"},
@@ -248,7 +252,10 @@ TEST_F(CalculatorScreensTest, SamplingDistributionsOnTheNormalScreen) {
            // Past 1E150 the search of the inverse stops: 1 gl at 1E-300 is -3,2E299.
            {'T', {"1", "0", "1E-300"}, 5, "Inversa: el t con P(T \xF3 t) = p es  -\xEC"},
            {'J', {"1", "3,84", "0,95"}, 1, "P(X \xF2 x) = 0,0500435212487051"},
-           {'J', {"1", "3,84", "0,95"}, 5, "Inversa: el x con P(X \xF3 x) = p es  3,84145882069413"},
+           {'J',
+            {"1", "3,84", "0,95"},
+            5,
+            "Inversa: el x con P(X \xF3 x) = p es  3,84145882069413"},
            {'F', {"5", "10", "3", "0,95"}, 1, "P(X \xF2 x) = 0,0655575620938441"},
            {'F', {"5", "10", "3", ""}, 5, ""},
            {'J', {"10000001"}, -1, "El M\xA0ximo Para gl Es 10000000."},

@@ -1,0 +1,61 @@
+#include "ProportionForm.h"
+
+#include <string>
+
+#include "Distributions.h"
+#include "FormulaScreen.h"
+#include "NumberText.h"
+#include "ProportionTests.h"
+
+namespace tarmelon::statistics {
+namespace {
+
+constexpr double kCountLimit = static_cast<double>(kDistributionCountLimit);
+
+// "[0,489017724657519; 0,550829205003059]"
+std::string IntervalText(const Interval& i) {
+  return Join({"[", NumberText(i.low), "; ", NumberText(i.high), "]"});
+}
+
+// The probability typed, or `blank` for an empty field.
+DecimalProbability TypedOr(const FormulaScreen& screen, std::size_t field, std::string_view blank) {
+  return *ReadProbability(screen.Typed(field).empty() ? blank : screen.Typed(field));
+}
+
+}  // namespace
+
+void ProportionForm() {
+  FormulaScreen screen(" Una Proporción "_cp, "z = (x/n - p0) / √(p0·(1-p0)/n)"_cp,
+                       {"Ensayos, n:", "Éxitos, x:"_cp,
+                        "p0 de la prueba (vacío: 0,5):", "Nivel de confianza (vacío: 0,95):"});
+  for (;;) {
+    screen.Clear();
+    const bool asked = screen.Ask(0, {FieldRule::Kind::kWhole, "n", 1, kCountLimit}) &&
+                       screen.Ask(1, {FieldRule::Kind::kWhole, "x", 0, kCountLimit},
+                                  NotAbove{0, "x No Puede Ser Mayor Que n",
+                                           "En n Ensayos Hay A Lo Sumo n Éxitos."_cp}) &&
+                       screen.Ask(2, {FieldRule::Kind::kOpenProbability, "p0", 0, 0, 0.5}) &&
+                       screen.Ask(3, {FieldRule::Kind::kOpenProbability, "El Nivel", 0, 0, 0.95});
+    if (!asked) return;
+    const double n = screen.Values()[0], x = screen.Values()[1];
+    const DecimalProbability p0 = TypedOr(screen, 2, "0,5"), level = TypedOr(screen, 3, "0,95");
+    const ZTest z = ProportionZTest(x, n, p0);
+    screen.Result(0, Join({"p = x/n = ", NumberText(x / n), "   p0 = ", ValueText(p0.value)}));
+    screen.Result(1, Join({"Prueba z: z = ", NumberText(z.z)}));
+    screen.Result(2, Join({"p bilateral (dos colas) = ", LogProbabilityText(z.p.logTwoSided)}));
+    screen.Result(3, Join({"p (p < p0) = ", LogProbabilityText(z.p.logBelow),
+                           "   p (p > p0) = ", LogProbabilityText(z.p.logAbove)}));
+    const std::string percent = NumberText(level.value * 100);
+    screen.Result(4,
+                  Join({"Wilson al ", percent, " %: ", IntervalText(WilsonInterval(x, n, level))}));
+    screen.Result(5, Join({"Normal al ", percent,
+                           " %: ", IntervalText(NormalProportionInterval(x, n, level))}));
+    // The normal interval's rule of thumb.
+    if (x < 5 || n - x < 5) {
+      screen.Result(6, "Aviso: el intervalo normal pide 5 éxitos y 5 fracasos o más."_cp);
+    }
+    if (!screen.WaitAfterResult()) return;
+  }
+}
+
+}  // namespace tarmelon::statistics
