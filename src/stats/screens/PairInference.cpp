@@ -1,0 +1,238 @@
+#include "PairInference.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "ChiSquareTests.h"
+#include "FormulaScreen.h"
+#include "Input.h"
+#include "NumberText.h"
+#include "Pager.h"
+#include "SlopeInference.h"
+#include "TableStatistics.h"
+#include "TwoSampleTests.h"
+
+namespace tarmelon::statistics {
+namespace {
+
+constexpr std::string_view kLevelLabel = "Nivel de confianza (vacío: 0,95):"_cp;
+
+std::string IntervalText(const Interval& i) {
+  return Join({"[", NumberText(i.low), "; ", NumberText(i.high), "]"});
+}
+
+// The level typed in field 0; nullopt after Esc.
+std::optional<DecimalProbability> AskLevel(FormulaScreen& screen) {
+  if (!screen.Ask(0, {FieldRule::Kind::kOpenProbability, "El Nivel", 0, 0, 0.95})) {
+    return std::nullopt;
+  }
+  return ReadProbability(screen.Typed(0).empty() ? "0,95" : screen.Typed(0));
+}
+
+// The three lines of a test's p-values from `line` on, the alternatives named.
+void ShowPValues(FormulaScreen& screen, int line, const PValues& p, std::string_view below,
+                 std::string_view above) {
+  screen.Result(line, Join({"p bilateral (dos colas) = ", LogProbabilityText(p.logTwoSided)}));
+  screen.Result(line + 1, Join({"p (", below, ") = ", LogProbabilityText(p.logBelow), "   p (",
+                                above, ") = ", LogProbabilityText(p.logAbove)}));
+}
+
+std::string Percent(const DecimalProbability& level) {
+  return NumberText(level.value * 100);
+}
+
+Sample SampleOf(std::span<const Pair> pairs, double Pair::*column) {
+  std::vector<double> values;
+  for (const Pair& p : pairs) values.push_back(p.*column);
+  const TableSummary s = Summarise(values);
+  return {s.count, s.mean, s.sampleDeviation.value_or(0)};
+}
+
+// A form of one field, the level, that shows `show(level)` until Esc.
+template <class Show>
+void LevelForm(std::string_view title, std::string_view formula, Show show) {
+  FormulaScreen screen(title, formula, {kLevelLabel});
+  for (;;) {
+    screen.Clear();
+    const std::optional<DecimalProbability> level = AskLevel(screen);
+    if (!level) return;
+    show(screen, *level);
+    if (!screen.WaitAfterResult()) return;
+  }
+}
+
+void ShowTwoSampleT(FormulaScreen& screen, std::string_view name, const TwoSampleT& t,
+                    const DecimalProbability& level) {
+  screen.Result(0, Join({name, ": t = ", NumberText(t.t), "   gl = ", NumberText(t.freedom)}));
+  ShowPValues(screen, 1, t.p, "μx < μy"_cp, "μx > μy"_cp);
+  screen.Result(
+      3, Join({"Intervalo al ", Percent(level), " % de μx - μy: "_cp, IntervalText(t.interval)}));
+}
+
+void Welch(std::span<const Pair> pairs) {
+  const Sample x = SampleOf(pairs, &Pair::x), y = SampleOf(pairs, &Pair::y);
+  LevelForm(" Dos Muestras: t De Welch "_cp, "t = (media x - media y) / √(sx²/n + sy²/n)"_cp,
+            [&](FormulaScreen& screen, const DecimalProbability& level) {
+              const TwoSampleT t = WelchTest(x, y, level);
+              ShowTwoSampleT(screen, "Welch", t, level);
+              screen.Result(4, Join({"media x - media y = ", NumberText(t.difference),
+                                     "   error típico = "_cp, NumberText(t.error)}));
+              screen.Result(5, "gl de Welch y Satterthwaite: no tiene por qué ser entero."_cp);
+            });
+}
+
+void Pooled(std::span<const Pair> pairs) {
+  const Sample x = SampleOf(pairs, &Pair::x), y = SampleOf(pairs, &Pair::y);
+  LevelForm(" Dos Muestras: t Combinada Y F "_cp,
+            "sp² = ((n-1)·sx² + (n-1)·sy²) / (2n-2);   F = sx² / sy²"_cp,
+            [&](FormulaScreen& screen, const DecimalProbability& level) {
+              ShowTwoSampleT(screen, "Combinada", PooledTest(x, y, level), level);
+              if (y.deviation == 0) {
+                screen.Result(4, "F = sx² / sy²: no definida, todos los y son iguales."_cp);
+                return;
+              }
+              const VarianceRatio f = VarianceRatioTest(x, y);
+              screen.Result(
+                  4, Join({"Igualdad de varianzas: F = sx²/sy² = "_cp, NumberText(f.f),
+                           "   gl = ", NumberText(f.freedom1), " y ", NumberText(f.freedom2)}));
+              ShowPValues(screen, 5, f.p, "σx < σy"_cp, "σx > σy"_cp);
+            });
+}
+
+void Paired(std::span<const Pair> pairs) {
+  const std::vector<double> differences = PairDifferences(pairs);
+  const TableSummary s = Summarise(differences);
+  if (!s.sampleDeviation || *s.sampleDeviation == 0) {
+    Message("No Hay Prueba Posible"_cp, {"Las Diferencias x - y Son Todas Iguales."_cp});
+    return;
+  }
+  const Sample d{s.count, s.mean, *s.sampleDeviation};
+  LevelForm(
+      " Muestras Pareadas "_cp, "d = x - y;   t = media de d / (sd/√n)"_cp,
+      [&](FormulaScreen& screen, const DecimalProbability& level) {
+        const TTest t = OneSampleTTest(d, 0);
+        const MeanInterval ci = ConfidenceInterval(d, level, std::nullopt);
+        screen.Result(0, Join({"n = ", std::to_string(d.count), "   media de d = ",
+                               NumberText(d.mean), "   sd = ", NumberText(d.deviation)}));
+        screen.Result(1,
+                      Join({"Pareada: t = ", NumberText(t.t), "   gl = ", NumberText(t.freedom)}));
+        ShowPValues(screen, 2, {t.logTwoSided, t.logBelow, t.logAbove}, "μd < 0"_cp, "μd > 0"_cp);
+        screen.Result(4, Join({"Intervalo al ", Percent(level), " % de μd: ["_cp,
+                               NumberText(ci.low), "; ", NumberText(ci.high), "]"}));
+      });
+}
+
+void Slope(const PairSummary& s) {
+  if (!s.slopeError || *s.slopeError == 0) {
+    Message("No Hay Prueba Posible"_cp, {"Hacen Falta Tres Pares O Más, Con x Distintos,"_cp,
+                                         "Que No Estén Todos Sobre La Recta."_cp});
+    return;
+  }
+  LevelForm(" La Recta: Prueba De b = 0 E Intervalos "_cp,
+            "t = b / error de b,   a ± t·error de a,   b ± t·error de b"_cp,
+            [&](FormulaScreen& screen, const DecimalProbability& level) {
+              const SlopeTest t = TestSlope(s, level);
+              screen.Result(0, Join({"Prueba de b = 0: t = ", NumberText(t.t),
+                                     "   gl = ", NumberText(t.freedom)}));
+              ShowPValues(screen, 1, t.p, "b < 0", "b > 0");
+              const std::string at = Join({"Intervalo al ", Percent(level), " % de "});
+              screen.Result(3, Join({at, "a: ", IntervalText(t.intercept)}));
+              screen.Result(4, Join({at, "b: ", IntervalText(t.slope)}));
+              screen.Result(6, "La media de y y una nueva observación en un x: página 3."_cp);
+            });
+}
+
+// Rows of observed and expected counts, for the pager.
+void PageCounts(std::span<const Pair> pairs, const ChiSquareTest& test, bool twoRows) {
+  std::vector<std::string> lines = {
+      twoRows ? "  Par   x observada   x esperada          y observada   y esperada"
+              : "  Par   Observada (x)   Esperada"};
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    std::string line = std::to_string(i + 1);
+    line.insert(0, 5 - std::min<std::size_t>(line.size(), 5), ' ');
+    auto column = [&](double observed, double expected) {
+      std::string o = ValueText(observed);
+      o.insert(0, 13 - std::min<std::size_t>(o.size(), 13), ' ');
+      line += o + "   " + NumberText(expected);
+    };
+    if (twoRows) {
+      column(pairs[i].x, test.expected[2 * i]);
+      line.resize(std::max<std::size_t>(line.size(), 40), ' ');
+      column(pairs[i].y, test.expected[2 * i + 1]);
+    } else {
+      column(pairs[i].x, test.expected[i]);
+    }
+    lines.push_back(line);
+  }
+  ShowPaged(lines);
+}
+
+void ChiSquare(std::span<const Pair> pairs, bool independence) {
+  const CountsFault fault = independence ? IndependenceFault(pairs) : GoodnessOfFitFault(pairs);
+  if (!fault.heading.empty()) {
+    Message(fault.heading, {fault.line});
+    return;
+  }
+  const ChiSquareTest test = independence ? Independence(pairs) : GoodnessOfFit(pairs);
+  FormulaScreen screen(independence ? " Ji-Cuadrado De Independencia (2 x k) "_cp
+                                    : " Ji-Cuadrado De Bondad De Ajuste "_cp,
+                       "ji-cuadrado = Σ (observada - esperada)² / esperada"_cp, {});
+  screen.Result(0, Join({"ji-cuadrado = ", NumberText(test.chiSquare),
+                         "   gl = ", NumberText(test.freedom)}));
+  screen.Result(1, Join({"p = P(X ≥ ji-cuadrado) = "_cp, LogProbabilityText(test.logUpper)}));
+  screen.Result(2, independence
+                       ? "Filas: los x y los y; columnas: los pares. E = fila · columna / N."_cp
+                       : "x observadas; y cuentas o proporciones esperadas: E = n·y / Σy."_cp);
+  const double smallest = *std::min_element(test.expected.begin(), test.expected.end());
+  screen.Result(3, Join({"La menor frecuencia esperada es ", NumberText(smallest), "."}));
+  if (test.belowFive > 0) {
+    screen.Result(4, Join({"Aviso: ", std::to_string(test.belowFive),
+                           " esperadas menores que 5; la aproximación puede ser pobre."_cp}));
+  }
+  screen.Result(6, "Pulse V para ver las frecuencias observadas y esperadas.");
+  screen.WaitAfterResult([&] { PageCounts(pairs, test, independence); });
+}
+
+constexpr Button kChoices[] = {{7, 20, " WELCH ", 'W'},    {15, 20, " COMBINADA ", 'C'},
+                               {27, 20, " PAREADA ", 'P'}, {37, 20, " RECTA ", 'R'},
+                               {45, 20, " AJUSTE ", 'A'},  {54, 20, " INDEPENDENCIA ", 'I'},
+                               {70, 20, " ESC ", kEscape}};
+
+}  // namespace
+
+void AskPairInference(std::span<const Pair> pairs, const PairSummary& summary) {
+  const SavedScreen saved;
+  const bool samples = summary.count >= 2 &&
+                       (summary.deviationX.value_or(0) > 0 || summary.deviationY.value_or(0) > 0);
+  for (;;) {
+    Window(5, 2, 76, 23, WindowColours(), " Inferencia Sobre Los Pares "_cp);
+    const Colours c = WindowColours();
+    Write(8, 4, c, "x e y como dos muestras (μx = μy):"_cp);
+    Write(10, 5, c, "W   t de Welch, varianzas distintas."_cp);
+    Write(10, 6, c, "C   t combinada, varianzas iguales, con la prueba F de sx² = sy²."_cp);
+    Write(10, 7, c, "P   t pareada, sobre las diferencias d = x - y."_cp);
+    Write(8, 9, c, "La recta y = a + b·x:"_cp);
+    Write(10, 10, c, "R   prueba t de b = 0 e intervalos de a y de b."_cp);
+    Write(8, 12, c, "Los pares como frecuencias (ji-cuadrado):"_cp);
+    Write(10, 13, c, "A   bondad de ajuste: x observadas, y esperadas o proporciones."_cp);
+    Write(10, 14, c, "I   independencia: tabla de 2 x k, filas x e y, un par por columna."_cp);
+    Write(8, 17, c, "Pulse la letra de la prueba, o <Esc> para volver."_cp);
+    DrawButtons(kChoices);
+    const int key = WaitForButton(kChoices);
+    if (key == kEscape) return;
+    if (!samples && (key == 'W' || key == 'C' || key == 'P')) {
+      Message("No Hay Prueba Posible"_cp, {"Hacen Falta Dos Pares O Más, Y Que x O y Varíen."_cp});
+      continue;
+    }
+    if (key == 'W') Welch(pairs);
+    if (key == 'C') Pooled(pairs);
+    if (key == 'P') Paired(pairs);
+    if (key == 'R') Slope(summary);
+    if (key == 'A' || key == 'I') ChiSquare(pairs, key == 'I');
+  }
+}
+
+}  // namespace tarmelon::statistics
