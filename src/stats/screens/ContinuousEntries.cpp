@@ -52,7 +52,8 @@ void ShowDensity(FormulaScreen& screen, int line, std::string_view variable, con
 void Normal() {
   FormulaScreen screen(" Distribución Normal "_cp, "f(x) = e^(-(x-μ)²/(2σ²)) / (σ·√(2π))"_cp,
                        {"Media, μ (vacío: 0):"_cp, "Desviación típica, σ (vacío: 1):"_cp,
-                        "Valor de x:", "Otro extremo b (vacío: ninguno):"_cp, kInverseLabel});
+                        "Valor de x (vacío: solo la inversa):"_cp,
+                        "Otro extremo b (vacío: ninguno):"_cp, kInverseLabel});
   for (;;) {
     screen.Clear();
     const bool asked =
@@ -169,11 +170,11 @@ void NormalEntry() {
         "Φ(z) = P(Z ≤ z) = área bajo (1/√(2π))·e^(-x²/2) de -∞ a z"_cp;
     Write(41 - static_cast<int>(kFormula.size()) / 2, 4, FigureColours(), kFormula);
     Write(10, 6, colours, "N   Normal de media μ y desviación típica σ:"_cp);
-    Write(14, 7, colours, "P(X ≤ x), P(X ≥ x), P(a ≤ X ≤ b) y la inversa."_cp);
+    Write(14, 7, colours, "f(x), P(X ≤ x), P(X ≥ x), P(a ≤ X ≤ b) y la inversa."_cp);
     Write(10, 9, colours, "T   t de Student con gl grados de libertad."_cp);
     Write(10, 11, colours, "J   Ji-cuadrado con gl grados de libertad."_cp);
     Write(10, 13, colours, "F   F de Snedecor con gl1 y gl2 grados de libertad.");
-    Write(14, 15, colours, "Cada una con sus dos colas y la inversa.");
+    Write(14, 15, colours, "Cada una con su densidad f, sus dos colas y la inversa.");
     Write(10, 17, colours, "Pulse la letra de la distribución, o <Esc> para salir."_cp);
     DrawButtons(kChoices);
     switch (WaitForButton(kChoices)) {

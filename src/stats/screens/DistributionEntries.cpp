@@ -119,10 +119,10 @@ void GeometricForm() {
   }
 }
 
-constexpr Button kChoices[] = {{12, 20, " BINOMIAL ", 'B'},
-                               {27, 20, " GEOMETRICA ", 'G'},
-                               {44, 20, " PROPORCION ", 'P'},
-                               {61, 20, " ESC ", kEscape}};
+constexpr Button kChoices[] = {{14, 20, " BINOMIAL ", 'B'},
+                               {29, 20, " GEOMETRICA ", 'G'},
+                               {46, 20, " PROPORCION ", 'P'},
+                               {63, 20, " ESC ", kEscape}};
 
 }  // namespace
 

@@ -26,8 +26,8 @@ DecimalProbability TypedOr(const FormulaScreen& screen, std::size_t field, std::
 
 void ProportionForm() {
   FormulaScreen screen(" Una Proporción "_cp, "z = (x/n - p0) / √(p0·(1-p0)/n)"_cp,
-                       {"Ensayos, n:", "Éxitos, x:"_cp,
-                        "p0 de la prueba (vacío: 0,5):", "Nivel de confianza (vacío: 0,95):"});
+                       {"Ensayos, n:", "Éxitos, x:"_cp, "p0 de la prueba (vacío: 0,5):"_cp,
+                        "Nivel de confianza (vacío: 0,95):"_cp});
   for (;;) {
     screen.Clear();
     const bool asked = screen.Ask(0, {FieldRule::Kind::kWhole, "n", 1, kCountLimit}) &&
