@@ -319,7 +319,7 @@ TEST_F(StatisticsMenuE2e, ExactCountsAndProbabilitiesLeftWithTheMouse) {
                         // The F inverse: F(5, 10) at 0,95 is 3,3258345304130120113 (mpmath).
                         {10, "f5\r10\r3\r0,95\r", 16,
                          "Inversa: el x con P(X ≤ x) = p es  3,32583453041301", "\x1b"},
-                        {11, "10\r0,5\r5\r\r", 11, "P(X = x) = 0,24609375", ""},
+                        {11, "b10\r0,5\r5\r\r", 11, "P(X = x) = 0,24609375", "\x1b"},
                         {12, "10\r4\r3\r2\r\r", 11, "P(X = x) = 0,3", ""},
                         {14, "3\r2\r\r", 11, "P(X = x) = 0,224041807655388", ""}}) {
     const Entry e = Entries()[c.entry];
@@ -375,9 +375,9 @@ TEST_F(StatisticsMenuE2e, BadInputIsRefusedAndAskedAgain) {
   ExpectMenuBack();
 
   Open(Entries()[11]);  // binomial
-  Type("10\r1,5\r");
+  Type("b10\r1,5\r");
   WaitShown(12, "Probabilidad Fuera De Rango");
-  Type("\r\x1b");
+  Type("\r\x1b\x1b");
   ExpectMenuBack();
 }
 

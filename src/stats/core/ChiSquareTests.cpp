@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Cp437.h"
+#include "ExactData.h"
 #include "SamplingDistributions.h"
 
 namespace tarmelon::statistics {
@@ -17,16 +18,27 @@ constexpr CountsFault kTooFew{"Hacen Falta Dos Pares O Más"_cp,
 constexpr CountsFault kNotCounts{"Las Frecuencias Deben Ser Enteras"_cp,
                                  "Cuentas De 0 En Adelante, Sin Decimales."};
 
-// Adds (o - e)²/e of each observed count to the test.
-void Add(ChiSquareTest& test, double observed, double expected) {
-  test.chiSquare += (observed - expected) * (observed - expected) / expected;
-  test.expected.push_back(expected);
-  if (expected < 5) ++test.belowFive;
-}
+// Sums (o - e)²/e over the observed counts as they are added, then makes the test of them.
+class Sum {
+ public:
+  explicit Sum(std::size_t categories) : freedom_(static_cast<double>(categories - 1)) {}
+  void Add(double observed, const Rational& expected) {
+    const Rational away = ValueRational(observed) - expected;
+    sum_ += away * away / expected;
+    expected_.push_back(expected);
+    if (expected < 5) ++belowFive_;
+  }
+  ChiSquareTest Test() const {
+    const Exact chiSquare(sum_);
+    return {chiSquare, freedom_, ChiSquareTails(chiSquare, freedom_).upper, expected_, belowFive_};
+  }
 
-void Finish(ChiSquareTest& test) {
-  test.logUpper = ChiSquareTails(test.chiSquare, test.freedom).upper;
-}
+ private:
+  double freedom_;
+  Rational sum_;
+  std::vector<Rational> expected_;
+  int belowFive_ = 0;
+};
 
 }  // namespace
 
@@ -46,15 +58,14 @@ CountsFault GoodnessOfFitFault(std::span<const Pair> pairs) {
 }
 
 ChiSquareTest GoodnessOfFit(std::span<const Pair> pairs) {
-  double observed = 0, weights = 0;
+  Rational observed, weights;
   for (const Pair& p : pairs) {
-    observed += p.x;
-    weights += p.y;
+    observed += ValueRational(p.x);
+    weights += ValueRational(p.y);
   }
-  ChiSquareTest test{0, static_cast<double>(pairs.size() - 1), 0, {}, 0};
-  for (const Pair& p : pairs) Add(test, p.x, observed * (p.y / weights));
-  Finish(test);
-  return test;
+  Sum sum(pairs.size());
+  for (const Pair& p : pairs) sum.Add(p.x, observed * ValueRational(p.y) / weights);
+  return sum.Test();
 }
 
 CountsFault IndependenceFault(std::span<const Pair> pairs) {
@@ -75,20 +86,19 @@ CountsFault IndependenceFault(std::span<const Pair> pairs) {
 }
 
 ChiSquareTest Independence(std::span<const Pair> pairs) {
-  double first = 0, second = 0;
+  Rational first, second;
   for (const Pair& p : pairs) {
-    first += p.x;
-    second += p.y;
+    first += ValueRational(p.x);
+    second += ValueRational(p.y);
   }
-  const double total = first + second;
-  ChiSquareTest test{0, static_cast<double>(pairs.size() - 1), 0, {}, 0};
+  const Rational total = first + second;
+  Sum sum(pairs.size());
   for (const Pair& p : pairs) {
-    const double column = p.x + p.y;
-    Add(test, p.x, first * column / total);
-    Add(test, p.y, second * column / total);
+    const Rational column = ValueRational(p.x) + ValueRational(p.y);
+    sum.Add(p.x, first * column / total);
+    sum.Add(p.y, second * column / total);
   }
-  Finish(test);
-  return test;
+  return sum.Test();
 }
 
 }  // namespace tarmelon::statistics

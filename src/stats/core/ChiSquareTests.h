@@ -7,16 +7,19 @@
 #include <string_view>
 #include <vector>
 
+#include "Exact.h"
 #include "Pairs.h"
 
 namespace tarmelon::statistics {
 
+// Exact from the counts of the table.
 struct ChiSquareTest {
-  double chiSquare, freedom;
+  Exact chiSquare;
+  double freedom;
   double logUpper;  // log P(X >= chi-square): the test's p-value
   // Goodness of fit: one per pair. Independence: x's and y's of the first pair, then of
   // the second, and so on.
-  std::vector<double> expected;
+  std::vector<Rational> expected;
   int belowFive = 0;  // how many expected counts are under 5
 };
 

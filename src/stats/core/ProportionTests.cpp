@@ -1,35 +1,36 @@
 #include "ProportionTests.h"
 
-#include <cmath>
-
 #include "Distributions.h"
 
 namespace tarmelon::statistics {
-
-ZTest ProportionZTest(double successes, double trials, const DecimalProbability& p0) {
-  // x - n·p0 with one rounding, so that a count near its expectation keeps its digits.
-  const double away = std::fma(-trials, p0.value, successes);
-  return ZTestOf(away / std::sqrt(trials * p0.value * p0.complement));
+Rational Share(std::int64_t successes, std::int64_t trials) {
+  Rational share(mpz_class(static_cast<long>(successes)), mpz_class(static_cast<long>(trials)));
+  share.canonicalize();
+  return share;
 }
 
-Interval WilsonInterval(double successes, double trials, const DecimalProbability& level) {
-  const double z = NormalQuantile(UpperOfLevel(level));
-  const double p = successes / trials, q = (trials - successes) / trials;
-  const double z2n = z * z / trials;
-  const double centre = (p + z2n / 2) / (1 + z2n);
-  const double half = z * std::sqrt(p * q / trials + z2n / (4 * trials)) / (1 + z2n);
-  // The ends at 0 and 1 are exact: x = 0 and x = n reach them.
-  const double low = successes == 0 ? 0 : centre - half;
-  const double high = successes == trials ? 1 : centre + half;
-  return {z, low, high};
+ZTest ProportionZTest(std::int64_t successes, std::int64_t trials, const Rational& p0) {
+  const Rational n(static_cast<long>(trials));
+  return ZTestOf(Exact::OverRoot(Share(successes, trials) - p0, p0 * (1 - p0) / n));
 }
 
-Interval NormalProportionInterval(double successes, double trials,
+Interval WilsonInterval(std::int64_t successes, std::int64_t trials,
+                        const DecimalProbability& level) {
+  const double critical = NormalQuantile(UpperOfLevel(level));
+  const Rational z(critical), n(static_cast<long>(trials));
+  const Rational p = Share(successes, trials);
+  const Rational k = 1 + z * z / n;
+  const Rational centre = (p + z * z / (2 * n)) / k, scale = z / k;
+  const Rational radicand = p * (1 - p) / n + z * z / (4 * n * n);
+  // At x = 0 and x = n the radicand is a square and the end exactly 0 or 1.
+  return {critical, Exact::Surd(centre, Rational(-scale), radicand),
+          Exact::Surd(centre, scale, radicand)};
+}
+
+Interval NormalProportionInterval(std::int64_t successes, std::int64_t trials,
                                   const DecimalProbability& level) {
-  const double z = NormalQuantile(UpperOfLevel(level));
-  const double p = successes / trials, q = (trials - successes) / trials;
-  const double half = z * std::sqrt(p * q / trials);
-  return {z, p - half, p + half};
+  const Rational p = Share(successes, trials), n(static_cast<long>(trials));
+  return IntervalAround(p, NormalQuantile(UpperOfLevel(level)), Rational(p * (1 - p) / n));
 }
 
 }  // namespace tarmelon::statistics

@@ -1,9 +1,11 @@
-// The p-values of a test from the tails of its statistic's distribution at the value found.
+// The p-values of a test from the tails of its statistic's distribution at the value found,
+// and the intervals the tests give, their ends exact a + b·√c.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 
+#include "Exact.h"
 #include "SamplingDistributions.h"
 
 namespace tarmelon::statistics {
@@ -20,8 +22,15 @@ inline PValues PValuesFrom(const LogTails& tails) {
 
 // An interval and the quantile of 1 - alpha/2 that made it.
 struct Interval {
-  double critical, low, high;
+  double critical;
+  Exact low, high;
 };
+
+// centre ± critical·√variance, exact from the quantile's double.
+inline Interval IntervalAround(const Rational& centre, double critical, const Rational& variance) {
+  const Rational c(critical);
+  return {critical, Exact::Surd(centre, Rational(-c), variance), Exact::Surd(centre, c, variance)};
+}
 
 // 1 - alpha/2 for a level as typed, its tail alpha/2 exact.
 inline DecimalProbability UpperOfLevel(const DecimalProbability& level) {

@@ -1,20 +1,21 @@
 // The z-test of a mean when sigma is known.
 #pragma once
 
-#include "MeanInference.h"
+#include <span>
+
 #include "TestTails.h"
 
 namespace tarmelon::statistics {
 
 struct ZTest {
-  double z;
+  Exact z;
   PValues p;  // below: mu < mu0, above: mu > mu0
 };
 
 // The p-values of a standard normal statistic.
-ZTest ZTestOf(double z);
+ZTest ZTestOf(const Exact& z);
 
-// z = (mean - mu0) / (sigma / sqrt(n)); sigma > 0.
-ZTest MeanZTest(const Sample& sample, double sigma, double mu0);
+// z = (mean - mu0) / √(sigma²/n), exact from the values and the sigma and mu0 typed; sigma > 0.
+ZTest MeanZTest(std::span<const double> values, const Rational& sigma, const Rational& mu0);
 
 }  // namespace tarmelon::statistics

@@ -129,7 +129,7 @@ constexpr Button kChoices[] = {{14, 20, " BINOMIAL ", 'B'},
 void BinomialEntry() {
   const SavedScreen saved;
   for (;;) {
-    Window(5, 2, 76, 23, WindowColours(), " Distribución Binomial, Geométrica Y Proporción "_cp);
+    Window(5, 2, 76, 23, WindowColours(), " Distribución Binomial Y Geométrica; Una Proporción "_cp);
     const Colours colours = WindowColours();
     constexpr std::string_view kFormula = "P(x) = C(n,x) · p^x · (1-p)^(n-x)"_cp;
     Write(41 - static_cast<int>(kFormula.size()) / 2, 4, FigureColours(), kFormula);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "Exact.h"
 #include "FormulaScreen.h"
 #include "Inference.h"
 #include "MeanInference.h"
@@ -54,7 +55,9 @@ void MeanInference(const TableSummary& summary) {
     if (!std::isnan(mu0)) {
       // With sigma known the test is a z, as the interval is.
       const TTest t = known ? TTest{} : OneSampleTTest(sample, mu0);
-      const ZTest z = known ? MeanZTest(sample, sigma, mu0) : ZTest{};
+      const ZTest z = known ? MeanZTest(summary.sorted, DecimalRational(screen.Typed(1)),
+                                        DecimalRational(screen.Typed(2)))
+                            : ZTest{};
       const PValues p = known ? z.p : PValues{t.logTwoSided, t.logBelow, t.logAbove};
       screen.Result(
           4, known ? Join({"Prueba z: z = ", NumberText(z.z)})

@@ -12,7 +12,6 @@
 #include "NumberText.h"
 #include "Pager.h"
 #include "SlopeInference.h"
-#include "TableStatistics.h"
 #include "TwoSampleTests.h"
 
 namespace tarmelon::statistics {
@@ -44,13 +43,6 @@ std::string Percent(const DecimalProbability& level) {
   return NumberText(level.value * 100);
 }
 
-Sample SampleOf(std::span<const Pair> pairs, double Pair::*column) {
-  std::vector<double> values;
-  for (const Pair& p : pairs) values.push_back(p.*column);
-  const TableSummary s = Summarise(values);
-  return {s.count, s.mean, s.sampleDeviation.value_or(0)};
-}
-
 // A form of one field, the level, that shows `show(level)` until Esc.
 template <class Show>
 void LevelForm(std::string_view title, std::string_view formula, Show show) {
@@ -73,10 +65,9 @@ void ShowTwoSampleT(FormulaScreen& screen, std::string_view name, const TwoSampl
 }
 
 void Welch(std::span<const Pair> pairs) {
-  const Sample x = SampleOf(pairs, &Pair::x), y = SampleOf(pairs, &Pair::y);
   LevelForm(" Dos Muestras: t De Welch "_cp, "t = (media x - media y) / √(sx²/n + sy²/n)"_cp,
             [&](FormulaScreen& screen, const DecimalProbability& level) {
-              const TwoSampleT t = WelchTest(x, y, level);
+              const TwoSampleT t = WelchTest(pairs, level);
               ShowTwoSampleT(screen, "Welch", t, level);
               screen.Result(4, Join({"media x - media y = ", NumberText(t.difference),
                                      "   error típico = "_cp, NumberText(t.error)}));
@@ -84,17 +75,16 @@ void Welch(std::span<const Pair> pairs) {
             });
 }
 
-void Pooled(std::span<const Pair> pairs) {
-  const Sample x = SampleOf(pairs, &Pair::x), y = SampleOf(pairs, &Pair::y);
+void Pooled(std::span<const Pair> pairs, const PairSummary& s) {
   LevelForm(" Dos Muestras: t Combinada Y F "_cp,
             "sp² = ((n-1)·sx² + (n-1)·sy²) / (2n-2);   F = sx² / sy²"_cp,
             [&](FormulaScreen& screen, const DecimalProbability& level) {
-              ShowTwoSampleT(screen, "Combinada", PooledTest(x, y, level), level);
-              if (y.deviation == 0) {
+              ShowTwoSampleT(screen, "Combinada", PooledTest(pairs, level), level);
+              if (s.deviationY.value_or(0) == 0) {
                 screen.Result(4, "F = sx² / sy²: no definida, todos los y son iguales."_cp);
                 return;
               }
-              const VarianceRatio f = VarianceRatioTest(x, y);
+              const VarianceRatio f = VarianceRatioTest(pairs);
               screen.Result(
                   4, Join({"Igualdad de varianzas: F = sx²/sy² = "_cp, NumberText(f.f),
                            "   gl = ", NumberText(f.freedom1), " y ", NumberText(f.freedom2)}));
@@ -103,29 +93,25 @@ void Pooled(std::span<const Pair> pairs) {
 }
 
 void Paired(std::span<const Pair> pairs) {
-  const std::vector<double> differences = PairDifferences(pairs);
-  const TableSummary s = Summarise(differences);
-  if (!s.sampleDeviation || *s.sampleDeviation == 0) {
+  const Exact deviation = DifferencesDeviation(pairs);
+  if (deviation.Sign() == 0) {
     Message("No Hay Prueba Posible"_cp, {"Las Diferencias x - y Son Todas Iguales."_cp});
     return;
   }
-  const Sample d{s.count, s.mean, *s.sampleDeviation};
-  LevelForm(
-      " Muestras Pareadas "_cp, "d = x - y;   t = media de d / (sd/√n)"_cp,
-      [&](FormulaScreen& screen, const DecimalProbability& level) {
-        const TTest t = OneSampleTTest(d, 0);
-        const MeanInterval ci = ConfidenceInterval(d, level, std::nullopt);
-        screen.Result(0, Join({"n = ", std::to_string(d.count), "   media de d = ",
-                               NumberText(d.mean), "   sd = ", NumberText(d.deviation)}));
-        screen.Result(1,
-                      Join({"Pareada: t = ", NumberText(t.t), "   gl = ", NumberText(t.freedom)}));
-        ShowPValues(screen, 2, {t.logTwoSided, t.logBelow, t.logAbove}, "μd < 0"_cp, "μd > 0"_cp);
-        screen.Result(4, Join({"Intervalo al ", Percent(level), " % de μd: ["_cp,
-                               NumberText(ci.low), "; ", NumberText(ci.high), "]"}));
-      });
+  LevelForm(" Muestras Pareadas "_cp, "d = x - y;   t = media de d / (sd/√n)"_cp,
+            [&](FormulaScreen& screen, const DecimalProbability& level) {
+              const TwoSampleT t = PairedTest(pairs, level);
+              screen.Result(0, Join({"n = ", std::to_string(pairs.size()), "   media de d = ",
+                                     NumberText(t.difference), "   sd = ", NumberText(deviation)}));
+              screen.Result(
+                  1, Join({"Pareada: t = ", NumberText(t.t), "   gl = ", NumberText(t.freedom)}));
+              ShowPValues(screen, 2, t.p, "μd < 0"_cp, "μd > 0"_cp);
+              screen.Result(4, Join({"Intervalo al ", Percent(level), " % de μd: "_cp,
+                                     IntervalText(t.interval)}));
+            });
 }
 
-void Slope(const PairSummary& s) {
+void Slope(std::span<const Pair> pairs, const PairSummary& s) {
   if (!s.slopeError || *s.slopeError == 0) {
     Message("No Hay Prueba Posible"_cp, {"Hacen Falta Tres Pares O Más, Con x Distintos,"_cp,
                                          "Que No Estén Todos Sobre La Recta."_cp});
@@ -134,7 +120,7 @@ void Slope(const PairSummary& s) {
   LevelForm(" La Recta: Prueba De b = 0 E Intervalos "_cp,
             "t = b / error de b,   a ± t·error de a,   b ± t·error de b"_cp,
             [&](FormulaScreen& screen, const DecimalProbability& level) {
-              const SlopeTest t = TestSlope(s, level);
+              const SlopeTest t = TestSlope(pairs, level);
               screen.Result(0, Join({"Prueba de b = 0: t = ", NumberText(t.t),
                                      "   gl = ", NumberText(t.freedom)}));
               ShowPValues(screen, 1, t.p, "b < 0", "b > 0");
@@ -153,10 +139,10 @@ void PageCounts(std::span<const Pair> pairs, const ChiSquareTest& test, bool two
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     std::string line = std::to_string(i + 1);
     line.insert(0, 5 - std::min<std::size_t>(line.size(), 5), ' ');
-    auto column = [&](double observed, double expected) {
+    auto column = [&](double observed, const Rational& expected) {
       std::string o = ValueText(observed);
       o.insert(0, 13 - std::min<std::size_t>(o.size(), 13), ' ');
-      line += o + "   " + NumberText(expected);
+      line += o + "   " + NumberText(Exact(expected));
     };
     if (twoRows) {
       column(pairs[i].x, test.expected[2 * i]);
@@ -186,8 +172,8 @@ void ChiSquare(std::span<const Pair> pairs, bool independence) {
   screen.Result(2, independence
                        ? "Filas: los x y los y; columnas: los pares. E = fila · columna / N."_cp
                        : "x observadas; y cuentas o proporciones esperadas: E = n·y / Σy."_cp);
-  const double smallest = *std::min_element(test.expected.begin(), test.expected.end());
-  screen.Result(3, Join({"La menor frecuencia esperada es ", NumberText(smallest), "."}));
+  const Rational smallest = *std::min_element(test.expected.begin(), test.expected.end());
+  screen.Result(3, Join({"La menor frecuencia esperada es ", NumberText(Exact(smallest)), "."}));
   if (test.belowFive > 0) {
     screen.Result(4, Join({"Aviso: ", std::to_string(test.belowFive),
                            " esperadas menores que 5; la aproximación puede ser pobre."_cp}));
@@ -228,9 +214,9 @@ void AskPairInference(std::span<const Pair> pairs, const PairSummary& summary) {
       continue;
     }
     if (key == 'W') Welch(pairs);
-    if (key == 'C') Pooled(pairs);
+    if (key == 'C') Pooled(pairs, summary);
     if (key == 'P') Paired(pairs);
-    if (key == 'R') Slope(summary);
+    if (key == 'R') Slope(pairs, summary);
     if (key == 'A' || key == 'I') ChiSquare(pairs, key == 'I');
   }
 }

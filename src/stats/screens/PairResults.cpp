@@ -152,8 +152,8 @@ std::optional<DecimalProbability> AskLevel(std::string& typed) {
   }
 }
 
-void ShowIntervals(const PairSummary& s, double x, const DecimalProbability& level) {
-  const ResponseIntervals at = ResponseAt(s, x, level);
+void ShowIntervals(std::span<const Pair> pairs, double x, const DecimalProbability& level) {
+  const ResponseIntervals at = ResponseAt(pairs, x, level);
   auto text = [](const Interval& i) {
     return Join({"[", NumberText(i.low), "; ", NumberText(i.high), "]"});
   };
@@ -163,7 +163,7 @@ void ShowIntervals(const PairSummary& s, double x, const DecimalProbability& lev
 
 // Predictions one after the other, until Esc or Enter on an empty field; beside each its
 // intervals at the level typed, and the x they answer for.
-void PredictionPage(const PairSummary& s) {
+void PredictionPage(std::span<const Pair> pairs, const PairSummary& s) {
   const Colours c = WindowColours();
   if (!s.slope) {
     DrawButtons(kButtons);
@@ -206,7 +206,7 @@ void PredictionPage(const PairSummary& s) {
     if (!intervals) continue;
     const std::optional<DecimalProbability> at = AskLevel(level);
     if (!at) return;
-    ShowIntervals(s, x, *at);
+    ShowIntervals(pairs, x, *at);
   }
 }
 
@@ -229,7 +229,7 @@ void ShowPairResults() {
   for (int page = 1; page != 0;) {
     Window(1, 1, 80, 25, WindowColours(), kTitles[page - 1]);
     Write(4, 22, WindowColours(), PageNumberText(page, kPages));
-    if (page == kPages) return PredictionPage(summary);
+    if (page == kPages) return PredictionPage(pairs, summary);
     const std::span<const Button> buttons =
         page == 1 ? std::span<const Button>(kFirstPageButtons) : kButtons;
     DrawButtons(buttons);

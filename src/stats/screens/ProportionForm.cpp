@@ -1,8 +1,10 @@
 #include "ProportionForm.h"
 
+#include <cstdint>
 #include <string>
 
 #include "Distributions.h"
+#include "Exact.h"
 #include "FormulaScreen.h"
 #include "NumberText.h"
 #include "ProportionTests.h"
@@ -37,10 +39,11 @@ void ProportionForm() {
                        screen.Ask(2, {FieldRule::Kind::kOpenProbability, "p0", 0, 0, 0.5}) &&
                        screen.Ask(3, {FieldRule::Kind::kOpenProbability, "El Nivel", 0, 0, 0.95});
     if (!asked) return;
-    const double n = screen.Values()[0], x = screen.Values()[1];
-    const DecimalProbability p0 = TypedOr(screen, 2, "0,5"), level = TypedOr(screen, 3, "0,95");
-    const ZTest z = ProportionZTest(x, n, p0);
-    screen.Result(0, Join({"p = x/n = ", NumberText(x / n), "   p0 = ", ValueText(p0.value)}));
+    const std::int64_t n = Whole64(screen.Values()[0]), x = Whole64(screen.Values()[1]);
+    const std::string p0 = screen.Typed(2).empty() ? "0,5" : screen.Typed(2);
+    const DecimalProbability level = TypedOr(screen, 3, "0,95");
+    const ZTest z = ProportionZTest(x, n, DecimalRational(p0));
+    screen.Result(0, Join({"p = x/n = ", NumberText(Exact(Share(x, n))), "   p0 = ", p0}));
     screen.Result(1, Join({"Prueba z: z = ", NumberText(z.z)}));
     screen.Result(2, Join({"p bilateral (dos colas) = ", LogProbabilityText(z.p.logTwoSided)}));
     screen.Result(3, Join({"p (p < p0) = ", LogProbabilityText(z.p.logBelow),

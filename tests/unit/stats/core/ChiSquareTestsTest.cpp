@@ -1,4 +1,5 @@
-// The chi-square tests against exact Fractions for the statistic and the expected counts,
+// The chi-square tests against exact Fractions for the statistic and the expected counts
+// (exact here too),
 // and mpmath's gammainc(k/2, chi²/2, inf, regularized=True) for the p-value.
 #include <gtest/gtest.h>
 
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "ChiSquareTests.h"
+#include "NumberText.h"
 
 namespace tarmelon::statistics {
 namespace {
@@ -32,12 +34,12 @@ TEST(ChiSquareTestsTest, GoodnessOfFitFromCountsOrProportions) {
        }) {
     ASSERT_TRUE(GoodnessOfFitFault(c.pairs).heading.empty());
     const ChiSquareTest t = GoodnessOfFit(c.pairs);
-    EXPECT_NEAR(t.chiSquare, c.chiSquare, c.chiSquare * 1e-15);
+    EXPECT_EQ(NumberText(t.chiSquare), NumberText(c.chiSquare));
     EXPECT_EQ(t.freedom, c.pairs.size() - 1);
     EXPECT_NEAR(std::exp(t.logUpper), c.p, c.p * 1e-13);
     ASSERT_EQ(t.expected.size(), c.expected.size());
     for (std::size_t i = 0; i < c.expected.size(); ++i) {
-      EXPECT_NEAR(t.expected[i], c.expected[i], c.expected[i] * 1e-15);
+      EXPECT_EQ(t.expected[i], ValueRational(c.expected[i]));
     }
     EXPECT_EQ(t.belowFive, c.belowFive);
   }
@@ -48,14 +50,15 @@ TEST(ChiSquareTestsTest, IndependenceOfTwoRows) {
   const std::vector<Pair> table = {{20, 30}, {30, 20}, {50, 10}};
   ASSERT_TRUE(IndependenceFault(table).heading.empty());
   const ChiSquareTest t = Independence(table);
-  EXPECT_NEAR(t.chiSquare, 992.0 / 45, 1e-14);
+  EXPECT_EQ(t.chiSquare.RationalPart(), Rational(992, 45));
   EXPECT_EQ(t.freedom, 2);
   EXPECT_NEAR(std::exp(t.logUpper), 0.000016334645382254382903, 1.7e-18);
-  EXPECT_EQ(t.expected, (std::vector<double>{31.25, 18.75, 31.25, 18.75, 37.5, 22.5}));
+  EXPECT_EQ(t.expected, (std::vector<Rational>{Rational(125, 4), Rational(75, 4), Rational(125, 4),
+                                               Rational(75, 4), Rational(75, 2), Rational(45, 2)}));
   EXPECT_EQ(t.belowFive, 0);
   // 3 1 / 1 3: every expected count is 2, chi² = 2 with 1 gl.
   const ChiSquareTest small = Independence(std::vector<Pair>{{3, 1}, {1, 3}});
-  EXPECT_EQ(small.chiSquare, 2);
+  EXPECT_EQ(small.chiSquare.RationalPart(), 2);
   EXPECT_NEAR(std::exp(small.logUpper), 0.15729920705028513066, 1.6e-14);
   EXPECT_EQ(small.belowFive, 4);
 }

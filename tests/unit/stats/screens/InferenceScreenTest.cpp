@@ -38,7 +38,16 @@ TEST_F(InferenceScreenTest, IntervalAndTestFromTheResults) {
             6,
             "p (\xE6 < \xE6"
             "0) = 0,994574976983074   p (\xE6 > \xE6"
-            "0) = 0,0054250230169258"}}) {
+            "0) = 0,0054250230169258"},
+           // Sigma known: the test is a z, with MeanZTest's references (ZTest of InferenceTests).
+           {{"", "0,3", "2"}, 4, "Prueba z: z = 3,29983164553722"},
+           // 0,000967428450247746 and 0,000483714225123873, the last digit within one.
+           {{"", "0,3", "2"}, 5, "p bilateral (dos colas) = 0,00096742845024774"},
+           {{"", "0,3", "2"},
+            6,
+            "p (\xE6 < \xE6"
+            "0) = 0,999516285774876   p (\xE6 > \xE6"
+            "0) = 0,00048371422512387"}}) {
     user().Key('I');
     for (const char* f : c.fields) Type(f);
     RunUntilDry(132);
