@@ -31,7 +31,8 @@ std::optional<DecimalProbability> AskLevel(FormulaScreen& screen) {
   return ReadProbability(screen.Typed(0).empty() ? "0,95" : screen.Typed(0));
 }
 
-// The three lines of a test's p-values from `line` on, the alternatives named.
+// The two lines of a test's p-values from `line` on, the alternatives named without blanks
+// so that the widest two p-values fit the line.
 void ShowPValues(FormulaScreen& screen, int line, const PValues& p, std::string_view below,
                  std::string_view above) {
   screen.Result(line, Join({"p bilateral (dos colas) = ", LogProbabilityText(p.logTwoSided)}));
@@ -59,20 +60,20 @@ void LevelForm(std::string_view title, std::string_view formula, Show show) {
 void ShowTwoSampleT(FormulaScreen& screen, std::string_view name, const TwoSampleT& t,
                     const DecimalProbability& level) {
   screen.Result(0, Join({name, ": t = ", NumberText(t.t), "   gl = ", NumberText(t.freedom)}));
-  ShowPValues(screen, 1, t.p, "μx < μy"_cp, "μx > μy"_cp);
-  screen.Result(
-      3, Join({"Intervalo al ", Percent(level), " % de μx - μy: "_cp, IntervalText(t.interval)}));
+  ShowPValues(screen, 1, t.p, "μx<μy"_cp, "μx>μy"_cp);
+  screen.Result(3, Join({"μx - μy al "_cp, Percent(level), " %: ", IntervalText(t.interval)}));
 }
 
 void Welch(std::span<const Pair> pairs) {
-  LevelForm(" Dos Muestras: t De Welch "_cp, "t = (media x - media y) / √(sx²/n + sy²/n)"_cp,
-            [&](FormulaScreen& screen, const DecimalProbability& level) {
-              const TwoSampleT t = WelchTest(pairs, level);
-              ShowTwoSampleT(screen, "Welch", t, level);
-              screen.Result(4, Join({"media x - media y = ", NumberText(t.difference),
-                                     "   error típico = "_cp, NumberText(t.error)}));
-              screen.Result(5, "gl de Welch y Satterthwaite: no tiene por qué ser entero."_cp);
-            });
+  LevelForm(
+      " Dos Muestras: t De Welch "_cp, "t = (media x - media y) / √(sx²/n + sy²/n)"_cp,
+      [&](FormulaScreen& screen, const DecimalProbability& level) {
+        const TwoSampleT t = WelchTest(pairs, level);
+        ShowTwoSampleT(screen, "Welch", t, level);
+        screen.Result(4, Join({"media x - media y = ", NumberText(t.difference)}));
+        screen.Result(5, Join({"error típico = √(sx²/n + sy²/n) = "_cp, NumberText(t.error)}));
+        screen.Result(6, "gl de Welch y Satterthwaite: no tiene por qué ser entero."_cp);
+      });
 }
 
 void Pooled(std::span<const Pair> pairs, const PairSummary& s) {
@@ -85,10 +86,9 @@ void Pooled(std::span<const Pair> pairs, const PairSummary& s) {
                 return;
               }
               const VarianceRatio f = VarianceRatioTest(pairs);
-              screen.Result(
-                  4, Join({"Igualdad de varianzas: F = sx²/sy² = "_cp, NumberText(f.f),
-                           "   gl = ", NumberText(f.freedom1), " y ", NumberText(f.freedom2)}));
-              ShowPValues(screen, 5, f.p, "σx < σy"_cp, "σx > σy"_cp);
+              screen.Result(4, Join({"F = sx²/sy² = "_cp, NumberText(f.f), "   gl = ",
+                                     NumberText(f.freedom1), " y ", NumberText(f.freedom2)}));
+              ShowPValues(screen, 5, f.p, "σx<σy"_cp, "σx>σy"_cp);
             });
 }
 
@@ -98,17 +98,17 @@ void Paired(std::span<const Pair> pairs) {
     Message("No Hay Prueba Posible"_cp, {"Las Diferencias x - y Son Todas Iguales."_cp});
     return;
   }
-  LevelForm(" Muestras Pareadas "_cp, "d = x - y;   t = media de d / (sd/√n)"_cp,
-            [&](FormulaScreen& screen, const DecimalProbability& level) {
-              const TwoSampleT t = PairedTest(pairs, level);
-              screen.Result(0, Join({"n = ", std::to_string(pairs.size()), "   media de d = ",
-                                     NumberText(t.difference), "   sd = ", NumberText(deviation)}));
-              screen.Result(
-                  1, Join({"Pareada: t = ", NumberText(t.t), "   gl = ", NumberText(t.freedom)}));
-              ShowPValues(screen, 2, t.p, "μd < 0"_cp, "μd > 0"_cp);
-              screen.Result(4, Join({"Intervalo al ", Percent(level), " % de μd: "_cp,
-                                     IntervalText(t.interval)}));
-            });
+  LevelForm(
+      " Muestras Pareadas "_cp, "d = x - y;   t = media de d / (sd/√n)"_cp,
+      [&](FormulaScreen& screen, const DecimalProbability& level) {
+        const TwoSampleT t = PairedTest(pairs, level);
+        screen.Result(0, Join({"media de d = ", NumberText(t.difference),
+                               "   sd = ", NumberText(deviation)}));
+        screen.Result(1,
+                      Join({"Pareada: t = ", NumberText(t.t), "   gl = ", NumberText(t.freedom)}));
+        ShowPValues(screen, 2, t.p, "μd<0"_cp, "μd>0"_cp);
+        screen.Result(4, Join({"μd al "_cp, Percent(level), " %: ", IntervalText(t.interval)}));
+      });
 }
 
 void Slope(std::span<const Pair> pairs, const PairSummary& s) {
@@ -123,10 +123,10 @@ void Slope(std::span<const Pair> pairs, const PairSummary& s) {
               const SlopeTest t = TestSlope(pairs, level);
               screen.Result(0, Join({"Prueba de b = 0: t = ", NumberText(t.t),
                                      "   gl = ", NumberText(t.freedom)}));
-              ShowPValues(screen, 1, t.p, "b < 0", "b > 0");
-              const std::string at = Join({"Intervalo al ", Percent(level), " % de "});
-              screen.Result(3, Join({at, "a: ", IntervalText(t.intercept)}));
-              screen.Result(4, Join({at, "b: ", IntervalText(t.slope)}));
+              ShowPValues(screen, 1, t.p, "b<0", "b>0");
+              const std::string at = Join({" al ", Percent(level), " %: "});
+              screen.Result(3, Join({"a", at, IntervalText(t.intercept)}));
+              screen.Result(4, Join({"b", at, IntervalText(t.slope)}));
               screen.Result(6, "La media de y y una nueva observación en un x: página 3."_cp);
             });
 }

@@ -43,11 +43,11 @@ void ProportionForm() {
     const std::string p0 = screen.Typed(2).empty() ? "0,5" : screen.Typed(2);
     const DecimalProbability level = TypedOr(screen, 3, "0,95");
     const ZTest z = ProportionZTest(x, n, DecimalRational(p0));
-    screen.Result(0, Join({"p = x/n = ", NumberText(Exact(Share(x, n))), "   p0 = ", p0}));
+    screen.Result(0, Join({"p = x/n = ", NumberText(Exact(Share(x, n)))}));
     screen.Result(1, Join({"Prueba z: z = ", NumberText(z.z)}));
     screen.Result(2, Join({"p bilateral (dos colas) = ", LogProbabilityText(z.p.logTwoSided)}));
-    screen.Result(3, Join({"p (p < p0) = ", LogProbabilityText(z.p.logBelow),
-                           "   p (p > p0) = ", LogProbabilityText(z.p.logAbove)}));
+    screen.Result(3, Join({"p (p<p0) = ", LogProbabilityText(z.p.logBelow),
+                           "   p (p>p0) = ", LogProbabilityText(z.p.logAbove)}));
     const std::string percent = NumberText(level.value * 100);
     screen.Result(4,
                   Join({"Wilson al ", percent, " %: ", IntervalText(WilsonInterval(x, n, level))}));
