@@ -110,8 +110,8 @@ void GeometricForm() {
     // 1/p and (1-p)/p² exactly from the digits typed.
     const Rational success = DecimalRational(screen.Typed(0));
     const Rational failure = 1 - success;
-    screen.Result(5, Join({"Media 1/p = ", NumberText(Exact(Rational(1 / success))),
-                           "    Varianza (1-p)/p² = "_cp,
+    screen.Result(4, Join({"Media 1/p = ", NumberText(Exact(Rational(1 / success)))}));
+    screen.Result(5, Join({"Varianza (1-p)/p² = "_cp,
                            NumberText(Exact(Rational(failure / (success * success))))}));
     screen.Result(6, Join({"Desviación típica = √(1-p)/p = "_cp,
                            NumberText(Exact::Surd(0, Rational(1 / success), failure))}));
@@ -129,7 +129,8 @@ constexpr Button kChoices[] = {{14, 20, " BINOMIAL ", 'B'},
 void BinomialEntry() {
   const SavedScreen saved;
   for (;;) {
-    Window(5, 2, 76, 23, WindowColours(), " Distribución Binomial Y Geométrica; Una Proporción "_cp);
+    Window(5, 2, 76, 23, WindowColours(),
+           " Distribución Binomial Y Geométrica; Una Proporción "_cp);
     const Colours colours = WindowColours();
     constexpr std::string_view kFormula = "P(x) = C(n,x) · p^x · (1-p)^(n-x)"_cp;
     Write(41 - static_cast<int>(kFormula.size()) / 2, 4, FigureColours(), kFormula);

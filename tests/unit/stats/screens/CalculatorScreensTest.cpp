@@ -275,6 +275,116 @@ TEST_F(CalculatorScreensTest, SamplingDistributionsOnTheNormalScreen) {
   }
 }
 
+// 152's geometric and one proportion: the references of GeometricTest and InferenceTestsTest
+// (Fractions and mpmath), and 1/0,3 and 0,7/0,09 exactly.
+TEST_F(CalculatorScreensTest, TheGeometricAndOneProportionBesideTheBinomial) {
+  struct Case {
+    char choice;
+    std::vector<const char*> fields;
+    int line;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{
+           {'G', {"0,2", "3"}, 0, "P(X = x) = 0,128"},
+           {'G', {"0,2", "3"}, 1, "P(X \xF3 x) = 0,488"},
+           {'G', {"0,2", "3"}, 2, "P(X \xF2 x) = 0,64"},
+           {'G', {"0,2", "3"}, 4, "Media 1/p = 5"},
+           {'G', {"0,2", "3"}, 5, "Varianza (1-p)/p\xFD = 20"},
+           {'G', {"0,2", "3"}, 6, "Desviaci\xA2n t\xA1pica = \xFB(1-p)/p = 4,47213595499958"},
+           {'G', {"0,3", "1"}, 4, "Media 1/p = 3,33333333333333"},
+           {'G', {"0,3", "1"}, 5, "Varianza (1-p)/p\xFD = 7,77777777777778"},
+           {'G', {"1", "2"}, 0, "P(X = x) = 0"},  // the first trial always succeeds
+           {'P', {"1000", "520", "", ""}, 0, "p = x/n = 0,52"},
+           {'P', {"1000", "520", "", ""}, 1, "Prueba z: z = 1,26491106406735"},
+           {'P',
+            {"1000", "520", "", ""},
+            4,
+            "Wilson al 95 %: [0,489017724657519; 0,550829205003059]"},
+           {'P',
+            {"1000", "520", "", ""},
+            5,
+            "Normal al 95 %: [0,489035050110726; 0,550964949889274]"},
+           {'P', {"1000", "520", "", ""}, 6, ""},
+           {'P', {"20", "0", "0,1", ""}, 1, "Prueba z: z = -1,49071198499986"},
+           {'P', {"20", "0", "0,1", ""}, 4, "Wilson al 95 %: [0; 0,161125158052819]"},
+           {'P', {"20", "0", "0,1", ""}, 5, "Normal al 95 %: [0; 0]"},
+           {'P',
+            {"20", "0", "0,1", ""},
+            6,
+            "Aviso: el intervalo normal pide 5 \x82xitos y 5 fracasos o m\xA0s."},
+           {'P',
+            {"10", "7", "0,3", "0,99"},
+            5,
+            "Normal al 99 %: [0,326726871283981; 1,07327312871602]"},
+       }) {
+    Choose(152, c.choice);
+    for (const char* f : c.fields) Type(f);
+    RunUntilDry(152);
+    EXPECT_EQ(Result(c.line), c.text) << c.choice << " " << c.fields[0];
+    user().Idle(10);
+  }
+}
+
+TEST_F(CalculatorScreensTest, TheGeometricAndTheProportionRefuseWhatTheyCannotTake) {
+  struct Case {
+    char choice;
+    std::vector<const char*> fields;
+    const char* heading;
+  };
+  for (const Case& c : std::vector<Case>{
+           {'G', {"0"}, "La Probabilidad Debe Pasar De 0"},
+           {'G', {"0,5", "0"}, "El Valor Debe Ser Positivo"},
+           {'P', {"10", "11"}, "x No Puede Ser Mayor Que n"},
+           {'P', {"10", "3", "1"}, "Probabilidad Fuera De Rango"},
+       }) {
+    Choose(152, c.choice);
+    for (const char* f : c.fields) Type(f);
+    RunUntilDry(152);
+    EXPECT_TRUE(ShownHas(12, std::string("\" ") + c.heading + " \"")) << c.choice << Shown(12);
+    user().Idle(10);
+  }
+}
+
+// The densities of DensitiesTest (mpmath) to 15 digits, and the normal's inverse without x.
+TEST_F(CalculatorScreensTest, DensitiesAndTheInverseWithoutX) {
+  struct Case {
+    char distribution;
+    std::vector<const char*> fields;
+    int line;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{
+           {'N', {"", "", "1", "", ""}, 4, "f(x) = 0,241970724519143"},
+           {'N', {"100", "15", "130", "", ""}, 4, "f(x) = 0,00359939776754587"},
+           // Below the smallest double, from its logarithm: 1,4632702508383E-348.
+           {'N', {"", "", "-40", "", ""}, 4, "f(x) = 1,463270250"},
+           {'T', {"5", "2", ""}, 2, "f(t) = 0,0650903103262165"},
+           {'J', {"10", "10", ""}, 2, "f(x) = 0,0877336848839254"},
+           {'J', {"1", "0", ""}, 2, "f(x) = +\xEC"},
+           {'F', {"5", "10", "3", ""}, 2, "f(x) = 0,0558267311455722"},
+           // An empty x skips b: the fourth field typed is the inverse's p.
+           {'N',
+            {"", "", "", "0,975"},
+            5,
+            "Inversa: el x con P(X \xF3 x) = p es  1,95996398454005"},
+           {'N', {"", "", "", "0,975"}, 0, ""},
+           {'N', {"", "", "", "0,975"}, 4, ""},
+       }) {
+    Choose(157, c.distribution);
+    for (const char* f : c.fields) Type(f);
+    RunUntilDry(157);
+    const std::string text(c.text);
+    EXPECT_EQ(Result(c.line).substr(0, text.empty() ? std::string::npos : text.size()), text)
+        << c.distribution << " " << c.fields[2];
+    user().Idle(10);
+  }
+  // The field of b stays empty when x is.
+  Choose(157, 'N');
+  for (const char* f : {"", "", "", "0,975"}) Type(f);
+  RunUntilDry(157);
+  EXPECT_EQ(Shown(44, 9, 32), std::string(32, ' '));
+}
+
 TEST_F(CalculatorScreensTest, EnterAsksForAnotherCalculation) {
   // The first result, Enter, then the fields empty again for the next one.
   Type("5");
