@@ -359,6 +359,39 @@ TEST_F(StatisticsMenuE2e, ATInterval) {
   ExpectMenuBack();
 }
 
+TEST_F(StatisticsMenuE2e, TheTestsOfTheTwoSamplesAndTheGeometric) {
+  // The two samples of InferenceTestsTest (Fractions and mpmath).
+  Open(Entries()[0]);
+  Type("2");
+  WaitShown(2, "Introducir Datos: Pares (x, y)");
+  Type("2,1\r1,8\r2,4\r2\r1,9\r2,2\r2,8\r1,7\r2,5\r2,1\r2,2\r1,9\r2,6\r2,4\r2,3\r1,6\r");
+  WaitShown(4, "Pares en la tabla: 8 de 100");
+  Type("\r");
+  ExpectMenuBack();
+  Open(Entry{2, "", "Resultados De Los Pares (1 de 3)", 1, ""});
+  WaitShown(22, "INFERENCIA");
+  Type("i");
+  WaitShown(2, "Inferencia Sobre Los Pares");
+  Type("c\r");
+  WaitShown(11, "Combinada: t = 2,79193508276484   gl = 14");
+  EXPECT_EQ(ResultLine(14),
+            Utf8ToCp437("μx - μy al 95 %: [0,0898194247249081; 0,685180575275092]"));
+  EXPECT_EQ(ResultLine(15), Utf8ToCp437("F = sx²/sy² = 1,16290726817043   gl = 7 y 7"));
+  Type("\x1b");
+  WaitShown(2, "Inferencia Sobre Los Pares");
+  Type("\x1b");
+  WaitShown(1, "Resultados De Los Pares (1 de 3)");
+  Type("\x1b");
+  ExpectMenuBack();
+
+  Open(Entries()[11]);
+  Type("g0,2\r3\r");
+  WaitShown(11, "P(X = x) = 0,128");
+  EXPECT_EQ(ResultLine(17), Utf8ToCp437("Desviación típica = √(1-p)/p = 4,47213595499958"));
+  Type("\x1b\x1b");
+  ExpectMenuBack();
+}
+
 TEST_F(StatisticsMenuE2e, BadInputIsRefusedAndAskedAgain) {
   Open(Entries()[6]);  // P(n,r)
   Type("-3\r");
