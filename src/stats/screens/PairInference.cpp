@@ -182,10 +182,10 @@ void ChiSquare(std::span<const Pair> pairs, bool independence) {
   screen.WaitAfterResult([&] { PageCounts(pairs, test, independence); });
 }
 
-constexpr Button kChoices[] = {{7, 20, " WELCH ", 'W'},    {15, 20, " COMBINADA ", 'C'},
-                               {27, 20, " PAREADA ", 'P'}, {37, 20, " RECTA ", 'R'},
-                               {45, 20, " AJUSTE ", 'A'},  {54, 20, " INDEPENDENCIA ", 'I'},
-                               {70, 20, " ESC ", kEscape}};
+// The letters alone: seven buttons with their frames fit the window only so.
+constexpr Button kChoices[] = {
+    {14, 20, " W ", 'W'}, {22, 20, " C ", 'C'}, {30, 20, " P ", 'P'},      {38, 20, " R ", 'R'},
+    {46, 20, " A ", 'A'}, {54, 20, " I ", 'I'}, {62, 20, " ESC ", kEscape}};
 
 }  // namespace
 
@@ -204,7 +204,7 @@ void AskPairInference(std::span<const Pair> pairs, const PairSummary& summary) {
     Write(10, 10, c, "R   prueba t de b = 0 e intervalos de a y de b."_cp);
     Write(8, 12, c, "Los pares como frecuencias (ji-cuadrado):"_cp);
     Write(10, 13, c, "A   bondad de ajuste: x observadas, y esperadas o proporciones."_cp);
-    Write(10, 14, c, "I   independencia: tabla de 2 x k, filas x e y, un par por columna."_cp);
+    Write(10, 14, c, "I   independencia: tabla 2 x k, filas x e y, un par por columna."_cp);
     Write(8, 17, c, "Pulse la letra de la prueba, o <Esc> para volver."_cp);
     DrawButtons(kChoices);
     const int key = WaitForButton(kChoices);

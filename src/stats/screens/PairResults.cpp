@@ -157,8 +157,8 @@ void ShowIntervals(std::span<const Pair> pairs, double x, const DecimalProbabili
   auto text = [](const Interval& i) {
     return Join({"[", NumberText(i.low), "; ", NumberText(i.high), "]"});
   };
-  Write(27, 14, FigureColours(), text(at.mean));
-  Write(27, 15, FigureColours(), text(at.observation));
+  Write(29, 14, FigureColours(), text(at.mean));
+  Write(29, 15, FigureColours(), text(at.observation));
 }
 
 // Predictions one after the other, until Esc or Enter on an empty field; beside each its

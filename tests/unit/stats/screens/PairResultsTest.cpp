@@ -227,8 +227,8 @@ TEST_F(PairResultsTest, TheSlopeTestedAndItsIntervalsAtATypedX) {
   RunUntilDry(kCodeResults);
   EXPECT_EQ(Shown(27, 10, 17), "20,0119047619048 ");
   EXPECT_EQ(Shown(34, 8, 21), "Cifras para x = 10   ");
-  EXPECT_EQ(Shown(27, 14, 37), "[19,6065976380561; 20,4172118857535] ");
-  EXPECT_EQ(Shown(27, 15, 36), "[19,4130508210065; 20,610758702803] ");
+  EXPECT_EQ(Shown(29, 14, 37), "[19,6065976380561; 20,4172118857535] ");
+  EXPECT_EQ(Shown(29, 15, 36), "[19,4130508210065; 20,610758702803] ");
   EXPECT_EQ(Shown(8, 8, 24), std::string(24, ' ')) << "the field is empty for the next x";
   user().Idle(10);
   // Two pairs: a line, but no intervals.
