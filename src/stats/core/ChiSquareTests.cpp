@@ -1,6 +1,7 @@
 #include "ChiSquareTests.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Cp437.h"
 #include "ExactData.h"
@@ -40,6 +41,16 @@ class Sum {
   int belowFive_ = 0;
 };
 
+// The sums of the x and of the y.
+std::pair<Rational, Rational> ColumnSums(std::span<const Pair> pairs) {
+  std::pair<Rational, Rational> sums;
+  for (const Pair& p : pairs) {
+    sums.first += ValueRational(p.x);
+    sums.second += ValueRational(p.y);
+  }
+  return sums;
+}
+
 }  // namespace
 
 CountsFault GoodnessOfFitFault(std::span<const Pair> pairs) {
@@ -58,11 +69,7 @@ CountsFault GoodnessOfFitFault(std::span<const Pair> pairs) {
 }
 
 ChiSquareTest GoodnessOfFit(std::span<const Pair> pairs) {
-  Rational observed, weights;
-  for (const Pair& p : pairs) {
-    observed += ValueRational(p.x);
-    weights += ValueRational(p.y);
-  }
+  const auto [observed, weights] = ColumnSums(pairs);
   Sum sum(pairs.size());
   for (const Pair& p : pairs) sum.Add(p.x, observed * ValueRational(p.y) / weights);
   return sum.Test();
@@ -86,11 +93,7 @@ CountsFault IndependenceFault(std::span<const Pair> pairs) {
 }
 
 ChiSquareTest Independence(std::span<const Pair> pairs) {
-  Rational first, second;
-  for (const Pair& p : pairs) {
-    first += ValueRational(p.x);
-    second += ValueRational(p.y);
-  }
+  const auto [first, second] = ColumnSums(pairs);
   const Rational total = first + second;
   Sum sum(pairs.size());
   for (const Pair& p : pairs) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ChoiceWindow.h"
 #include "Distributions.h"
 #include "Entries.h"
 #include "Exact.h"
@@ -124,25 +125,22 @@ constexpr Button kChoices[] = {{14, 20, " BINOMIAL ", 'B'},
                                {46, 20, " PROPORCION ", 'P'},
                                {63, 20, " ESC ", kEscape}};
 
+constexpr ChoiceLine kChoiceLines[] = {
+    {10, 6, "B   Binomial: x éxitos en n ensayos de probabilidad p:"_cp},
+    {14, 7, "P(X = x), P(X ≤ x), P(X ≥ x), P(a ≤ X ≤ b), media y varianza."_cp},
+    {10, 9, "G   Geométrica: ensayos hasta el primer éxito, x = 1, 2, ..."_cp},
+    {14, 10, "P(X = x), P(X ≤ x), P(X ≥ x), media y varianza."_cp},
+    {10, 12, "P   Una proporción: x éxitos en n ensayos; prueba z de p = p0"_cp},
+    {14, 13, "e intervalos de Wilson y normal."_cp},
+    {10, 17, "Pulse la letra de su cálculo, o <Esc> para salir."_cp}};
+
 }  // namespace
 
 void BinomialEntry() {
   const SavedScreen saved;
   for (;;) {
-    Window(5, 2, 76, 23, WindowColours(),
-           " Distribución Binomial Y Geométrica; Una Proporción "_cp);
-    const Colours colours = WindowColours();
-    constexpr std::string_view kFormula = "P(x) = C(n,x) · p^x · (1-p)^(n-x)"_cp;
-    Write(41 - static_cast<int>(kFormula.size()) / 2, 4, FigureColours(), kFormula);
-    Write(10, 6, colours, "B   Binomial: x éxitos en n ensayos de probabilidad p:"_cp);
-    Write(14, 7, colours, "P(X = x), P(X ≤ x), P(X ≥ x), P(a ≤ X ≤ b), media y varianza."_cp);
-    Write(10, 9, colours, "G   Geométrica: ensayos hasta el primer éxito, x = 1, 2, ..."_cp);
-    Write(14, 10, colours, "P(X = x), P(X ≤ x), P(X ≥ x), media y varianza."_cp);
-    Write(10, 12, colours, "P   Una proporción: x éxitos en n ensayos; prueba z de p = p0"_cp);
-    Write(14, 13, colours, "e intervalos de Wilson y normal."_cp);
-    Write(10, 17, colours, "Pulse la letra de su cálculo, o <Esc> para salir."_cp);
-    DrawButtons(kChoices);
-    switch (WaitForButton(kChoices)) {
+    switch (ChooseCalculation(" Distribución Binomial Y Geométrica; Una Proporción "_cp,
+                              "P(x) = C(n,x) · p^x · (1-p)^(n-x)"_cp, kChoiceLines, kChoices)) {
       case 'B':
         BinomialForm();
         break;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ChiSquareTests.h"
+#include "ChoiceWindow.h"
 #include "FormulaScreen.h"
 #include "Input.h"
 #include "NumberText.h"
@@ -182,6 +183,18 @@ void ChiSquare(std::span<const Pair> pairs, bool independence) {
   screen.WaitAfterResult([&] { PageCounts(pairs, test, independence); });
 }
 
+constexpr ChoiceLine kChoiceLines[] = {
+    {8, 4, "x e y como dos muestras (μx = μy):"_cp},
+    {10, 5, "W   t de Welch, varianzas distintas."_cp},
+    {10, 6, "C   t combinada, varianzas iguales, con la prueba F de sx² = sy²."_cp},
+    {10, 7, "P   t pareada, sobre las diferencias d = x - y."_cp},
+    {8, 9, "La recta y = a + b·x:"_cp},
+    {10, 10, "R   prueba t de b = 0 e intervalos de a y de b."_cp},
+    {8, 12, "Los pares como frecuencias (ji-cuadrado):"_cp},
+    {10, 13, "A   bondad de ajuste: x observadas, y esperadas o proporciones."_cp},
+    {10, 14, "I   independencia: tabla 2 x k, filas x e y, un par por columna."_cp},
+    {8, 17, "Pulse la letra de la prueba, o <Esc> para volver."_cp}};
+
 // The letters alone: seven buttons with their frames fit the window only so.
 constexpr Button kChoices[] = {
     {14, 20, " W ", 'W'}, {22, 20, " C ", 'C'}, {30, 20, " P ", 'P'},      {38, 20, " R ", 'R'},
@@ -194,20 +207,8 @@ void AskPairInference(std::span<const Pair> pairs, const PairSummary& summary) {
   const bool samples = summary.count >= 2 &&
                        (summary.deviationX.value_or(0) > 0 || summary.deviationY.value_or(0) > 0);
   for (;;) {
-    Window(5, 2, 76, 23, WindowColours(), " Inferencia Sobre Los Pares "_cp);
-    const Colours c = WindowColours();
-    Write(8, 4, c, "x e y como dos muestras (μx = μy):"_cp);
-    Write(10, 5, c, "W   t de Welch, varianzas distintas."_cp);
-    Write(10, 6, c, "C   t combinada, varianzas iguales, con la prueba F de sx² = sy²."_cp);
-    Write(10, 7, c, "P   t pareada, sobre las diferencias d = x - y."_cp);
-    Write(8, 9, c, "La recta y = a + b·x:"_cp);
-    Write(10, 10, c, "R   prueba t de b = 0 e intervalos de a y de b."_cp);
-    Write(8, 12, c, "Los pares como frecuencias (ji-cuadrado):"_cp);
-    Write(10, 13, c, "A   bondad de ajuste: x observadas, y esperadas o proporciones."_cp);
-    Write(10, 14, c, "I   independencia: tabla 2 x k, filas x e y, un par por columna."_cp);
-    Write(8, 17, c, "Pulse la letra de la prueba, o <Esc> para volver."_cp);
-    DrawButtons(kChoices);
-    const int key = WaitForButton(kChoices);
+    const int key =
+        ChooseCalculation(" Inferencia Sobre Los Pares "_cp, {}, kChoiceLines, kChoices);
     if (key == kEscape) return;
     if (!samples && (key == 'W' || key == 'C' || key == 'P')) {
       Message("No Hay Prueba Posible"_cp, {"Hacen Falta Dos Pares O Más, Y Que x O y Varíen."_cp});

@@ -8,6 +8,14 @@
 namespace tarmelon {
 namespace {
 
+// A line of a result after a choice (157's distribution, 152's calculation) and its fields.
+struct ChoiceCase {
+  char choice;
+  std::vector<const char*> fields;
+  int line;
+  const char* text;
+};
+
 class CalculatorScreensTest : public ModuleTest {
  protected:
   void Types(std::initializer_list<const char*> fields) {
@@ -17,6 +25,12 @@ class CalculatorScreensTest : public ModuleTest {
   void Choose(int code, char distribution = 0) {
     if (code == 157) user().Key(static_cast<std::uint8_t>(distribution ? distribution : 'N'));
     if (code == 152) user().Key(static_cast<std::uint8_t>(distribution ? distribution : 'B'));
+  }
+  // The choice and the fields of the entry of `code`, run until it waits on its result.
+  void Calculate(int code, char choice, const std::vector<const char*>& fields) {
+    Choose(code, choice);
+    for (const char* f : fields) Type(f);
+    RunUntilDry(code);
   }
 };
 
@@ -238,13 +252,7 @@ TEST_F(CalculatorScreensTest, Probabilities) {
 TEST_F(CalculatorScreensTest, SamplingDistributionsOnTheNormalScreen) {
   // The exponentials of the logarithms in SamplingDistributionsTest (mpmath), and
   // the mirror image of t = 40 with 3 gl.
-  struct Case {
-    char distribution;
-    std::vector<const char*> fields;
-    int line;
-    const char* text;
-  };
-  for (const Case& c : std::vector<Case>{
+  for (const ChoiceCase& c : std::vector<ChoiceCase>{
            {'T', {"5", "2", "0,975"}, 0, "P(T \xF3 x) = 0,949030260585071"},
            {'T', {"5", "2", "0,975"}, 1, "P(T \xF2 x) = 0,0509697394149292"},
            {'T', {"5", "2", "0,975"}, 5, "Inversa: el t con P(T \xF3 t) = p es  2,57058183563632"},
@@ -260,16 +268,14 @@ TEST_F(CalculatorScreensTest, SamplingDistributionsOnTheNormalScreen) {
            {'F', {"5", "10", "3", ""}, 5, ""},
            {'J', {"10000001"}, -1, "El M\xA0ximo Para gl Es 10000000."},
            {'T', {"0"}, -1, "El Valor Debe Ser Positivo"}}) {
-    Choose(157, c.distribution);
-    for (const char* f : c.fields) Type(f);
-    RunUntilDry(157);
+    Calculate(157, c.choice, c.fields);
     const std::string text(c.text);
     if (c.line < 0) {
-      EXPECT_TRUE(ShownHas(12, text) || ShownHas(14, text)) << c.distribution << text;
+      EXPECT_TRUE(ShownHas(12, text) || ShownHas(14, text)) << c.choice << text;
     } else {
       // 14 digits: the 15th may differ by one, 1E-15 of the probability.
       EXPECT_EQ(Result(c.line).substr(0, text.empty() ? std::string::npos : text.size()), text)
-          << c.distribution;
+          << c.choice;
     }
     user().Idle(10);
   }
@@ -278,13 +284,7 @@ TEST_F(CalculatorScreensTest, SamplingDistributionsOnTheNormalScreen) {
 // 152's geometric and one proportion: the references of GeometricTest and InferenceTestsTest
 // (Fractions and mpmath), and 1/0,3 and 0,7/0,09 exactly.
 TEST_F(CalculatorScreensTest, TheGeometricAndOneProportionBesideTheBinomial) {
-  struct Case {
-    char choice;
-    std::vector<const char*> fields;
-    int line;
-    const char* text;
-  };
-  for (const Case& c : std::vector<Case>{
+  for (const ChoiceCase& c : std::vector<ChoiceCase>{
            {'G', {"0,2", "3"}, 0, "P(X = x) = 0,128"},
            {'G', {"0,2", "3"}, 1, "P(X \xF3 x) = 0,488"},
            {'G', {"0,2", "3"}, 2, "P(X \xF2 x) = 0,64"},
@@ -317,9 +317,7 @@ TEST_F(CalculatorScreensTest, TheGeometricAndOneProportionBesideTheBinomial) {
             5,
             "Normal al 99 %: [0,326726871283981; 1,07327312871602]"},
        }) {
-    Choose(152, c.choice);
-    for (const char* f : c.fields) Type(f);
-    RunUntilDry(152);
+    Calculate(152, c.choice, c.fields);
     EXPECT_EQ(Result(c.line), c.text) << c.choice << " " << c.fields[0];
     user().Idle(10);
   }
@@ -337,9 +335,7 @@ TEST_F(CalculatorScreensTest, TheGeometricAndTheProportionRefuseWhatTheyCannotTa
            {'P', {"10", "11"}, "x No Puede Ser Mayor Que n"},
            {'P', {"10", "3", "1"}, "Probabilidad Fuera De Rango"},
        }) {
-    Choose(152, c.choice);
-    for (const char* f : c.fields) Type(f);
-    RunUntilDry(152);
+    Calculate(152, c.choice, c.fields);
     EXPECT_TRUE(ShownHas(12, std::string("\" ") + c.heading + " \"")) << c.choice << Shown(12);
     user().Idle(10);
   }
@@ -347,13 +343,7 @@ TEST_F(CalculatorScreensTest, TheGeometricAndTheProportionRefuseWhatTheyCannotTa
 
 // The densities of DensitiesTest (mpmath) to 15 digits, and the normal's inverse without x.
 TEST_F(CalculatorScreensTest, DensitiesAndTheInverseWithoutX) {
-  struct Case {
-    char distribution;
-    std::vector<const char*> fields;
-    int line;
-    const char* text;
-  };
-  for (const Case& c : std::vector<Case>{
+  for (const ChoiceCase& c : std::vector<ChoiceCase>{
            {'N', {"", "", "1", "", ""}, 4, "f(x) = 0,241970724519143"},
            {'N', {"100", "15", "130", "", ""}, 4, "f(x) = 0,00359939776754587"},
            // Below the smallest double, from its logarithm: 1,4632702508383E-348.
@@ -370,12 +360,10 @@ TEST_F(CalculatorScreensTest, DensitiesAndTheInverseWithoutX) {
            {'N', {"", "", "", "0,975"}, 0, ""},
            {'N', {"", "", "", "0,975"}, 4, ""},
        }) {
-    Choose(157, c.distribution);
-    for (const char* f : c.fields) Type(f);
-    RunUntilDry(157);
+    Calculate(157, c.choice, c.fields);
     const std::string text(c.text);
     EXPECT_EQ(Result(c.line).substr(0, text.empty() ? std::string::npos : text.size()), text)
-        << c.distribution << " " << c.fields[2];
+        << c.choice << " " << c.fields[2];
     user().Idle(10);
   }
   // The field of b stays empty when x is.
