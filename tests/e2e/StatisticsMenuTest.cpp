@@ -312,16 +312,16 @@ TEST_F(StatisticsMenuE2e, ExactCountsAndProbabilitiesLeftWithTheMouse) {
     std::string result;
     std::string after;  // keys from the entry's own choice back to the menu
   };
-  for (const Case& c : {Case{5, "20\r", 12, "2432902008176640000", ""},
-                        {7, "52\r5\r", 12, "2598960", ""},
-                        {9, "10\r2\r", 12, "165", ""},
-                        {10, "n\r\r1,96\r\r0.975\r", 11, "P(X ≤ x) = 0,97500210485178", "\x1b"},
-                        // The F inverse: F(5, 10) at 0,95 is 3,3258345304130120113 (mpmath).
-                        {10, "f5\r10\r3\r0,95\r", 16,
-                         "Inversa: el x con P(X ≤ x) = p es  3,32583453041301", "\x1b"},
-                        {11, "b10\r0,5\r5\r\r", 11, "P(X = x) = 0,24609375", "\x1b"},
-                        {12, "10\r4\r3\r2\r\r", 11, "P(X = x) = 0,3", ""},
-                        {14, "3\r2\r\r", 11, "P(X = x) = 0,224041807655388", ""}}) {
+  for (const Case& c :
+       {Case{5, "20\r", 12, "2432902008176640000", ""},
+        {7, "52\r5\r", 12, "2598960", ""},
+        {9, "10\r2\r", 12, "165", ""},
+        {10, "n\r\r1,96\r\r0.975\r", 11, "P(X ≤ x) = 0,97500210485178", "\x1b"},
+        // The F inverse: F(5, 10) at 0,95 is 3,3258345304130120113 (mpmath).
+        {10, "f5\r10\r3\r0,95\r", 16, "Inversa: el x con P(X ≤ x) = p es  3,325834530413", "\x1b"},
+        {11, "b10\r0,5\r5\r\r", 11, "P(X = x) = 0,24609375", "\x1b"},
+        {12, "10\r4\r3\r2\r\r", 11, "P(X = x) = 0,3", ""},
+        {14, "3\r2\r\r", 11, "P(X = x) = 0,224041807655388", ""}}) {
     const Entry e = Entries()[c.entry];
     SCOPED_TRACE(e.marker);
     Open(e);
@@ -351,8 +351,8 @@ TEST_F(StatisticsMenuE2e, ATInterval) {
   Type("i");
   WaitShown(2, "Inferencia Sobre La Media");
   Type("\r\r\r");
-  WaitShown(12, "Intervalo al 95 %: [2,10935207423841; 2,59064792576159]");
-  EXPECT_EQ(ResultLine(13), "t de Student, gl = 7: t = 2,36462425159279");
+  WaitShown(12, "Intervalo al 95 %: [2,1093520742384; 2,5906479257616]");
+  EXPECT_EQ(ResultLine(13), "t de Student, gl = 7: t = 2,3646242515928");
   Type("\x1b");  // back on the results' first page
   WaitShown(1, "Resultados (1 de 5)");
   Type("\x1b");
@@ -374,8 +374,7 @@ TEST_F(StatisticsMenuE2e, TheTestsOfTheTwoSamplesAndTheGeometric) {
   WaitShown(2, "Inferencia Sobre Los Pares");
   Type("c\r");
   WaitShown(11, "Combinada: t = 2,79193508276484   gl = 14");
-  EXPECT_EQ(ResultLine(14),
-            Utf8ToCp437("μx - μy al 95 %: [0,0898194247249081; 0,685180575275092]"));
+  EXPECT_EQ(ResultLine(14), Utf8ToCp437("μx - μy al 95 %: [0,08981942472491; 0,68518057527509]"));
   EXPECT_EQ(ResultLine(15), Utf8ToCp437("F = sx²/sy² = 1,16290726817043   gl = 7 y 7"));
   Type("\x1b");
   WaitShown(2, "Inferencia Sobre Los Pares");

@@ -78,9 +78,9 @@ std::optional<Histogram> MakeHistogram(std::span<const double> sorted, int class
 BoxFigures MakeBox(const TableSummary& summary) {
   const std::vector<double>& sorted = summary.sorted;
   BoxFigures b{0, 0, {}};
-  const double reach = 1.5 * (summary.thirdQuartile - summary.firstQuartile);
-  const double lowFence = summary.firstQuartile - reach;
-  const double highFence = summary.thirdQuartile + reach;
+  const double reach = 1.5 * summary.interquartileRange.Nearest();
+  const double lowFence = summary.firstQuartile.Nearest() - reach;
+  const double highFence = summary.thirdQuartile.Nearest() + reach;
   b.lowWhisker = *std::lower_bound(sorted.begin(), sorted.end(), lowFence);
   b.highWhisker = *(std::upper_bound(sorted.begin(), sorted.end(), highFence) - 1);
   for (double v : sorted) {

@@ -41,8 +41,9 @@ struct Discrete {
   }
 
   // log P(a <= X <= b). Wholly on one side of the mean the terms are summed from the end
-  // nearer to it; across the mean the two tails outside are each at most about one half,
-  // and one minus both loses nothing.
+  // nearer to it. Across the mean, one minus the two tails outside loses nothing while they
+  // hold at most half the probability; when they hold more, that difference would cancel,
+  // and the interval's own terms are summed out from the mean both ways.
   double LogBetween(std::int64_t a, std::int64_t b) const {
     a = std::max(a, low);
     b = std::min(b, high);
@@ -51,7 +52,12 @@ struct Discrete {
     if (static_cast<double>(a) > mean) return LogRun(a, b, 1);
     const double below = a > low ? std::exp(LogRun(a - 1, low, -1)) : 0;
     const double above = b < high ? std::exp(LogRun(b + 1, high, 1)) : 0;
-    return std::log1p(-std::min(1.0, below + above));
+    if (below + above <= 0.5) return std::log1p(-(below + above));
+    const std::int64_t middle = std::clamp(static_cast<std::int64_t>(mean), a, b);
+    const double left = LogRun(middle, a, -1);
+    if (middle == b) return left;
+    const double right = LogRun(middle + 1, b, 1);
+    return std::max(left, right) + std::log1p(std::exp(-std::fabs(left - right)));
   }
 
   LogProbabilities At(std::int64_t x) const {
@@ -67,12 +73,12 @@ Discrete<LogTerm> MakeDiscrete(LogTerm logTerm, std::int64_t low, std::int64_t h
 
 // Acklam's rational approximation, good to about 1e-9: the start of the refinement. In the
 // lower tail from p < 0.02425, in the middle from q = p - 1/2.
-double TailEstimate(double p) {
+double TailEstimate(double logP) {
   constexpr double c[] = {-7.784894002430293e-03, -3.223964580411365e-01, -2.400758277161838e+00,
                           -2.549732539343734e+00, 4.374664141464968e+00,  2.938163982698783e+00};
   constexpr double d[] = {7.784695709041462e-03, 3.224671290700398e-01, 2.445134137142996e+00,
                           3.754408661907416e+00};
-  const double q = std::sqrt(-2 * std::log(p));
+  const double q = std::sqrt(-2 * logP);
   return (((((c[0] * q + c[1]) * q + c[2]) * q + c[3]) * q + c[4]) * q + c[5]) /
          ((((d[0] * q + d[1]) * q + d[2]) * q + d[3]) * q + 1);
 }
@@ -110,9 +116,8 @@ double CentralQuantile(double s) {
 }
 
 // The z < 0 with P(Z <= z) = p, 0 < p <= 0.02425 + 1/2.
-double LowerQuantile(double p) {
-  const double start = p < 0.02425 ? TailEstimate(p) : CentralEstimate(p - 0.5);
-  const double logP = std::log(p);
+double LowerQuantile(double p, double logP) {
+  const double start = p < 0.02425 ? TailEstimate(logP) : CentralEstimate(p - 0.5);
   // Newton's method on log P(Z <= z) = log p, which stays well scaled deep in the tail.
   return Refine(start, [logP](double z) {
     const double logCdf = LogNormalCdf(z);
@@ -148,7 +153,7 @@ double NormalQuantile(const DecimalProbability& p) {
   if (p.offset == 0) return 0;
   const double sign = p.offset > 0 ? 1 : -1;
   if (std::fabs(p.offset) < kCentralLimit) return sign * CentralQuantile(std::fabs(p.offset));
-  return -sign * LowerQuantile(std::min(p.value, p.complement));
+  return -sign * LowerQuantile(std::min(p.value, p.complement), LogSmaller(p));
 }
 
 namespace {

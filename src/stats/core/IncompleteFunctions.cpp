@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "CompensatedSum.h"
+#include "DoubleDouble.h"
 #include "LogSpace.h"
 
 namespace tarmelon::statistics {
@@ -32,7 +33,8 @@ Real ContinuedFraction(Real b0, Real tolerance, Term term) {
     if (c == 0) c = kTiny;
     const Real delta = c * d;
     f *= delta;
-    if (std::fabs(delta - 1) < tolerance) break;
+    using std::fabs;
+    if (fabs(delta - 1) < tolerance) break;
   }
   return f;
 }
@@ -80,21 +82,21 @@ LogSides LogIncompleteBeta(double a, double b, double x, double y) {
   const double logSlope = logTerm + std::log(a) + std::log(b) - std::log(a + b);
   // The fraction of the side that converges quickly: I_u(p,q) = u^p v^q / (p B(p,q)) / cf.
   // Near the switch between the sides, with p of a million, the fraction is ill-conditioned
-  // in u (an error of 1E-16 in u costs 1E-11): it runs in extended precision, with u from
-  // the smaller of u and v = 1 - u.
+  // in u (an error of 1E-16 in u costs 1E-11): it runs in double-double steps, with u from
+  // the smaller of u and v = 1 - u, exactly.
   auto side = [](double p, double q, double u, double v) {
-    using Real = long double;
-    const Real exact = u <= v ? Real{u} : 1 - Real{v};
-    // Its steps grow slowly there too: it runs to the last digit of Real.
-    const Real fraction =
-        ContinuedFraction(Real{1}, std::numeric_limits<Real>::epsilon(), [&](int i) {
-          const Real m = i / 2;
-          const Real numerator =
-              i % 2 == 1 ? -(p + m) * (p + q + m) * exact / ((p + 2 * m) * (p + 2 * m + 1))
-                         : m * (q - m) * exact / ((p + 2 * m - 1) * (p + 2 * m));
-          return Pair<Real>{numerator, 1};
-        });
-    return static_cast<double>(fraction);
+    using Real = DoubleDouble;
+    const Real exact = u <= v ? Real{u} : Real{1} - Real{v};
+    // Its steps grow slowly there too: it runs to 2^-64, past the last digit of a double.
+    const Real fraction = ContinuedFraction(Real{1}, Real{0x1p-64}, [&](int i) {
+      const double m = i / 2;
+      // Products of whole and half numbers below 2^53: exact in a double.
+      const Real numerator =
+          i % 2 == 1 ? Real{-(p + m) * (p + q + m)} * exact / Real{(p + 2 * m) * (p + 2 * m + 1)}
+                     : Real{m * (q - m)} * exact / Real{(p + 2 * m - 1) * (p + 2 * m)};
+      return Pair<Real>{numerator, Real{1}};
+    });
+    return fraction.Value();
   };
   if (x * (a + b + 2) < a + 1) {
     const double lower = logTerm + std::log(b / (a + b)) - std::log(side(a, b, x, y));

@@ -9,21 +9,25 @@
 namespace tarmelon::statistics {
 
 MeanInterval ConfidenceInterval(const Sample& sample, const DecimalProbability& level,
-                                std::optional<double> sigma) {
+                                const std::optional<Rational>& sigma) {
   // 1 - alpha/2 from alpha = 1 - level as typed: its tail alpha/2 is exact.
   const double tail = level.complement / 2;
   const DecimalProbability upper{1 - tail, tail, 0.5 - tail};
   const double critical = sigma ? NormalQuantile(upper) : StudentQuantile(upper, sample.count - 1);
-  const double deviation = sigma ? *sigma : sample.deviation;
-  const double margin = critical * deviation / std::sqrt(static_cast<double>(sample.count));
-  return {critical, margin, sample.mean - margin, sample.mean + margin};
+  // critical·√(variance/n), the variance σ² when σ is known.
+  const Rational squareError =
+      (sigma ? Rational(*sigma * *sigma) : sample.variance) / static_cast<long>(sample.count);
+  const Rational factor(critical);
+  return {critical, Exact::Surd(0, factor, squareError),
+          Exact::Surd(sample.mean, -factor, squareError),
+          Exact::Surd(sample.mean, factor, squareError)};
 }
 
-TTest OneSampleTTest(const Sample& sample, double mu0) {
-  const double error = sample.deviation / std::sqrt(static_cast<double>(sample.count));
-  const double t = (sample.mean - mu0) / error;
+TTest OneSampleTTest(const Sample& sample, const Rational& mu0) {
+  const Exact t =
+      Exact::OverRoot(sample.mean - mu0, sample.variance / static_cast<long>(sample.count));
   const double freedom = sample.count - 1;
-  const LogTails tails = StudentTails(t, freedom);
+  const LogTails tails = StudentTails(t.Nearest(), freedom);
   const double smaller = std::min(tails.lower, tails.upper);
   return {t, freedom, std::min(0.0, smaller + std::log(2.0)), tails.lower, tails.upper};
 }

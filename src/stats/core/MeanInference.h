@@ -3,34 +3,37 @@
 
 #include <optional>
 
+#include "Exact.h"
 #include "NumberInput.h"
 
 namespace tarmelon::statistics {
 
-// A sample by its size (2 or more), mean and sample standard deviation.
+// A sample by its size (2 or more), mean and sample variance, exact.
 struct Sample {
   int count;
-  double mean, deviation;
+  Rational mean, variance;
 };
 
+// The ends are exact for the critical value as the double it is.
 struct MeanInterval {
   double critical;  // z or t of 1 - alpha/2
-  double margin;    // critical times the standard error
-  double low, high;
+  Exact margin;     // critical times the standard error
+  Exact low, high;
 };
 
-// The interval at `level` (0 < level < 1, as typed): with a known sigma from the normal
-// distribution, otherwise from Student's t with n - 1 degrees of freedom.
+// The interval at `level` (0 < level < 1, as typed): with a known sigma (as typed) from the
+// normal distribution, otherwise from Student's t with n - 1 degrees of freedom.
 MeanInterval ConfidenceInterval(const Sample& sample, const DecimalProbability& level,
-                                std::optional<double> sigma);
+                                const std::optional<Rational>& sigma);
 
 struct TTest {
-  double t, freedom;
+  Exact t;
+  double freedom;
   // Logarithms of the p-values: two-sided, and for the alternatives mu < mu0 and mu > mu0.
   double logTwoSided, logBelow, logAbove;
 };
 
-// The sample against a mean mu0; the sample's deviation must be above 0.
-TTest OneSampleTTest(const Sample& sample, double mu0);
+// The sample against a mean mu0 (as typed); the sample's variance must be above 0.
+TTest OneSampleTTest(const Sample& sample, const Rational& mu0);
 
 }  // namespace tarmelon::statistics

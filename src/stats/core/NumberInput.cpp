@@ -105,6 +105,13 @@ double OffsetFromHalf(std::string digits) {
   return FractionValue(digits);
 }
 
+// log of 0.digits, from its leading zeros and the rest.
+double LogOfFraction(const std::string& digits) {
+  const std::size_t zeros = digits.find_first_not_of('0');
+  return std::log(FractionValue(digits.substr(zeros))) -
+         static_cast<double>(zeros) * 2.302585092994045684;
+}
+
 bool Blank(char c) {
   return c == ' ' || c == '\t';
 }
@@ -141,7 +148,12 @@ std::optional<DecimalProbability> ReadProbability(std::string_view text) {
   const std::string complement = Complement(digits);
   const bool upper = digits[0] >= '5';
   return DecimalProbability{FractionValue(digits), FractionValue(complement),
-                            upper ? OffsetFromHalf(digits) : -OffsetFromHalf(complement)};
+                            upper ? OffsetFromHalf(digits) : -OffsetFromHalf(complement),
+                            LogOfFraction(upper ? complement : digits)};
+}
+
+double LogSmaller(const DecimalProbability& p) {
+  return std::isnan(p.logSmaller) ? std::log(std::min(p.value, p.complement)) : p.logSmaller;
 }
 
 }  // namespace tarmelon::statistics

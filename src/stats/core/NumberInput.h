@@ -1,6 +1,7 @@
 // Numbers as the user types them: a decimal comma or point, an optional sign and exponent.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -32,7 +33,13 @@ struct DecimalProbability {
   double value;       // x
   double complement;  // 1 - x
   double offset;      // x - 1/2
+  // log of the smaller of x and 1 - x from the digits, where read from a text: below the
+  // smallest normal double its double has lost digits (1E-320 is 9,99989E-321). NaN if not.
+  double logSmaller = std::numeric_limits<double>::quiet_NaN();
 };
+
+// log of the smaller of x and 1 - x, from the digits where they are known.
+double LogSmaller(const DecimalProbability& p);
 
 // The parts of a number typed from 0 to 1, or nullopt when the text is not one.
 std::optional<DecimalProbability> ReadProbability(std::string_view text);

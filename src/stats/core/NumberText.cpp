@@ -106,19 +106,53 @@ std::string ScientificText(std::string_view digits) {
   return mantissa.substr(0, 1) + "," + mantissa.substr(1) + "E+" + std::to_string(exponent);
 }
 
-std::string LogProbabilityText(double logValue) {
+std::string LogProbabilityText(double logValue, int digits) {
   if (logValue == -std::numeric_limits<double>::infinity()) return "0";
   if (logValue >= std::log(std::numeric_limits<double>::min())) {
-    return NumberText(std::exp(logValue));
+    return NumberText(std::exp(logValue), digits);
   }
-  // The logarithm's own rounding, relative to its size, is what the mantissa can carry.
-  const int digits =
-      std::clamp(static_cast<int>(std::floor(-std::log10(std::fabs(logValue) * 0x1p-52))), 1, 12);
   const double decimalLog = logValue / std::log(10.0);
+  // The logarithm's own rounding, relative to its size, is what the mantissa can carry; past
+  // about 1E14 it leaves not one digit of it, and the exponent would pass any integer.
+  const double rounding = std::fabs(decimalLog) * 0x1p-52;
+  if (rounding > 0.01) return "10^" + NumberText(decimalLog);
+  digits = std::clamp(static_cast<int>(std::floor(-std::log10(rounding * 2.3))), 1,
+                      std::min(digits, 12));
   double exponent = std::floor(decimalLog);
   Decimal d = FromScientific(Scientific(std::pow(10.0, decimalLog - exponent), digits - 1));
   d.exponent += static_cast<std::int64_t>(exponent);  // a mantissa rounded up to 10 moves it
   return Render(d);
+}
+
+namespace {
+
+// Digits whose last unit holds twice a relative error: the figure within one unit of it.
+int TrustedDigits(double relativeError) {
+  if (!(relativeError < 0.05)) return 1;
+  return std::clamp(static_cast<int>(std::floor(-std::log10(2 * relativeError))), 1, 14);
+}
+
+// The methods' own error, the rounding of the logarithm and of x magnified by the freedom.
+double TailError(double logValue, double freedom) {
+  return 2e-15 + 4 * (std::fabs(logValue) + std::sqrt(freedom)) * 0x1p-53;
+}
+
+}  // namespace
+
+std::string TailText(double logValue, double freedom, double conditioning) {
+  return LogProbabilityText(logValue, TrustedDigits(TailError(logValue, freedom) * conditioning));
+}
+
+int QuantileDigits(double x, double logTail, double spread) {
+  // The search stops within the tail's error, which the slope of the log tail in log x,
+  // about one or more where it is solved, passes on to x (measured: 2.5E-15 at most for
+  // tails from 1E-10 up, 9E-14 for 1E-300).
+  const double share = spread == 0 || x == 0 ? 1 : spread / std::fabs(x);
+  return TrustedDigits(TailError(logTail, 0) * share + 0x1p-53);
+}
+
+std::string QuantileText(double x, double logTail, double spread) {
+  return NumberText(x, QuantileDigits(x, logTail, spread));
 }
 
 }  // namespace tarmelon::statistics

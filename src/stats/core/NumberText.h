@@ -29,9 +29,21 @@ std::string ValueText(double value);
 std::string ScientificText(std::string_view digits);
 
 // A probability given by its natural logarithm, so that values below the smallest double
-// still show: 15 significant digits while exp() can hold it; below that as many as the
-// logarithm carries, 12 at most and fewer as it grows (6 for e^-1000000000); "0" for minus
-// infinity.
-std::string LogProbabilityText(double logValue);
+// still show: `digits` significant digits while exp() can hold it; below that as many as
+// the logarithm carries, 12 at most and fewer as it grows (6 for e^-1000000000); once it
+// carries none, the power of ten itself, "10^-2,17147240951626E+199"; "0" for minus infinity.
+std::string LogProbabilityText(double logValue, int digits = 15);
+
+// The figures of the continuous distributions, which are right within one unit of their last
+// digit: 14 digits, fewer as the tail's logarithm grows (its own rounding is relative to its
+// size: 12 for 1E-200) and as the degrees of freedom grow (they magnify the rounding of x;
+// `freedom` is their total, 0 for the normal distribution). `conditioning` is how much a
+// figure made from the tails magnifies their error (P(a <= X <= b) of a narrow interval).
+std::string TailText(double logValue, double freedom = 0, double conditioning = 1);
+// An inverse x solved for a tail of logarithm `logTail`, whose error it carries; `spread` is
+// the size of the part of x that carries it (σ·|z| of μ + σ·z), |x| by default.
+std::string QuantileText(double x, double logTail, double spread = 0);
+// Its digits, for a figure made from such an x.
+int QuantileDigits(double x, double logTail, double spread = 0);
 
 }  // namespace tarmelon::statistics

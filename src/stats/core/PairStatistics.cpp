@@ -1,97 +1,49 @@
 #include "PairStatistics.h"
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
-#include "CompensatedSum.h"
+#include "ExactData.h"
 
 namespace tarmelon::statistics {
-namespace {
-
-double Mean(std::span<const Pair> pairs, double Pair::*member) {
-  CompensatedSum sum;
-  for (const Pair& p : pairs) sum.Add(p.*member);
-  return sum.Total() / static_cast<double>(pairs.size());
-}
-
-// Deviations from the mean, corrected for the mean's rounding, over a power of two at least the
-// largest of them, so that the division is exact and the units lie in [-1, 1].
-struct Scaled {
-  std::vector<double> units;
-  double scale = 0;
-};
-
-Scaled Deviations(std::span<const Pair> pairs, double Pair::*member, double mean) {
-  Scaled s;
-  CompensatedSum left;  // what the rounded mean leaves over: its own error, n times
-  for (const Pair& p : pairs) {
-    s.units.push_back(p.*member - mean);
-    left.Add(s.units.back());
-  }
-  // Residuals far smaller than the values would otherwise all carry that error.
-  const double shift = left.Total() / static_cast<double>(pairs.size());
-  double largest = 0;
-  for (double& u : s.units) {
-    u -= shift;
-    largest = std::max(largest, std::fabs(u));
-  }
-  if (largest == 0) return s;
-  int exponent = 0;
-  std::frexp(largest, &exponent);  // largest < 2^exponent
-  s.scale = std::ldexp(1.0, exponent);
-  for (double& u : s.units) u = std::ldexp(u, -exponent);
-  return s;
-}
-
-double Dot(const std::vector<double>& a, const std::vector<double>& b) {
-  CompensatedSum sum;
-  for (std::size_t i = 0; i < a.size(); ++i) sum.Add(a[i] * b[i]);
-  return sum.Total();
-}
-
-}  // namespace
 
 PairSummary SummarisePairs(std::span<const Pair> pairs) {
   PairSummary s;
-  s.count = static_cast<int>(pairs.size());
-  s.meanX = Mean(pairs, &Pair::x);
-  s.meanY = Mean(pairs, &Pair::y);
-  if (pairs.size() < 2) return s;
-  const Scaled ux = Deviations(pairs, &Pair::x, s.meanX);
-  const Scaled uy = Deviations(pairs, &Pair::y, s.meanY);
-  const double xx = Dot(ux.units, ux.units), yy = Dot(uy.units, uy.units);
-  const double xy = Dot(ux.units, uy.units);
-  const double degrees = static_cast<double>(pairs.size() - 1);
-  s.deviationX = ux.scale * std::sqrt(xx / degrees);
-  s.deviationY = uy.scale * std::sqrt(yy / degrees);
-  s.covariance = ux.scale * uy.scale * (xy / degrees);
-  if (ux.scale == 0) return s;
-  if (uy.scale > 0) {
-    s.correlation = std::clamp(xy / std::sqrt(xx * yy), -1.0, 1.0);
-    s.determination = *s.correlation * *s.correlation;
+  const long n = static_cast<long>(pairs.size());
+  s.count = static_cast<int>(n);
+  std::vector<Rational> x, y;
+  for (const Pair& p : pairs) {
+    x.push_back(ValueRational(p.x));
+    y.push_back(ValueRational(p.y));
   }
-  const double unitSlope = xy / xx;  // of the scaled deviations
-  s.slope = uy.scale / ux.scale * unitSlope;
-  s.intercept = s.meanY - *s.slope * s.meanX;
-  if (pairs.size() < 3) return s;
-  CompensatedSum squares;
-  for (std::size_t i = 0; i < pairs.size(); ++i) {
-    const double residual = std::fma(-unitSlope, ux.units[i], uy.units[i]);
-    squares.Add(residual * residual);
+  const Rational meanX = ExactMean(x), meanY = ExactMean(y);
+  s.meanX = meanX;
+  s.meanY = meanY;
+  if (n < 2) return s;
+  const Rational xx = CentredProducts(x, x), yy = CentredProducts(y, y);
+  const Rational xy = CentredProducts(x, y);
+  s.deviationX = Exact::Root(xx / (n - 1));
+  s.deviationY = Exact::Root(yy / (n - 1));
+  s.covariance = Rational(xy / (n - 1));
+  if (xx == 0) return s;
+  if (yy != 0) {
+    s.correlation = Exact::OverRoot(xy, xx * yy);
+    s.determination = Rational(xy * xy / (xx * yy));
   }
-  const double unitResidual = std::sqrt(squares.Total() / static_cast<double>(pairs.size() - 2));
-  s.residualDeviation = uy.scale * unitResidual;
-  // SE(b) = s_e / sqrt(Sxx); SE(a) = s_e * sqrt(1/n + x̄²/Sxx).
-  s.slopeError = uy.scale / ux.scale * (unitResidual / std::sqrt(xx));
-  const double meanOverSpread = s.meanX / (ux.scale * std::sqrt(xx));
-  s.interceptError = *s.residualDeviation * std::sqrt(1 / static_cast<double>(pairs.size()) +
-                                                      meanOverSpread * meanOverSpread);
+  const Rational slope = xy / xx;
+  s.slope = slope;
+  s.intercept = Rational(meanY - slope * meanX);
+  if (n < 3) return s;
+  // Σ(y - a - b·x)² = Syy - Sxy²/Sxx, exactly.
+  const Rational residual = (yy - xy * xy / xx) / (n - 2);
+  s.residualDeviation = Exact::Root(residual);
+  s.slopeError = Exact::Root(residual / xx);
+  s.interceptError = Exact::Root(residual * (Rational(1, n) + meanX * meanX / xx));
   return s;
 }
 
-double PredictY(const PairSummary& summary, double x) {
-  return summary.meanY + *summary.slope * (x - summary.meanX);
+Exact PredictY(const PairSummary& summary, double x) {
+  return Exact(Rational(summary.intercept->RationalPart() +
+                        summary.slope->RationalPart() * ValueRational(x)));
 }
 
 }  // namespace tarmelon::statistics

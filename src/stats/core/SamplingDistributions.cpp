@@ -67,6 +67,30 @@ double Solve(G g, bool increasing, double target, double w0, const Range& range)
   return w;
 }
 
+// Newton's method in x itself after the search in w = log x, whose steps cannot resolve x
+// more finely than w's own rounding, relative to |w| (for 2E-200, 1E-13 of x): the step
+// d(log tail) / d(log x) is relative in x.
+template <class G>
+double Polish(G gOfX, double target, double x) {
+  if (x == 0 || std::isinf(x)) return x;
+  for (int i = 0; i < 4; ++i) {
+    const Value v = gOfX(x);
+    const double step = (target - v.value) / v.slope;
+    if (!std::isfinite(step) || std::fabs(step) > 1e-6) break;
+    const double next = x * std::exp(step);
+    if (next == x) break;
+    x = next;
+  }
+  return x;
+}
+
+// Solve, then Polish, for g given in x.
+template <class G>
+double Invert(G gOfX, bool increasing, double target, double w0, const Range& range) {
+  auto g = [&](double w) { return gOfX(std::exp(w)); };
+  return Polish(gOfX, target, FromLog(Solve(g, increasing, target, w0, range), range));
+}
+
 // The side of `sides` a probability is solved on, with its direction: +1 for the lower
 // side, which grows with the argument, -1 for the upper.
 Value SideValue(const LogSides& sides, bool lower, double scale) {
@@ -118,42 +142,51 @@ double LogBetween(const LogTails& a, const LogTails& b) {
   return std::log1p(-(std::exp(a.lower) + std::exp(b.upper)));
 }
 
+double BetweenConditioning(const LogTails& a, const LogTails& b) {
+  const double between = LogBetween(a, b);
+  const double taken = b.lower <= kLogHalf   ? std::log(std::exp(b.lower) + std::exp(a.lower))
+                       : a.upper <= kLogHalf ? std::log(std::exp(a.upper) + std::exp(b.upper))
+                                             : std::log(std::exp(a.lower) + std::exp(b.upper));
+  return std::max(1.0, std::exp(taken - between));
+}
+
 double StudentQuantile(const DecimalProbability& p, double freedom) {
   if (p.offset == 0) return 0;
   const double sign = p.offset > 0 ? 1 : -1;
-  const double centre = std::fabs(p.offset);
+  const double centre = std::fabs(p.offset), smaller = std::min(p.value, p.complement);
+  // With 1 and 2 gl the inverse has a closed form, and reaches beyond the search's 1E150:
+  // tan(pi (p - 1/2)), and (p - 1/2) sqrt(2 / (p (1 - p))).
+  constexpr double kPi = 3.14159265358979323846;
+  if (freedom == 1) {
+    return sign * (centre < 0.25 ? std::tan(kPi * centre) : 1 / std::tan(kPi * smaller));
+  }
+  if (freedom == 2) return sign * centre * std::sqrt(2 / (p.value * p.complement));
   // Near the centre the probability between 0 and |t|, (1 - I_x) / 2, from p - 1/2; else
   // the tail beyond |t|, I_x / 2. In w = log |t|, log(x/y) = log nu - 2 w.
   const bool inner = centre < 0.25;
-  const double target = std::log(inner ? centre : std::min(p.value, p.complement)) - kLogHalf;
-  auto g = [&](double w) { return SideValue(StudentBeta(std::exp(w), freedom), !inner, -2); };
+  const double target = (inner ? std::log(centre) : LogSmaller(p)) - kLogHalf;
+  auto g = [&](double t) { return SideValue(StudentBeta(t, freedom), !inner, -2); };
   const double start = std::fabs(NormalQuantile(p));
-  const double w = Solve(g, inner, target, std::log(std::max(start, 1e-300)), kStudentRange);
-  return sign * FromLog(w, kStudentRange);
+  return sign * Invert(g, inner, target, std::log(std::max(start, 1e-300)), kStudentRange);
 }
 
 double ChiSquareQuantile(const DecimalProbability& p, double freedom) {
   const bool lower = p.value <= p.complement;
-  const double target = std::log(lower ? p.value : p.complement);
-  auto g = [&](double w) {
-    return SideValue(LogIncompleteGamma(freedom / 2, std::exp(w) / 2), lower, 1);
-  };
+  const double target = LogSmaller(p);
+  auto g = [&](double x) { return SideValue(LogIncompleteGamma(freedom / 2, x / 2), lower, 1); };
   // Wilson and Hilferty's cube, or where it fails, the first term of the series.
   const double h = 2 / (9 * freedom);
   const double cube = 1 - h + NormalQuantile(p) * std::sqrt(h);
   const double a = freedom / 2;
   const double start = cube > 0.1 ? std::log(freedom) + 3 * std::log(cube)
                                   : std::log(2.0) + (target + std::lgamma(a + 1)) / a;
-  return FromLog(Solve(g, lower, target, start, kWideRange), kWideRange);
+  return Invert(g, lower, target, start, kWideRange);
 }
 
 double FisherQuantile(const DecimalProbability& p, double freedom1, double freedom2) {
   const bool lower = p.value <= p.complement;
-  const double target = std::log(lower ? p.value : p.complement);
-  auto g = [&](double w) {
-    return SideValue(FisherBeta(std::exp(w), freedom1, freedom2), lower, 1);
-  };
-  return FromLog(Solve(g, lower, target, 0, kWideRange), kWideRange);
+  auto g = [&](double f) { return SideValue(FisherBeta(f, freedom1, freedom2), lower, 1); };
+  return Invert(g, lower, LogSmaller(p), 0, kWideRange);
 }
 
 }  // namespace tarmelon::statistics

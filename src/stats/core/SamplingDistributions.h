@@ -22,6 +22,10 @@ LogTails FisherTails(double f, double freedom1, double freedom2);
 // both lie, or one minus both outside when the interval holds the median.
 double LogBetween(const LogTails& a, const LogTails& b);
 
+// How much the relative error of the tails grows in LogBetween(a, b): the tails it takes,
+// over the result.
+double BetweenConditioning(const LogTails& a, const LogTails& b);
+
 // The x with P(X <= x) = p, 0 < p < 1: from the smaller of p and 1 - p as typed, and for t
 // near its centre from p - 1/2. 0 where x is below 1E-304 (1E-150 for |t|), infinite where
 // it is above 1E304 (1E150 for |t|).

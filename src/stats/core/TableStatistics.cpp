@@ -3,17 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "CompensatedSum.h"
+#include "ExactData.h"
 
 namespace tarmelon::statistics {
 namespace {
-
-// Compensated, so that a table of mixed magnitudes keeps its small values.
-double Sum(std::span<const double> values, bool squares = false) {
-  CompensatedSum sum;
-  for (double v : values) sum.Add(squares ? v * v : v);
-  return sum.Total();
-}
 
 std::vector<double> Modes(std::span<const double> sorted, int& count) {
   std::vector<double> modes;
@@ -50,46 +43,44 @@ std::optional<double> GeometricMean(std::span<const double> sorted) {
                     static_cast<int>(whole));
 }
 
-// Relative to the smallest value, so that the reciprocal of a tiny value does not overflow.
-std::optional<double> HarmonicMean(std::span<const double> sorted) {
-  const double smallest = sorted.front();
-  if (smallest <= 0) return std::nullopt;
-  CompensatedSum shares;
-  for (double v : sorted) shares.Add(smallest / v);
-  return smallest * (static_cast<double>(sorted.size()) / shares.Total());
+std::optional<Exact> HarmonicMean(std::span<const Rational> sorted) {
+  if (sorted.front() <= 0) return std::nullopt;
+  Rational shares = 0;
+  for (const Rational& v : sorted) shares += 1 / v;
+  return Exact(Rational(static_cast<long>(sorted.size()) / shares));
 }
 
-// From the deviations scaled by a power of two, less their own mean, and the scaled variance.
-void Shape(std::span<const double> deviations, double variance, TableSummary& s) {
-  const auto n = static_cast<double>(deviations.size());
-  if (deviations.size() < 3 || variance == 0) return;
-  const double shift = Sum(deviations) / n, deviation = std::sqrt(variance);
-  CompensatedSum cubes, fourths;
-  for (double d : deviations) {
-    const double z = (d - shift) / deviation;
-    cubes.Add(z * z * z);
-    fourths.Add(z * z * z * z);
-  }
-  s.skewness = n / ((n - 1) * (n - 2)) * cubes.Total();
-  if (deviations.size() < 4) return;
-  s.kurtosis = n * (n + 1) / ((n - 1) * (n - 2) * (n - 3)) * fourths.Total() -
-               3 * (n - 1) * (n - 1) / ((n - 2) * (n - 3));
+// Skewness and kurtosis from the central sums of powers 3 and 4 and the sample variance.
+void Shape(std::span<const Rational> values, const Rational& variance, TableSummary& s) {
+  const long n = static_cast<long>(values.size());
+  if (n < 3 || variance == 0) return;
+  // n/((n-1)(n-2)) Σd³ / s³, with s³ = s² √s².
+  const Rational cubes = CentredPowers(values, 3) * n / ((n - 1) * (n - 2));
+  s.skewness = Exact::OverRoot(cubes / variance, variance);
+  if (n < 4) return;
+  const Rational fourths = CentredPowers(values, 4) / (variance * variance);
+  s.kurtosis = Exact(Rational(fourths * n * (n + 1) / ((n - 1) * (n - 2) * (n - 3)) -
+                              Rational(3 * (n - 1) * (n - 1), (n - 2) * (n - 3))));
 }
 
-double At(std::span<const double> sorted, double h) {
-  const auto below = static_cast<std::size_t>(std::floor(h));
-  if (below + 1 >= sorted.size()) return sorted.back();
-  return sorted[below] + (h - static_cast<double>(below)) * (sorted[below + 1] - sorted[below]);
+// x(j) + f (x(j+1) - x(j)) at the 0-based position h = j + f.
+Exact At(std::span<const double> sorted, const Rational& h) {
+  mpz_class below;
+  mpz_fdiv_q(below.get_mpz_t(), h.get_num_mpz_t(), h.get_den_mpz_t());
+  const auto j = static_cast<std::size_t>(below.get_ui());
+  const Rational low = ValueRational(sorted[std::min(j, sorted.size() - 1)]);
+  if (j + 1 >= sorted.size()) return low;
+  return Exact(Rational(low + (h - below) * (ValueRational(sorted[j + 1]) - low)));
 }
 
 }  // namespace
 
-double Percentile(std::span<const double> sorted, double percent) {
-  return At(sorted, static_cast<double>(sorted.size() - 1) * percent / 100);
+Exact Percentile(std::span<const double> sorted, double percent) {
+  return At(sorted, static_cast<long>(sorted.size() - 1) * ValueRational(percent) / 100);
 }
 
-double Quantile(std::span<const double> sorted, double p) {
-  return At(sorted, static_cast<double>(sorted.size() - 1) * p);
+Exact Quantile(std::span<const double> sorted, double p) {
+  return At(sorted, static_cast<long>(sorted.size() - 1) * Rational(p));
 }
 
 TableSummary Summarise(std::span<const double> values) {
@@ -97,41 +88,36 @@ TableSummary Summarise(std::span<const double> values) {
   s.sorted.assign(values.begin(), values.end());
   std::sort(s.sorted.begin(), s.sorted.end());
   const std::vector<double>& sorted = s.sorted;
-  s.count = static_cast<int>(sorted.size());
-  const auto n = static_cast<double>(sorted.size());
-  s.sum = Sum(sorted);
+  const std::vector<Rational> exact = ExactValues(sorted);
+  const long n = static_cast<long>(sorted.size());
+  s.count = static_cast<int>(n);
+  const Rational sum = ExactSum(exact), mean = sum / n;
+  s.sum = sum;
+  s.mean = mean;
   s.minimum = sorted.front();
   s.maximum = sorted.back();
-  s.range = s.maximum - s.minimum;
-  s.mean = std::clamp(s.sum / n, s.minimum, s.maximum);
+  s.range = Rational(exact.back() - exact.front());
   s.median = Quantile(sorted, 0.5);
   s.modes = Modes(sorted, s.modeCount);
-  // Two passes, with the first pass's rounding taken out again. The squares of values near
-  // the smallest double underflow: the deviations are scaled by a power of two near the
-  // largest value, exactly, and the results scaled back.
-  const double largest = std::max(std::fabs(s.minimum), std::fabs(s.maximum));
-  const int exponent = largest == 0 ? 0 : std::ilogb(largest);
-  std::vector<double> scaled;
-  for (double v : sorted) scaled.push_back(std::ldexp(v - s.mean, -exponent));
-  const double deviations = Sum(scaled);
-  const double squares = std::max(0.0, Sum(scaled, true) - deviations * deviations / n);
-  s.populationVariance = std::ldexp(squares / n, 2 * exponent);
-  s.populationDeviation = std::ldexp(std::sqrt(squares / n), exponent);
-  if (sorted.size() > 1) {
-    s.sampleVariance = std::ldexp(squares / (n - 1), 2 * exponent);
-    const double deviation = std::sqrt(squares / (n - 1));
-    s.sampleDeviation = std::ldexp(deviation, exponent);
-    // A mean so near 0 that the ratio (or its percentage) overflows has none either.
-    const double mean = std::ldexp(s.mean, -exponent);
-    const double ratio = mean != 0 ? deviation / std::fabs(mean) : 0;
-    if (mean != 0 && std::isfinite(ratio * 100)) s.variation = ratio;
-    s.standardError = std::ldexp(deviation / std::sqrt(n), exponent);
-    Shape(scaled, squares / (n - 1), s);
+  const Rational squares = CentredPowers(exact, 2);
+  s.populationVariance = Rational(squares / n);
+  s.populationDeviation = Exact::Root(squares / n);
+  if (n > 1) {
+    const Rational variance = squares / (n - 1);
+    s.sampleVariance = variance;
+    s.sampleDeviation = Exact::Root(variance);
+    if (mean != 0) {
+      const Exact ratio = Exact::Root(variance / (mean * mean));
+      if (std::isfinite(ratio.Nearest() * 100)) s.variation = ratio;
+    }
+    s.standardError = Exact::Root(variance / n);
+    Shape(exact, variance, s);
   }
   s.geometricMean = GeometricMean(sorted);
-  s.harmonicMean = HarmonicMean(sorted);
+  s.harmonicMean = HarmonicMean(exact);
   s.firstQuartile = Quantile(sorted, 0.25);
   s.thirdQuartile = Quantile(sorted, 0.75);
+  s.interquartileRange = Rational(s.thirdQuartile.RationalPart() - s.firstQuartile.RationalPart());
   return s;
 }
 

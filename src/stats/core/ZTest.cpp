@@ -1,7 +1,6 @@
 #include "ZTest.h"
 
 #include "Distributions.h"
-#include "ExactData.h"
 
 namespace tarmelon::statistics {
 
@@ -9,10 +8,9 @@ ZTest ZTestOf(const Exact& z) {
   return {z, PValuesFrom({LogNormalCdf(z.Nearest()), LogNormalCdf(-z.Nearest())})};
 }
 
-ZTest MeanZTest(std::span<const double> values, const Rational& sigma, const Rational& mu0) {
-  const std::vector<Rational> exact = ExactValues(values);
-  const Rational n(static_cast<long>(exact.size()));
-  return ZTestOf(Exact::OverRoot(ExactMean(exact) - mu0, sigma * sigma / n));
+ZTest MeanZTest(const Sample& sample, const Rational& sigma, const Rational& mu0) {
+  return ZTestOf(
+      Exact::OverRoot(sample.mean - mu0, sigma * sigma / static_cast<long>(sample.count)));
 }
 
 }  // namespace tarmelon::statistics

@@ -1,8 +1,7 @@
 // The z-test of a mean when sigma is known.
 #pragma once
 
-#include <span>
-
+#include "MeanInference.h"
 #include "TestTails.h"
 
 namespace tarmelon::statistics {
@@ -15,7 +14,7 @@ struct ZTest {
 // The p-values of a standard normal statistic.
 ZTest ZTestOf(const Exact& z);
 
-// z = (mean - mu0) / √(sigma²/n), exact from the values and the sigma and mu0 typed; sigma > 0.
-ZTest MeanZTest(std::span<const double> values, const Rational& sigma, const Rational& mu0);
+// z = (mean - mu0) / √(sigma²/n), exact from the sample and the sigma and mu0 typed; sigma > 0.
+ZTest MeanZTest(const Sample& sample, const Rational& sigma, const Rational& mu0);
 
 }  // namespace tarmelon::statistics

@@ -173,7 +173,7 @@ void BoxPlotPage(const ResultsState& state) {
     Centred(column(scale->axis.ticks[i]), kScaleRow + 1, c, scale->labels[i]);
   }
   // The figures of page 1, with fewer digits only where two of them would not fit a row.
-  const auto figureText = [](double v) {
+  const auto figureText = [](const auto& v) {
     std::string text = NumberText(v);
     for (int digits = 14; text.size() > kFigureWidth; --digits) text = NumberText(v, digits);
     return text;

@@ -8,6 +8,7 @@
 #include "Densities.h"
 #include "Distributions.h"
 #include "Entries.h"
+#include "Exact.h"
 #include "FormulaScreen.h"
 #include "Input.h"
 #include "NumberText.h"
@@ -28,24 +29,33 @@ void ShowInverse(FormulaScreen& screen, std::size_t field, std::string_view text
                  Quantile quantile) {
   if (std::isnan(screen.Values()[field])) return;
   const DecimalProbability p = *ReadProbability(screen.Typed(field));
-  const double x = quantile(p);
+  const auto [x, spread] = quantile(p);
   // Beyond what the search reaches, which no double would show either.
-  const std::string shown = std::isinf(x) ? std::string(x > 0 ? "+∞"_cp : "-∞"_cp) : NumberText(x);
+  const std::string shown = std::isinf(x) ? std::string(x > 0 ? "+∞"_cp : "-∞"_cp)
+                                          : QuantileText(x, LogSmaller(p), spread);
   screen.Result(5, Join({text, shown}));
 }
 
-void Tails(FormulaScreen& screen, std::string_view variable, const LogTails& tails) {
-  const std::string x(variable);
-  screen.Result(0, Join({"P(", x, " ≤ x) = "_cp, LogProbabilityText(tails.lower)}));
-  screen.Result(1, Join({"P(", x, " ≥ x) = "_cp, LogProbabilityText(tails.upper)}));
+// The inverse of a distribution with no location, all of whose x carries the error.
+struct Inverse {
+  double x, spread;
+};
+Inverse Whole(double x) {
+  return {x, 0};
 }
 
-// f at the value asked, from its logarithm where it is below the smallest double.
-void ShowDensity(FormulaScreen& screen, int line, std::string_view variable, const Density& f) {
-  const std::string shown = std::isinf(f.value) ? std::string("+∞"_cp)
-                            : f.value >= std::numeric_limits<double>::min()
-                                ? NumberText(f.value)
-                                : LogProbabilityText(f.log);
+void Tails(FormulaScreen& screen, std::string_view variable, const LogTails& tails,
+           double freedom) {
+  const std::string x(variable);
+  screen.Result(0, Join({"P(", x, " ≤ x) = "_cp, TailText(tails.lower, freedom)}));
+  screen.Result(1, Join({"P(", x, " ≥ x) = "_cp, TailText(tails.upper, freedom)}));
+}
+
+// f at the value asked, to the digits its logarithm and the degrees of freedom leave it, as a
+// tail is shown.
+void ShowDensity(FormulaScreen& screen, int line, std::string_view variable, const Density& f,
+                 double freedom) {
+  const std::string shown = std::isinf(f.value) ? std::string("+∞"_cp) : TailText(f.log, freedom);
   screen.Result(line, Join({"f(", variable, ") = ", shown}));
 }
 
@@ -73,17 +83,25 @@ void Normal() {
     const double x = screen.Values()[2];
     const double b = std::isnan(x) ? kSkipped : screen.Values()[3];
     if (!std::isnan(x)) {
-      Tails(screen, "X", tails(x));
-      screen.Result(3, Join({"z = (x - μ) / σ = "_cp, NumberText((x - mean) / deviation)}));
-      ShowDensity(screen, 4, "x", NormalDensity(x, mean, deviation));
+      Tails(screen, "X", tails(x), 0);
+      // Exact from the numbers as typed.
+      const Rational typedMean = ValueRational(mean), typedDeviation = ValueRational(deviation);
+      screen.Result(
+          3, Join({"z = (x - μ) / σ = "_cp,
+                   NumberText(Exact(Rational((ValueRational(x) - typedMean) / typedDeviation)))}));
+      ShowDensity(screen, 4, "x", NormalDensity(x, mean, deviation), 0);
     }
     if (!std::isnan(b)) {
       const double low = std::min(x, b), high = std::max(x, b);
+      const LogTails a = tails(low), z = tails(high);
       screen.Result(2, Join({"P(", ValueText(low), " ≤ X ≤ "_cp, ValueText(high),
-                             ") = ", LogProbabilityText(LogBetween(tails(low), tails(high)))}));
+                             ") = ", TailText(LogBetween(a, z), 0, BetweenConditioning(a, z))}));
     }
     ShowInverse(screen, 4, "Inversa: el x con P(X ≤ x) = p es  "_cp,
-                [&](const DecimalProbability& p) { return mean + deviation * NormalQuantile(p); });
+                [&](const DecimalProbability& p) {
+                  const double z = NormalQuantile(p);
+                  return Inverse{mean + deviation * z, std::fabs(deviation * z)};
+                });
     if (!screen.WaitAfterResult()) return;
   }
 }
@@ -104,10 +122,10 @@ void Run(const OneFreedom& d) {
     screen.Clear();
     if (!(screen.Ask(0, kFreedom) && screen.Ask(1, d.value) && screen.Ask(2, kInverse))) return;
     const double freedom = screen.Values()[0], x = screen.Values()[1];
-    Tails(screen, d.variable, d.tails(x, freedom));
-    ShowDensity(screen, 2, d.value.name, d.density(x, freedom));
+    Tails(screen, d.variable, d.tails(x, freedom), freedom);
+    ShowDensity(screen, 2, d.value.name, d.density(x, freedom), freedom);
     ShowInverse(screen, 2, d.inverse,
-                [&](const DecimalProbability& p) { return d.quantile(p, freedom); });
+                [&](const DecimalProbability& p) { return Whole(d.quantile(p, freedom)); });
     if (!screen.WaitAfterResult()) return;
   }
 }
@@ -134,8 +152,8 @@ const OneFreedom kChiSquare{" Distribución Ji-Cuadrado "_cp,
 void Fisher() {
   FormulaScreen screen(" Distribución F De Snedecor "_cp,
                        "F = (X1/gl1) / (X2/gl2),  X1 y X2 ji-cuadrado independientes",
-                       {"Grados de libertad del numerador, gl1:",
-                        "Grados de libertad del denominador, gl2:", "Valor de x:", kInverseLabel});
+                       {"Grados de libertad num., gl1:", "Grados de libertad den., gl2:",
+                        "Valor de x:", kInverseLabel});
   for (;;) {
     screen.Clear();
     const bool asked = screen.Ask(0, {FieldRule::Kind::kWhole, "gl1", 1, kFreedomLimit}) &&
@@ -145,10 +163,11 @@ void Fisher() {
     if (!asked) return;
     const double freedom1 = screen.Values()[0], freedom2 = screen.Values()[1];
     const double x = screen.Values()[2];
-    Tails(screen, "X", FisherTails(x, freedom1, freedom2));
-    ShowDensity(screen, 2, "x", FisherDensity(x, freedom1, freedom2));
-    ShowInverse(screen, 3, "Inversa: el x con P(X ≤ x) = p es  "_cp,
-                [&](const DecimalProbability& p) { return FisherQuantile(p, freedom1, freedom2); });
+    Tails(screen, "X", FisherTails(x, freedom1, freedom2), freedom1 + freedom2);
+    ShowDensity(screen, 2, "x", FisherDensity(x, freedom1, freedom2), freedom1 + freedom2);
+    ShowInverse(
+        screen, 3, "Inversa: el x con P(X ≤ x) = p es  "_cp,
+        [&](const DecimalProbability& p) { return Whole(FisherQuantile(p, freedom1, freedom2)); });
     if (!screen.WaitAfterResult()) return;
   }
 }

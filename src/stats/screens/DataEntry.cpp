@@ -55,6 +55,10 @@ const Layout kPairsLayout{
      FieldRule{FieldRule::Kind::kReal, "y", -kTableValueLimit, kTableValueLimit}},
     kPairCapacity};
 
+bool StartsANumber(int key) {
+  return (key >= '0' && key <= '9') || key == '-' || key == '+' || key == ',' || key == '.';
+}
+
 Colours SelectionColours() {
   return Kit().monoScreen() != 0 ? Colours{7, 0} : Colours{15, 1};
 }
@@ -130,8 +134,11 @@ class EntryScreen {
       if (key == kInsert) Insert();
       if (key == kRestore) Restore();
       if (key == 0) Pick(input);
-      // A full table says so where a new row would be asked, below the last one.
-      if (Full() && selected_ == LastRow() && (key == kDown || key == kPageDown || key == kEnd)) {
+      // A full table says so where a new row would be asked, below the last one, and when a
+      // value is typed as if it had room.
+      if (Full() &&
+          ((selected_ == LastRow() && (key == kDown || key == kPageDown || key == kEnd)) ||
+           StartsANumber(key))) {
         TableFull();
       }
       Move(key);

@@ -59,11 +59,16 @@ void ShowProbabilities(FormulaScreen& screen, const LogProbabilities& at, double
                          ") = ", LogProbabilityText(between(Whole64(low), Whole64(high)))}));
 }
 
-void ShowMoments(FormulaScreen& screen, std::string_view mean, double meanValue,
-                 std::string_view variance, double varianceValue) {
-  screen.Result(5, Join({"Media ", mean, " = ", NumberText(meanValue), "    Varianza ", variance,
-                         " = ", NumberText(varianceValue)}));
-  screen.Result(6, Join({"Desviación típica = "_cp, NumberText(std::sqrt(varianceValue))}));
+// Exact from the numbers as typed, each on a line of its own so that no figure is cut.
+void ShowMoments(FormulaScreen& screen, std::string_view mean, const Rational& meanValue,
+                 std::string_view variance, const Rational& varianceValue) {
+  screen.Result(4, Join({"Media ", mean, " = ", NumberText(Exact(meanValue))}));
+  screen.Result(5, Join({"Varianza ", variance, " = ", NumberText(Exact(varianceValue))}));
+  screen.Result(6, Join({"Desviación típica = "_cp, NumberText(Exact::Root(varianceValue))}));
+}
+
+Rational TypedRational(const FormulaScreen& screen, std::size_t field) {
+  return DecimalRational(screen.Typed(field));
 }
 
 constexpr std::string_view kTrialLabels[] = {"Ensayos, n:", "Probabilidad de éxito, p:"_cp,
@@ -85,7 +90,8 @@ void BinomialForm() {
                       [&](std::int64_t a, std::int64_t b) {
                         return BinomialBetween(n, p.value, p.complement, a, b);
                       });
-    ShowMoments(screen, "n·p"_cp, v[0] * p.value, "n·p·(1-p)"_cp, v[0] * p.value * p.complement);
+    const Rational mean = n * TypedRational(screen, 1);
+    ShowMoments(screen, "n·p"_cp, mean, "n·p·(1-p)"_cp, mean * (1 - TypedRational(screen, 1)));
     if (!screen.WaitAfterResult()) return;
   }
 }
@@ -158,32 +164,47 @@ void BinomialEntry() {
 
 void BinomialPoissonEntry() {
   FormulaScreen screen(" Binomial Con Aproximación De Poisson "_cp,
-                       "P(x) ≈ e^(-n·p) · (n·p)^x / x!"_cp,
-                       {kTrialLabels[0], kTrialLabels[1], kTrialLabels[2]});
+                       "P(x) ≈ e^(-n·p) · (n·p)^x / x!   (buena si n ≥ 20 y p ≤ 0,05)"_cp,
+                       {kTrialLabels[0], kTrialLabels[1], kTrialLabels[2], kTrialLabels[3]});
   for (;;) {
     screen.Clear();
-    if (!AskTrials(screen)) return;
+    const bool asked =
+        AskTrials(screen) && screen.Ask(3, {FieldRule::Kind::kWhole, "b", 0, kCountLimit, kSkipped},
+                                        NotAbove{0, "b No Puede Ser Mayor Que n", kWithinTrials});
+    if (!asked) return;
     const std::vector<double>& v = screen.Values();
+    const std::int64_t n = Whole64(v[0]);
     const DecimalProbability p = TypedProbability(screen, 1);
     const double lambda = v[0] * p.value;
     const LogProbabilities approx = Poisson(lambda, Whole64(v[2]));
-    const LogProbabilities exact = Binomial(Whole64(v[0]), p.value, p.complement, Whole64(v[2]));
-    screen.Result(0, Join({"δ = n·p = "_cp, NumberText(lambda)}));
-    screen.Result(1, Padded("", 12) + Padded("Poisson (aprox.)", 27) + "Binomial (exacta)");
-    const std::string rows[] = {"P(X = x)", std::string("P(X ≤ x)"_cp), std::string("P(X ≥ x)"_cp)};
-    const double approxes[] = {approx.point, approx.cumulative, approx.upper};
-    const double exacts[] = {exact.point, exact.cumulative, exact.upper};
-    for (int i = 0; i < 3; ++i) {
-      screen.Result(2 + i, Padded(rows[i], 12) + Padded(LogProbabilityText(approxes[i]), 27) +
-                               LogProbabilityText(exacts[i]));
-    }
-    // The rule of thumb for a good approximation, or why this one may be poor.
+    const LogProbabilities exact = Binomial(n, p.value, p.complement, Whole64(v[2]));
+    // The rule of thumb for a good approximation heads the columns.
     const bool good = v[0] >= 20 && p.value <= 0.05;
-    screen.Result(6, good ? "Se aproxima bien: n ≥ 20 y p ≤ 0,05."_cp
-                          : "Aproximación pobre: pide n ≥ 20 y p ≤ 0,05; compare las columnas."_cp);
+    screen.Result(0, Padded(good ? "Aprox. buena" : "Aprox. pobre", 13) +
+                         Padded("Poisson (aprox.)", 27) + "Binomial (exacta)");
+    auto row = [&](int line, std::string_view label, const std::string& poisson,
+                   const std::string& binomial) {
+      screen.Result(line, Padded(std::string(label), 13) + Padded(poisson, 27) + binomial);
+    };
+    row(1, "P(X = x)", LogProbabilityText(approx.point), LogProbabilityText(exact.point));
+    row(2, "P(X ≤ x)"_cp, LogProbabilityText(approx.cumulative),
+        LogProbabilityText(exact.cumulative));
+    row(3, "P(X ≥ x)"_cp, LogProbabilityText(approx.upper), LogProbabilityText(exact.upper));
+    if (!std::isnan(v[3])) {
+      const std::int64_t low = Whole64(std::min(v[2], v[3])), high = Whole64(std::max(v[2], v[3]));
+      row(4, "P(a ≤ X ≤ b)"_cp, LogProbabilityText(PoissonBetween(lambda, low, high)),
+          LogProbabilityText(BinomialBetween(n, p.value, p.complement, low, high)));
+    }
+    // Both means are n·p = δ; the variances δ and n·p·(1-p).
+    const Rational mean = n * TypedRational(screen, 1);
+    const Rational variance = mean * (1 - TypedRational(screen, 1));
+    row(5, "Media", NumberText(Exact(mean)), NumberText(Exact(mean)));
+    row(6, "Varianza", NumberText(Exact(mean)), NumberText(Exact(variance)));
+    row(7, "Desv. típ."_cp, NumberText(Exact::Root(mean)), NumberText(Exact::Root(variance)));
     if (!screen.WaitAfterResult()) return;
   }
 }
+
 void HypergeometricEntry() {
   FormulaScreen screen(
       " Distribución Hipergeométrica "_cp, "P(x) = C(A,x) · C(N-A,n-x) / C(N,n)"_cp,
@@ -211,12 +232,13 @@ void HypergeometricEntry() {
                       v[4], [&](std::int64_t a, std::int64_t b) {
                         return HypergeometricBetween(population, successes, sample, a, b);
                       });
-    if (v[0] > 0) {
+    if (population > 0) {
       // n (A/N) ((N-A)/N) ((N-n)/(N-1)); one element has no spread.
-      const double share = v[1] / v[0];
-      const double variance =
-          v[0] > 1 ? v[2] * share * ((v[0] - v[1]) / v[0]) * ((v[0] - v[2]) / (v[0] - 1)) : 0;
-      ShowMoments(screen, "n·A/N"_cp, v[2] * share, "n·(A/N)·(1-A/N)·(N-n)/(N-1)"_cp, variance);
+      const Rational share(successes, population);
+      const Rational variance = population > 1 ? sample * share * (1 - share) *
+                                                     Rational(population - sample, population - 1)
+                                               : Rational(0);
+      ShowMoments(screen, "n·A/N"_cp, sample * share, "n·(A/N)·(1-A/N)·(N-n)/(N-1)"_cp, variance);
     }
     if (!screen.WaitAfterResult()) return;
   }
@@ -236,7 +258,7 @@ void PoissonEntry() {
     ShowProbabilities(
         screen, Poisson(*lambda, Whole64(*x)), *x, *b,
         [&](std::int64_t from, std::int64_t to) { return PoissonBetween(*lambda, from, to); });
-    ShowMoments(screen, "δ"_cp, *lambda, "δ"_cp, *lambda);
+    ShowMoments(screen, "δ"_cp, TypedRational(screen, 0), "δ"_cp, TypedRational(screen, 0));
     if (!screen.WaitAfterResult()) return;
   }
 }

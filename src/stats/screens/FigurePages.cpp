@@ -32,15 +32,10 @@ std::string ModesText(const TableSummary& s) {
   return text + times;
 }
 
-// A variance below the smallest double shows from its deviation's logarithm, not as 0.
-std::string VarianceText(double variance, double deviation) {
-  if (variance >= std::numeric_limits<double>::min() || deviation == 0) return NumberText(variance);
-  return LogProbabilityText(2 * std::log(deviation));
-}
-
 constexpr int kValueColumn = 42, kPercentileRow = 9;
 
-std::string Optional(const std::optional<double>& value, std::string_view otherwise) {
+template <typename Figure>
+std::string Optional(const std::optional<Figure>& value, std::string_view otherwise) {
   return value ? NumberText(*value) : std::string(otherwise);
 }
 
@@ -59,7 +54,8 @@ void NumbersPage(const ResultsState& state) {
   std::string variation =
       "no definido: " + std::string(s.count == 1 ? "un solo valor" : "media 0 o casi 0");
   if (s.variation) {
-    variation = NumberText(*s.variation) + "  (" + NumberText(*s.variation * 100, 4) + " %)";
+    variation =
+        NumberText(*s.variation) + "  (" + NumberText(*s.variation * Rational(100), 4) + " %)";
   }
   const FigureLine lines[] = {
       {"Número de valores (n)"_cp, std::to_string(s.count)},
@@ -70,15 +66,14 @@ void NumbersPage(const ResultsState& state) {
       {"Media", NumberText(s.mean)},
       {"Mediana", NumberText(s.median)},
       {"Moda"_cp, ModesText(s)},
-      {"Varianza poblacional (σ²)"_cp, VarianceText(s.populationVariance, s.populationDeviation)},
-      {"Varianza muestral (s²)"_cp,
-       s.sampleVariance ? VarianceText(*s.sampleVariance, *s.sampleDeviation) : undefined},
+      {"Varianza poblacional (σ²)"_cp, NumberText(s.populationVariance)},
+      {"Varianza muestral (s²)"_cp, s.sampleVariance ? NumberText(*s.sampleVariance) : undefined},
       {"Desviación típica poblacional (σ)"_cp, NumberText(s.populationDeviation)},
       {"Desviación típica muestral (s)"_cp,
        s.sampleDeviation ? NumberText(*s.sampleDeviation) : undefined},
       {"Primer cuartil (Q1)", NumberText(s.firstQuartile)},
       {"Tercer cuartil (Q3)", NumberText(s.thirdQuartile)},
-      {"Rango intercuartílico (Q3 - Q1)"_cp, NumberText(s.thirdQuartile - s.firstQuartile)},
+      {"Rango intercuartílico (Q3 - Q1)"_cp, NumberText(s.interquartileRange)},
       {"Coeficiente de variación (s/|media|)"_cp, variation},
   };
   WriteFigureLines(3, lines);

@@ -42,7 +42,7 @@ void FormulaScreen::Clear() {
   for (std::size_t i = 0; i < fields_; ++i) {
     Blank(kFieldColumn, kFirstFieldRow + static_cast<int>(i), kFieldWidth, kFieldColours);
   }
-  for (int line = 0; line < 7; ++line)
+  for (int line = 0; line < kResultLines; ++line)
     Blank(kResultColumn, kFirstResultRow + line, kResultWidth, WindowColours());
   Hint("Escriba cada valor y pulse <ENTER>; <Esc> para salir."_cp);
 }

@@ -32,7 +32,7 @@ class FormulaScreen {
   const std::vector<double>& Values() const { return values_; }
   const std::string& Typed(std::size_t index) const { return typed_[index]; }
 
-  // A line of the results, 0 to 6.
+  // A line of the results, 0 to 7.
   void Result(int line, std::string_view text);
   // A number that may be too long for its lines: whole when it fits in `rows` lines of the
   // results from `line` on, in scientific notation otherwise. True when it was shown whole.
@@ -45,7 +45,7 @@ class FormulaScreen {
  private:
   // A field as wide as the window leaves it, so that long numbers are typed whole.
   static constexpr int kFieldColumn = 44, kFieldWidth = 32, kFirstFieldRow = 6;
-  static constexpr int kFirstResultRow = 11, kResultColumn = 8, kResultWidth = 66;
+  static constexpr int kFirstResultRow = 11, kResultLines = 8, kResultColumn = 8, kResultWidth = 66;
 
   SavedScreen saved_;
   std::size_t fields_;

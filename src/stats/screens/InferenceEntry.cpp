@@ -22,7 +22,8 @@ void MeanInference(const TableSummary& summary) {
             {"Hacen Falta Dos Valores O Más Que No Sean Todos Iguales."_cp});
     return;
   }
-  const Sample sample{summary.count, summary.mean, *summary.sampleDeviation};
+  const Sample sample{summary.count, summary.mean.RationalPart(),
+                      summary.sampleVariance->RationalPart()};
   FormulaScreen screen(
       " Inferencia Sobre La Media "_cp,
       "media ± t·s/√n;  t = (media - μ0) / (s/√n);  con σ conocida, z y σ"_cp,
@@ -40,31 +41,39 @@ void MeanInference(const TableSummary& summary) {
     const DecimalProbability level = *ReadProbability(typed);
     const double sigma = screen.Values()[1];
     const bool known = !std::isnan(sigma);
-    const MeanInterval interval =
-        ConfidenceInterval(sample, level, known ? std::optional<double>(sigma) : std::nullopt);
-    screen.Result(0, Join({"n = ", std::to_string(sample.count), "   media = ",
-                           NumberText(sample.mean), "   s = ", NumberText(sample.deviation)}));
-    screen.Result(1, Join({"Intervalo al ", NumberText(level.value * 100), " %: [",
-                           NumberText(interval.low), "; ", NumberText(interval.high), "]"}));
+    const MeanInterval interval = ConfidenceInterval(
+        sample, level, known ? std::optional<Rational>(ValueRational(sigma)) : std::nullopt);
+    // Exact for the critical value as the double it is, which carries the error of the tail
+    // alpha/2 it was solved for into the margin.
+    const double logTail = std::log(level.complement / 2);
+    const auto EndText = [&](const Exact& end) {
+      return NumberText(end, QuantileDigits(end, logTail, std::fabs(interval.margin)));
+    };
+    screen.Result(
+        0, Join({"n = ", std::to_string(sample.count), "   media = ", NumberText(summary.mean),
+                 "   s = ", NumberText(*summary.sampleDeviation)}));
+    screen.Result(1, Join({"Intervalo al ",
+                           NumberText(Exact(Rational(DecimalRational(TrimBlanks(typed)) * 100))),
+                           " %: [", EndText(interval.low), "; ", EndText(interval.high), "]"}));
     screen.Result(2,
                   Join({known ? "Normal: z = "
                               : "t de Student, gl = " + std::to_string(sample.count - 1) + ": t = ",
-                        NumberText(interval.critical)}));
-    screen.Result(3, Join({"Margen = ", NumberText(interval.margin)}));
+                        QuantileText(interval.critical, logTail)}));
+    screen.Result(3, Join({"Margen = ", EndText(interval.margin)}));
     const double mu0 = screen.Values()[2];
     if (!std::isnan(mu0)) {
       // With sigma known the test is a z, as the interval is.
-      const TTest t = known ? TTest{} : OneSampleTTest(sample, mu0);
-      const ZTest z = known ? MeanZTest(summary.sorted, DecimalRational(screen.Typed(1)),
-                                        DecimalRational(screen.Typed(2)))
-                            : ZTest{};
+      const Rational typedMu0 = ValueRational(mu0);
+      const TTest t = known ? TTest{} : OneSampleTTest(sample, typedMu0);
+      const ZTest z = known ? MeanZTest(sample, ValueRational(sigma), typedMu0) : ZTest{};
       const PValues p = known ? z.p : PValues{t.logTwoSided, t.logBelow, t.logAbove};
+      const double freedom = known ? 0 : t.freedom;
       screen.Result(
           4, known ? Join({"Prueba z: z = ", NumberText(z.z)})
                    : Join({"Prueba t: t = ", NumberText(t.t), "   gl = ", NumberText(t.freedom)}));
-      screen.Result(5, Join({"p bilateral (dos colas) = ", LogProbabilityText(p.logTwoSided)}));
-      screen.Result(6, Join({"p (μ < μ0) = "_cp, LogProbabilityText(p.logBelow),
-                             "   p (μ > μ0) = "_cp, LogProbabilityText(p.logAbove)}));
+      screen.Result(5, Join({"p bilateral (dos colas) = ", TailText(p.logTwoSided, freedom)}));
+      screen.Result(6, Join({"p (μ < μ0) = "_cp, TailText(p.logBelow, freedom),
+                             "   p (μ > μ0) = "_cp, TailText(p.logAbove, freedom)}));
     }
     if (!screen.WaitAfterResult()) return;
   }

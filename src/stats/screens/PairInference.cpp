@@ -10,6 +10,7 @@
 #include "ChoiceWindow.h"
 #include "FormulaScreen.h"
 #include "Input.h"
+#include "IntervalText.h"
 #include "NumberText.h"
 #include "Pager.h"
 #include "SlopeInference.h"
@@ -19,10 +20,6 @@ namespace tarmelon::statistics {
 namespace {
 
 constexpr std::string_view kLevelLabel = "Nivel de confianza (vacío: 0,95):"_cp;
-
-std::string IntervalText(const Interval& i) {
-  return Join({"[", NumberText(i.low), "; ", NumberText(i.high), "]"});
-}
 
 // The level typed in field 0; nullopt after Esc.
 std::optional<DecimalProbability> AskLevel(FormulaScreen& screen) {
@@ -34,11 +31,11 @@ std::optional<DecimalProbability> AskLevel(FormulaScreen& screen) {
 
 // The two lines of a test's p-values from `line` on, the alternatives named without blanks
 // so that the widest two p-values fit the line.
-void ShowPValues(FormulaScreen& screen, int line, const PValues& p, std::string_view below,
-                 std::string_view above) {
-  screen.Result(line, Join({"p bilateral (dos colas) = ", LogProbabilityText(p.logTwoSided)}));
-  screen.Result(line + 1, Join({"p (", below, ") = ", LogProbabilityText(p.logBelow), "   p (",
-                                above, ") = ", LogProbabilityText(p.logAbove)}));
+void ShowPValues(FormulaScreen& screen, int line, const PValues& p, double freedom,
+                 std::string_view below, std::string_view above) {
+  screen.Result(line, Join({"p bilateral (dos colas) = ", TailText(p.logTwoSided, freedom)}));
+  screen.Result(line + 1, Join({"p (", below, ") = ", TailText(p.logBelow, freedom), "   p (",
+                                above, ") = ", TailText(p.logAbove, freedom)}));
 }
 
 std::string Percent(const DecimalProbability& level) {
@@ -61,8 +58,9 @@ void LevelForm(std::string_view title, std::string_view formula, Show show) {
 void ShowTwoSampleT(FormulaScreen& screen, std::string_view name, const TwoSampleT& t,
                     const DecimalProbability& level) {
   screen.Result(0, Join({name, ": t = ", NumberText(t.t), "   gl = ", NumberText(t.freedom)}));
-  ShowPValues(screen, 1, t.p, "μx<μy"_cp, "μx>μy"_cp);
-  screen.Result(3, Join({"μx - μy al "_cp, Percent(level), " %: ", IntervalText(t.interval)}));
+  ShowPValues(screen, 1, t.p, t.freedom, "μx<μy"_cp, "μx>μy"_cp);
+  screen.Result(3,
+                Join({"μx - μy al "_cp, Percent(level), " %: ", IntervalText(t.interval, level)}));
 }
 
 void Welch(std::span<const Pair> pairs) {
@@ -82,14 +80,14 @@ void Pooled(std::span<const Pair> pairs, const PairSummary& s) {
             "sp² = ((n-1)·sx² + (n-1)·sy²) / (2n-2);   F = sx² / sy²"_cp,
             [&](FormulaScreen& screen, const DecimalProbability& level) {
               ShowTwoSampleT(screen, "Combinada", PooledTest(pairs, level), level);
-              if (s.deviationY.value_or(0) == 0) {
+              if (!s.deviationY || s.deviationY->Sign() == 0) {
                 screen.Result(4, "F = sx² / sy²: no definida, todos los y son iguales."_cp);
                 return;
               }
               const VarianceRatio f = VarianceRatioTest(pairs);
               screen.Result(4, Join({"F = sx²/sy² = "_cp, NumberText(f.f), "   gl = ",
                                      NumberText(f.freedom1), " y ", NumberText(f.freedom2)}));
-              ShowPValues(screen, 5, f.p, "σx<σy"_cp, "σx>σy"_cp);
+              ShowPValues(screen, 5, f.p, f.freedom1 + f.freedom2, "σx<σy"_cp, "σx>σy"_cp);
             });
 }
 
@@ -99,21 +97,21 @@ void Paired(std::span<const Pair> pairs) {
     Message("No Hay Prueba Posible"_cp, {"Las Diferencias x - y Son Todas Iguales."_cp});
     return;
   }
-  LevelForm(
-      " Muestras Pareadas "_cp, "d = x - y;   t = media de d / (sd/√n)"_cp,
-      [&](FormulaScreen& screen, const DecimalProbability& level) {
-        const TwoSampleT t = PairedTest(pairs, level);
-        screen.Result(0, Join({"media de d = ", NumberText(t.difference),
-                               "   sd = ", NumberText(deviation)}));
-        screen.Result(1,
-                      Join({"Pareada: t = ", NumberText(t.t), "   gl = ", NumberText(t.freedom)}));
-        ShowPValues(screen, 2, t.p, "μd<0"_cp, "μd>0"_cp);
-        screen.Result(4, Join({"μd al "_cp, Percent(level), " %: ", IntervalText(t.interval)}));
-      });
+  LevelForm(" Muestras Pareadas "_cp, "d = x - y;   t = media de d / (sd/√n)"_cp,
+            [&](FormulaScreen& screen, const DecimalProbability& level) {
+              const TwoSampleT t = PairedTest(pairs, level);
+              screen.Result(0, Join({"media de d = ", NumberText(t.difference),
+                                     "   sd = ", NumberText(deviation)}));
+              screen.Result(
+                  1, Join({"Pareada: t = ", NumberText(t.t), "   gl = ", NumberText(t.freedom)}));
+              ShowPValues(screen, 2, t.p, t.freedom, "μd<0"_cp, "μd>0"_cp);
+              screen.Result(
+                  4, Join({"μd al "_cp, Percent(level), " %: ", IntervalText(t.interval, level)}));
+            });
 }
 
 void Slope(std::span<const Pair> pairs, const PairSummary& s) {
-  if (!s.slopeError || *s.slopeError == 0) {
+  if (!s.slopeError || s.slopeError->Sign() == 0) {
     Message("No Hay Prueba Posible"_cp, {"Hacen Falta Tres Pares O Más, Con x Distintos,"_cp,
                                          "Que No Estén Todos Sobre La Recta."_cp});
     return;
@@ -124,10 +122,10 @@ void Slope(std::span<const Pair> pairs, const PairSummary& s) {
               const SlopeTest t = TestSlope(pairs, level);
               screen.Result(0, Join({"Prueba de b = 0: t = ", NumberText(t.t),
                                      "   gl = ", NumberText(t.freedom)}));
-              ShowPValues(screen, 1, t.p, "b<0", "b>0");
+              ShowPValues(screen, 1, t.p, t.freedom, "b<0", "b>0");
               const std::string at = Join({" al ", Percent(level), " %: "});
-              screen.Result(3, Join({"a", at, IntervalText(t.intercept)}));
-              screen.Result(4, Join({"b", at, IntervalText(t.slope)}));
+              screen.Result(3, Join({"a", at, IntervalText(t.intercept, level)}));
+              screen.Result(4, Join({"b", at, IntervalText(t.slope, level)}));
               screen.Result(6, "La media de y y una nueva observación en un x: página 3."_cp);
             });
 }
@@ -169,7 +167,7 @@ void ChiSquare(std::span<const Pair> pairs, bool independence) {
                        "ji-cuadrado = Σ (observada - esperada)² / esperada"_cp, {});
   screen.Result(0, Join({"ji-cuadrado = ", NumberText(test.chiSquare),
                          "   gl = ", NumberText(test.freedom)}));
-  screen.Result(1, Join({"p = P(X ≥ ji-cuadrado) = "_cp, LogProbabilityText(test.logUpper)}));
+  screen.Result(1, Join({"p = P(X ≥ ji-cuadrado) = "_cp, TailText(test.logUpper, test.freedom)}));
   screen.Result(2, independence
                        ? "Filas: los x y los y; columnas: los pares. E = fila · columna / N."_cp
                        : "x observadas; y cuentas o proporciones esperadas: E = n·y / Σy."_cp);
@@ -195,6 +193,10 @@ constexpr ChoiceLine kChoiceLines[] = {
     {10, 14, "I   independencia: tabla 2 x k, filas x e y, un par por columna."_cp},
     {8, 17, "Pulse la letra de la prueba, o <Esc> para volver."_cp}};
 
+bool Positive(const std::optional<Exact>& figure) {
+  return figure && figure->Sign() > 0;
+}
+
 // The letters alone: seven buttons with their frames fit the window only so.
 constexpr Button kChoices[] = {
     {14, 20, " W ", 'W'}, {22, 20, " C ", 'C'}, {30, 20, " P ", 'P'},      {38, 20, " R ", 'R'},
@@ -204,8 +206,8 @@ constexpr Button kChoices[] = {
 
 void AskPairInference(std::span<const Pair> pairs, const PairSummary& summary) {
   const SavedScreen saved;
-  const bool samples = summary.count >= 2 &&
-                       (summary.deviationX.value_or(0) > 0 || summary.deviationY.value_or(0) > 0);
+  const bool samples =
+      summary.count >= 2 && (Positive(summary.deviationX) || Positive(summary.deviationY));
   for (;;) {
     const int key =
         ChooseCalculation(" Inferencia Sobre Los Pares "_cp, {}, kChoiceLines, kChoices);

@@ -9,6 +9,7 @@
 #include "FieldRules.h"
 #include "Host.h"
 #include "Input.h"
+#include "IntervalText.h"
 #include "NumberInput.h"
 #include "NumberText.h"
 #include "Pager.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr Button kButtons[] = {{25, 22, " E N T E R ", kEnter}, {46, 22, "  E  S  C  ", kEscape}};
 constexpr Button kFirstPageButtons[] = {kButtons[0], kButtons[1], {64, 22, "INFERENCIA ", 'I'}};
 
-std::string Or(const std::optional<double>& value, std::string_view why) {
+std::string Or(const std::optional<Exact>& value, std::string_view why) {
   return value ? NumberText(*value) : Join({"no definido: ", why});
 }
 
@@ -154,11 +155,8 @@ std::optional<DecimalProbability> AskLevel(std::string& typed) {
 
 void ShowIntervals(std::span<const Pair> pairs, double x, const DecimalProbability& level) {
   const ResponseIntervals at = ResponseAt(pairs, x, level);
-  auto text = [](const Interval& i) {
-    return Join({"[", NumberText(i.low), "; ", NumberText(i.high), "]"});
-  };
-  Write(29, 14, FigureColours(), text(at.mean));
-  Write(29, 15, FigureColours(), text(at.observation));
+  Write(29, 14, FigureColours(), IntervalText(at.mean, level));
+  Write(29, 15, FigureColours(), IntervalText(at.observation, level));
 }
 
 // Predictions one after the other, until Esc or Enter on an empty field; beside each its

@@ -6,6 +6,7 @@
 #include "Distributions.h"
 #include "Exact.h"
 #include "FormulaScreen.h"
+#include "IntervalText.h"
 #include "NumberText.h"
 #include "ProportionTests.h"
 
@@ -13,11 +14,6 @@ namespace tarmelon::statistics {
 namespace {
 
 constexpr double kCountLimit = static_cast<double>(kDistributionCountLimit);
-
-// "[0,489017724657519; 0,550829205003059]"
-std::string IntervalText(const Interval& i) {
-  return Join({"[", NumberText(i.low), "; ", NumberText(i.high), "]"});
-}
 
 // The probability typed, or `blank` for an empty field.
 DecimalProbability TypedOr(const FormulaScreen& screen, std::size_t field, std::string_view blank) {
@@ -45,14 +41,14 @@ void ProportionForm() {
     const ZTest z = ProportionZTest(x, n, DecimalRational(p0));
     screen.Result(0, Join({"p = x/n = ", NumberText(Exact(Share(x, n)))}));
     screen.Result(1, Join({"Prueba z: z = ", NumberText(z.z)}));
-    screen.Result(2, Join({"p bilateral (dos colas) = ", LogProbabilityText(z.p.logTwoSided)}));
-    screen.Result(3, Join({"p (p<p0) = ", LogProbabilityText(z.p.logBelow),
-                           "   p (p>p0) = ", LogProbabilityText(z.p.logAbove)}));
+    screen.Result(2, Join({"p bilateral (dos colas) = ", TailText(z.p.logTwoSided)}));
+    screen.Result(
+        3, Join({"p (p<p0) = ", TailText(z.p.logBelow), "   p (p>p0) = ", TailText(z.p.logAbove)}));
     const std::string percent = NumberText(level.value * 100);
-    screen.Result(4,
-                  Join({"Wilson al ", percent, " %: ", IntervalText(WilsonInterval(x, n, level))}));
+    screen.Result(
+        4, Join({"Wilson al ", percent, " %: ", IntervalText(WilsonInterval(x, n, level), level)}));
     screen.Result(5, Join({"Normal al ", percent,
-                           " %: ", IntervalText(NormalProportionInterval(x, n, level))}));
+                           " %: ", IntervalText(NormalProportionInterval(x, n, level), level)}));
     // The normal interval's rule of thumb.
     if (x < 5 || n - x < 5) {
       screen.Result(6, "Aviso: el intervalo normal pide 5 éxitos y 5 fracasos o más."_cp);

@@ -113,12 +113,14 @@ TEST(DistributionsTest, Binomial) {
     EXPECT_LT(RelativeError(got.cumulative, c.cumulative), kTolerance) << c.n << " " << c.x;
   }
   // The largest error known, from the rounding of n p: 1.6109725564421163225757783e-7.
-  EXPECT_LT(RelativeError(Binomial(100000000, 0.6229628138905298, 1 - 0.6229628138905298, 62279165).point,
-                          1.6109725564421163225757783e-7),
-            3e-12);
+  EXPECT_LT(
+      RelativeError(Binomial(100000000, 0.6229628138905298, 1 - 0.6229628138905298, 62279165).point,
+                    1.6109725564421163225757783e-7),
+      3e-12);
   // The smallest p there is, so that x / (n p) overflows: log n p (1-p)^(n-1) is
   // -723.71680608443485115795 and log C(10,3) p^3 (1-p)^7 -2228.5327240213617409 (mpmath).
-  EXPECT_NEAR(Binomial(1000000000, 5e-324, 1, 1).point, -723.71680608443485115795, 724 * kTolerance);
+  EXPECT_NEAR(Binomial(1000000000, 5e-324, 1, 1).point, -723.71680608443485115795,
+              724 * kTolerance);
   EXPECT_NEAR(Binomial(10, 5e-324, 1, 3).point, -2228.5327240213617409, 2228 * kTolerance);
   // 2^-2000 underflows a double; its logarithm does not.
   EXPECT_NEAR(Binomial(2000, 0.5, 0.5, 0).point, -1386.2943611198906, 1386 * kTolerance);
@@ -134,7 +136,8 @@ TEST(DistributionsTest, Binomial) {
   // exp(loggamma(n+1)-loggamma(k+1)-loggamma(n-k+1)+k*log(p)+(n-k)*log(1-p)), summed down
   // from x until the terms fall below 1E-25 of the first.
   const DecimalProbability ninetyOne = Typed("0,91");
-  const LogProbabilities far = Binomial(1000000000, ninetyOne.value, ninetyOne.complement, 909909501);
+  const LogProbabilities far =
+      Binomial(1000000000, ninetyOne.value, ninetyOne.complement, 909909501);
   EXPECT_LT(RelativeError(far.point, 8.624217190664228126514057e-27), kTolerance);
   EXPECT_LT(RelativeError(far.cumulative, 7.736729415681460336011376e-24), kTolerance);
   // P(a <= X <= b): 582/1024 for n = 10, p = 1/2 from 5 to 7; one term; across the mean
@@ -143,6 +146,27 @@ TEST(DistributionsTest, Binomial) {
   EXPECT_LT(RelativeError(BinomialBetween(10, 0.5, 0.5, 3, 3), 120.0 / 1024), kTolerance);
   EXPECT_LT(RelativeError(BinomialBetween(10, 0.5, 0.5, 3, 8), 957.0 / 1024), kTolerance);
   EXPECT_EQ(BinomialBetween(10, 0.5, 0.5, 4, 3), -std::numeric_limits<double>::infinity());
+}
+
+// An interval that holds the mean but little of the probability is summed from its own
+// terms: one minus both tails (each near one half) lost 4.7E-11 and 2.95E-11 here. mp.dps = 40:
+// exp(-l + l*log(l) - loggamma(l+1)) with l = 10**9, and
+// exp(loggamma(n+1) - 2*loggamma(k+1) - n*log(2)) with n = 10**9, k = n/2; the hypergeometric
+// by fractions, (C(13,1) C(39,4) + C(13,2) C(39,3)) / C(52,5) = 45695/66640.
+TEST(DistributionsTest, NarrowIntervalsAcrossTheMean) {
+  EXPECT_LT(RelativeError(PoissonBetween(1e9, 1000000000, 1000000000), 1.261566260904949502e-5),
+            1e-13);
+  EXPECT_LT(RelativeError(BinomialBetween(1000000000, 0.5, 0.5, 500000000, 500000000),
+                          2.523132521389376918e-5),
+            1e-13);
+  EXPECT_LT(RelativeError(HypergeometricBetween(52, 13, 5, 1, 2), 45695.0 / 66640), kTolerance);
+}
+
+// A subnormal p keeps the digits typed: its double has only a few left. mpmath, mp.dps = 50:
+// findroot(lambda z: log(ncdf(z)) - log(mpf('1e-320')), -38.269).
+TEST(DistributionsTest, NormalInverseOfASubnormalProbability) {
+  EXPECT_NEAR(NormalQuantile(Typed("1E-320")), -38.26912505232067227, 38.3 * 4e-16);
+  EXPECT_NEAR(NormalQuantile(Typed("0,99999999999999999999")), 9.262340089798408, 9.3 * 4e-16);
 }
 
 TEST(DistributionsTest, BinomialEdges) {

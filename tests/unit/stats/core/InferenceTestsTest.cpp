@@ -32,8 +32,9 @@ void ExpectInterval(const Interval& got, const char* low, const char* high) {
 
 // mean - 2 over sqrt(0,3²/8): 2*ncdf(-z), ncdf(z), ncdf(-z).
 TEST(InferenceTestsTest, MeanZTestWithSigmaKnown) {
-  const std::vector<double> values = {2.1, 2.4, 1.9, 2.8, 2.5, 2.2, 2.6, 2.3};
-  const ZTest got = MeanZTest(values, DecimalRational("0,3"), DecimalRational("2"));
+  // 2,1 2,4 1,9 2,8 2,5 2,2 2,6 2,3: n = 8, mean 47/20, s² = 29/350.
+  const Sample sample{8, Rational(47, 20), Rational(29, 350)};
+  const ZTest got = MeanZTest(sample, DecimalRational("0,3"), DecimalRational("2"));
   EXPECT_EQ(NumberText(got.z), "3,29983164553722");
   ExpectPValues(got.p, 0.00096742845024774587396, 0.99951628577487612706,
                 0.00048371422512387293698);

@@ -6,23 +6,27 @@
 #include <cmath>
 
 #include "MeanInference.h"
+#include "StrdData.h"
+#include "TableStatistics.h"
 
 namespace tarmelon::statistics {
 namespace {
 
-constexpr Sample kSample{8, 2.35, 0.28784916685156977738};
+// s² = 0,58 / 7, exactly.
+const Sample kSample{8, DecimalRational("2,35"), Rational(58, 700)};
 
 TEST(MeanInferenceTest, ConfidenceIntervals) {
   struct Case {
     const char* level;
-    std::optional<double> sigma;
+    std::optional<Rational> sigma;
     double critical, low, high;
   };
   for (const Case& c :
        {Case{"0,95", std::nullopt, 2.3646242515927853417, 2.1093520742384059811,
              2.5906479257615940189},
         {"0,99", std::nullopt, 3.4994832973504939201, 1.9938574136345420559, 2.7061425863654579441},
-        {"0,95", 0.3, 1.9599639845400542355, 2.1421144263475483082, 2.5578855736524516918}}) {
+        {"0,95", Rational(3, 10), 1.9599639845400542355, 2.1421144263475483082,
+         2.5578855736524516918}}) {
     const MeanInterval got = ConfidenceInterval(kSample, *ReadProbability(c.level), c.sigma);
     EXPECT_NEAR(got.critical, c.critical, c.critical * 1e-12) << c.level;
     EXPECT_NEAR(got.low, c.low, c.low * 1e-12) << c.level;
@@ -32,15 +36,25 @@ TEST(MeanInferenceTest, ConfidenceIntervals) {
 
 TEST(MeanInferenceTest, OneSampleTTestAgainstTwo) {
   const TTest got = OneSampleTTest(kSample, 2);
+  EXPECT_EQ(NumberText(got.t), "3,43912579108362");
   EXPECT_NEAR(got.t, 3.4391257910836224201, 3.44e-12);
   EXPECT_EQ(got.freedom, 7);
   EXPECT_NEAR(std::exp(got.logTwoSided), 0.010850046033851680424, 0.0109e-12);
   EXPECT_NEAR(std::exp(got.logBelow), 0.99457497698307415979, 1e-12);
   EXPECT_NEAR(std::exp(got.logAbove), 0.0054250230169258402121, 0.00543e-12);
   // The other side: the tails swap, the two-sided value stays.
-  const TTest mirrored = OneSampleTTest(Sample{8, 1.65, kSample.deviation}, 2);
+  const TTest mirrored = OneSampleTTest(Sample{8, DecimalRational("1,65"), kSample.variance}, 2);
   EXPECT_NEAR(std::exp(mirrored.logBelow), 0.0054250230169258402121, 0.00543e-12);
   EXPECT_NEAR(mirrored.logTwoSided, got.logTwoSided, 1e-12);
+}
+
+// Michelso against 299,79, near its mean: a t computed in doubles loses three digits. The
+// reference, from fractions and mpmath (mp.dps = 50): (x̄ - 299,79) / sqrt(s²/n) of the
+// exact decimals = 7,89767970510812241.
+TEST(MeanInferenceTest, TNearTheMeanToEveryDigit) {
+  const TableSummary s = Summarise(kMichelso);
+  const Sample sample{s.count, s.mean.RationalPart(), s.sampleVariance->RationalPart()};
+  EXPECT_EQ(NumberText(OneSampleTTest(sample, DecimalRational("299,79")).t), "7,89767970510812");
 }
 
 }  // namespace

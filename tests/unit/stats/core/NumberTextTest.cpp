@@ -84,6 +84,20 @@ TEST(NumberTextTest, ProbabilitiesFromTheirLogarithms) {
   EXPECT_EQ(LogProbabilityText(-1e9), "1,24953E-434294482");
   // Decimal exponents beyond 32 bits: e^-2e10 = 8.6092128845...e-8685889639 (mpmath).
   EXPECT_EQ(LogProbabilityText(-2e10), "8,6092E-8685889639");
+  // Past 10^-9.2E18 (and long before) the logarithm holds no digit of the mantissa: the power
+  // of ten itself, -5E199 / log(10) = -2,1714724095162591E+199.
+  EXPECT_EQ(LogProbabilityText(-5e199), "10^-2,17147240951626E+199");
+  EXPECT_EQ(LogProbabilityText(-std::numeric_limits<double>::max()), "10^-7,80728208626062E+307");
+}
+
+TEST(NumberTextTest, DistributionFiguresKeepTheDigitsTheyPromise) {
+  // 14 digits near 1, 12 for a tail of 1E-200, 11 with 2 million gl.
+  EXPECT_EQ(TailText(std::log(0.123456789012345678)), "0,12345678901235");
+  EXPECT_EQ(TailText(std::log(1.23456789012345678e-200)), "1,23456789012E-200");
+  EXPECT_EQ(TailText(std::log(0.123456789012345678), 2e6), "0,12345678901");
+  EXPECT_EQ(QuantileText(1.23456789012345678, std::log(0.025)), "1,2345678901235");
+  // mu + sigma z near 0: the digits of sigma z, not of the sum.
+  EXPECT_EQ(QuantileText(1.23456789012345678e-10, std::log(0.025), 1), "1,235E-10");
 }
 
 TEST(NumberInputTest, CommaOrPointAndTheErrors) {

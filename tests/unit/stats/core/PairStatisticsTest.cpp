@@ -1,20 +1,23 @@
-// The two-variable table's figures against references computed with 50-digit arithmetic
-// from the doubles the data become.
+// The two-variable table's figures against exact references, from the decimals the data
+// were typed as.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "PairStatistics.h"
+#include "StrdData.h"
 
 namespace tarmelon::statistics {
 namespace {
 
-// Produced by /usr/bin/python3 with python3-mpmath (mp.dps = 50): means, sample deviations
-// and covariance over n - 1, r = Sxy/sqrt(Sxx Syy), b = Sxy/Sxx, a = ȳ - b x̄,
-// s_e = sqrt(SSE/(n-2)), SE(a) = s_e sqrt(1/n + x̄²/Sxx), SE(b) = s_e/sqrt(Sxx), and the
-// prediction ȳ + b (x - x̄), each from mpf(float(v)) of the values below.
+// Produced by pair_references.py beside this file (fractions, and mpmath at 50 digits for
+// the roots): means, sample deviations and covariance over n - 1, r = Sxy/sqrt(Sxx Syy),
+// b = Sxy/Sxx, a = ȳ - b x̄, s_e = sqrt(SSE/(n-2)), SE(a) = s_e sqrt(1/n + x̄²/Sxx),
+// SE(b) = s_e/sqrt(Sxx), and the prediction a + b x, each value taken as the shortest decimal
+// of its double (repr), as typed.
 struct Case {
   const char* name;
   std::vector<double> x, y;
@@ -29,14 +32,14 @@ const std::vector<Case>& Cases() {
        {8.04, 6.95, 7.58, 8.81, 8.33, 9.96, 7.24, 4.26, 10.84, 4.82, 5.68},
        20,
        9.0,
-       7.500909090909091,
+       7.5009090909090909,
        3.3166247903553998,
-       2.0315681359258152,
-       5.5010000000000004,
-       0.81642051634483986,
-       0.66654245950877493,
-       3.0000909090909088,
-       0.50009090909090913,
+       2.031568135925815,
+       5.501,
+       0.81642051634483984,
+       0.6665424595087749,
+       3.0000909090909091,
+       0.50009090909090909,
        1.2366033227263211,
        1.1247467908086439,
        0.11790550059563409,
@@ -47,19 +50,19 @@ const std::vector<Case>& Cases() {
         3e8 + 15},
        1e8 + 3.5,
        100000003.5,
-       300000008.77500001,
+       300000008.775,
        1.8708286933869707,
-       4.6829210850724521,
-       8.754999977350235,
-       0.99932163040226406,
-       0.99864372098983926,
-       49857143.524279029,
-       2.50142856495721,
-       0.19281746378553014,
-       4609219.143237945,
-       0.0460921898191528,
-       300000008.77500001},
-      // The covariance, 3E-400, is below the smallest double: not compared.
+       4.6829210969223045,
+       8.755,
+       0.99932163045885155,
+       0.99864372110293746,
+       49857142.877142857,
+       2.5014285714285714,
+       0.19281745623405426,
+       4609218.9627231383,
+       0.046092188014004796,
+       300000008.775},
+      // The covariance, 3E-400, is below the smallest double: compared as text below.
       {"tiny",
        {1e-200, 2e-200, 3e-200, 4e-200},
        {6e-200, 3e-200, 12e-200, 9e-200},
@@ -69,13 +72,13 @@ const std::vector<Case>& Cases() {
        1.2909944487358056e-200,
        3.8729833462074169e-200,
        NAN,
-       0.60000000000000005,
-       0.36000000000000006,
-       2.9999999999999997e-200,
-       1.8000000000000002,
-       3.794733192202055e-200,
-       4.6475800154489001e-200,
-       1.697056274847714,
+       0.6,
+       0.36,
+       3.0e-200,
+       1.8,
+       3.7947331922020552e-200,
+       4.6475800154489003e-200,
+       1.6970562748477141,
        1.2e-199},
       {"huge",
        {1e99, 2e99, 3e99, 5e99},
@@ -85,15 +88,15 @@ const std::vector<Case>& Cases() {
        -4.5e+99,
        1.7078251276599331e+99,
        3.4156502553198661e+99,
-       1.6666666666666635e+197,
-       0.028571428571428517,
-       0.00081632653061224177,
-       -4.6571428571428569e+99,
-       0.057142857142857031,
+       1.6666666666666667e+197,
+       0.028571428571428571,
+       0.0008163265306122449,
+       -4.6571428571428571e+99,
+       0.057142857142857143,
        4.1815923146230176e+99,
-       4.4140776650001368e+99,
+       4.4140776650001369e+99,
        1.4136362144974836,
-       -4.6571428571428569e+99},
+       -4.6571428571428571e+99},
   };
   return cases;
 }
@@ -104,12 +107,13 @@ std::vector<Pair> PairsOf(const Case& c) {
   return pairs;
 }
 
-// The largest relative error measured on these cases is 2,8E-15.
-constexpr double kTolerance = 1e-14;
+// The figures are the exact values rounded to the nearest double; the references have 17 digits.
+constexpr double kTolerance = 0x1p-52;
 
-void ExpectNear(const std::optional<double>& got, double want, const char* what) {
+void ExpectNear(const std::optional<Exact>& got, double want, const char* what) {
   ASSERT_TRUE(got.has_value()) << what;
-  EXPECT_LE(std::fabs(*got - want), kTolerance * std::fabs(want)) << what << ": " << *got;
+  EXPECT_LE(std::fabs(got->Nearest() - want), kTolerance * std::fabs(want))
+      << what << ": " << got->Nearest();
 }
 
 TEST(PairStatistics, AgreeWithTheReferences) {
@@ -161,6 +165,31 @@ TEST(PairStatistics, WhatCannotBeComputedIsLeftOut) {
   EXPECT_EQ(*s.slope, -2);
   EXPECT_EQ(*s.intercept, 10);
   EXPECT_EQ(*s.slopeError, 0);
+}
+
+// Norris, the StRD simple linear regression set, to every digit shown: its certified values
+// are a, b, r², se and the errors of a and b; the others are exact figures, as printed by the
+// NORRIS line of strd_references.py.
+TEST(PairStatistics, NorrisToEveryDigit) {
+  const PairSummary s = SummarisePairs(kNorris);
+  const std::vector<std::string> shown = {
+      NumberText(s.meanX),          NumberText(s.meanY),
+      NumberText(*s.deviationX),    NumberText(*s.deviationY),
+      NumberText(*s.covariance),    NumberText(*s.correlation),
+      NumberText(*s.determination), NumberText(*s.intercept),
+      NumberText(*s.slope),         NumberText(*s.residualDeviation),
+      NumberText(*s.slopeError),    NumberText(*s.interceptError),
+      NumberText(PredictY(s, 500))};
+  const std::vector<std::string> want = {
+      "419,177777777778", "419,802777777778",  "347,973439964367",     "348,711126854397",
+      "121341,830920635", "0,999996872936967", "0,999993745883712",    "-0,262323073774029",
+      "1,00211681802045", "0,884796396144373", "0,000429796848199937", "0,232818234301152",
+      "500,796085936453"};
+  EXPECT_EQ(shown, want);
+  // A covariance below the smallest double is shown all the same.
+  const std::vector<Pair> tiny = {
+      {1e-200, 6e-200}, {2e-200, 3e-200}, {3e-200, 12e-200}, {4e-200, 9e-200}};
+  EXPECT_EQ(NumberText(*SummarisePairs(tiny).covariance), "3E-400");
 }
 
 }  // namespace

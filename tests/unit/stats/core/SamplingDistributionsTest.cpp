@@ -81,6 +81,17 @@ TEST(SamplingDistributionsTest, FisherTails) {
   }
 }
 
+// With 10^6 gl the beta function's fraction is ill-conditioned: in double steps it lost
+// 1E-11; its double-double steps keep the rounding of x (5.6E-13 of the small tail here)
+// whatever `long double` is. References as in FisherTails and StudentTails.
+TEST(SamplingDistributionsTest, HugeFreedomWhateverLongDoubleIs) {
+  const LogTails f = FisherTails(1.01, 1e6, 1e6);
+  EXPECT_NEAR(f.lower, -3.2597912685817086297e-7, 3.26e-7 * 1e-12);
+  EXPECT_NEAR(f.upper, -14.936432648661565788, 1e-12);
+  const LogTails t = StudentTails(3.0, 1e6);
+  EXPECT_NEAR(t.upper, -6.6077015984123063738, 1e-13);
+}
+
 TEST(SamplingDistributionsTest, Quantiles) {
   // mp.findroot on the log of the tail that is solved for.
   struct Case {
@@ -111,16 +122,38 @@ TEST(SamplingDistributionsTest, Quantiles) {
 }
 
 TEST(SamplingDistributionsTest, InversesBeyondTheDoubles) {
-  // t with 1 gl leaves 1E-300 beyond -1/(pi 1E-300) = -3,2E299, past the 1E150 where t^2
-  // stays a double: minus infinity, not the end of the search. Chi-square with 1 gl has
-  // P(X <= x) of about sqrt(2x/pi): 1E-300 at x near 1,6E-600, shown as 0.
-  EXPECT_EQ(StudentQuantile(*ReadProbability("1E-300"), 1),
-            -std::numeric_limits<double>::infinity());
+  // Chi-square with 1 gl has P(X <= x) of about sqrt(2x/pi): 1E-300 at x near 1,6E-600,
+  // shown as 0.
   // Within the range: the t of 1 - 1E-31 with 1 gl is cot(pi 1E-31) (mpmath).
   EXPECT_NEAR(StudentQuantile(*ReadProbability("0,9999999999999999999999999999999"), 1),
               3.183098861837906715377675267450287240689e30, 3.2e30 * kTolerance);
   EXPECT_EQ(ChiSquareQuantile(*ReadProbability("1E-300"), 1), 0);
   EXPECT_EQ(FisherQuantile(*ReadProbability("1E-300"), 1, 10000000), 0);
+}
+
+// Where the search in log x used to stop short (4.4E-13 off for 1E-200), and where t^2 is
+// no double. Tails this small are known to their logarithm's rounding, relative to its size
+// (5E-14 for 1E-200); the others to the last digits of a double. mpmath, mp.dps = 50: -2 log(1 -
+// 1E-200) = 2E-200 for 2 gl; 2 y with y^2/2 - y^3/3 = 1E-300 for 4 gl; -cot(pi 1E-300) for t with 1
+// gl and (2p - 1)/sqrt(2p(1 - p)) with 2 gl.
+TEST(SamplingDistributionsTest, InversesToTheLastDigits) {
+  struct Case {
+    char kind;
+    const char* p;
+    double nu, x, tolerance;
+  };
+  for (const Case& c :
+       {Case{'c', "1E-200", 2, 2e-200, 5e-14},
+        {'c', "1E-300", 4, 2.8284271247461901e-150, 5e-14},
+        {'t', "1E-300", 1, -3.1830988618379067154e+299, 4e-16},
+        {'t', "1E-300", 2, -7.071067811865475244e+149, 4e-16},
+        {'t', "0,9999999999999999999999999999999", 1, 3.1830988618379067154e30, 4e-16},
+        {'t', "0,75", 1, 1, 4e-16},
+        {'t', "0,9", 2, 1.8856180831641267317, 4e-16}}) {
+    const DecimalProbability p = *ReadProbability(c.p);
+    const double got = c.kind == 't' ? StudentQuantile(p, c.nu) : ChiSquareQuantile(p, c.nu);
+    EXPECT_NEAR(got, c.x, std::fabs(c.x) * c.tolerance) << c.kind << " " << c.p << " " << c.nu;
+  }
 }
 
 }  // namespace

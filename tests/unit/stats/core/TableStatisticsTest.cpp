@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "StrdData.h"
 #include "TableStatistics.h"
 
 namespace tarmelon::statistics {
@@ -237,6 +239,57 @@ TEST(TableStatisticsTest, PercentilesAsTheQuartiles) {
   EXPECT_EQ(Percentile(eleven, 30), 0.4);
   EXPECT_EQ(Percentile(eleven, 70), 0.8);
   EXPECT_EQ(Percentile(eleven, 25), Quantile(eleven, 0.25));
+}
+
+// Every digit shown, against the exact figures of strd_references.py (its MAVRO, LEW and
+// MICHELSO lines); the certified sample deviations are 0,000429123454003053, 277,332168044316
+// and 0,0790105478190518.
+TEST(TableStatisticsTest, StrdSetsToEveryDigit) {
+  struct Set {
+    const std::vector<double>& values;
+    std::vector<std::string>
+        texts;  // sum, mean, σ², s², σ, s, Q1, Q3, IQR, CV, SE, skew, kurt, P90
+  };
+  const Set sets[] = {
+      {kMavro,
+       {"100,0928", "2,001856", "1,80464E-7", "1,8414693877551E-7", "0,000424810546008453",
+        "0,000429123454003053", "2,0015", "2,0021", "0,0006", "0,000214362798324681",
+        "0,0000606872208583504", "0,644929481108916", "-0,820523796773244", "2,0026"}},
+      {kLew,
+       {"-35487", "-177,435", "76528,565775", "76913,1314321608", "276,637968787728",
+        "277,332168044316", "-451", "93", "544", "1,56300711834935", "19,6103456665303",
+        "-0,050606638756334", "-1,49604979214447", "182,5"}},
+      {kMichelso,
+       {"29985,24", "299,8524", "0,00618024", "0,00624266666666667", "0,0786145024788684",
+        "0,0790105478190518", "299,8075", "299,8925", "0,085", "0,000263498133812008",
+        "0,00790105478190518", "-0,0185388637752184", "0,339684598420114", "299,96"}},
+  };
+  for (const Set& set : sets) {
+    const TableSummary s = Summarise(set.values);
+    const std::vector<std::string> shown = {NumberText(s.sum),
+                                            NumberText(s.mean),
+                                            NumberText(s.populationVariance),
+                                            NumberText(*s.sampleVariance),
+                                            NumberText(s.populationDeviation),
+                                            NumberText(*s.sampleDeviation),
+                                            NumberText(s.firstQuartile),
+                                            NumberText(s.thirdQuartile),
+                                            NumberText(s.interquartileRange),
+                                            NumberText(*s.variation),
+                                            NumberText(*s.standardError),
+                                            NumberText(*s.skewness),
+                                            NumberText(*s.kurtosis),
+                                            NumberText(Percentile(s.sorted, 90))};
+    EXPECT_EQ(shown, set.texts) << set.texts[1];
+  }
+}
+
+TEST(TableStatisticsTest, FiguresOfTypedDecimalsCarryNoBinaryNoise) {
+  const std::vector<double> values = {0.1, 0.2, 281.09, 281.1};
+  const TableSummary s = Summarise(values);
+  EXPECT_EQ(NumberText(s.sum), "562,49");
+  EXPECT_EQ(NumberText(Percentile(std::vector<double>{281.09, 281.1}, 50)), "281,095");
+  EXPECT_EQ(NumberText(Quantile(std::vector<double>{0.1, 0.2}, 0.5)), "0,15");
 }
 
 }  // namespace

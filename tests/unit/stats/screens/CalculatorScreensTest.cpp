@@ -167,25 +167,25 @@ TEST_F(CalculatorScreensTest, Probabilities) {
   };
   for (const Case& c : std::vector<Case>{
            {157, {"", "", "1,96", "", "0,975"}, 0, "P(X \xF3 x) = 0,97500210485178"},
-           {157, {"", "", "1,96", "", "0,975"}, 1, "P(X \xF2 x) = 0,0249978951482204"},
+           {157, {"", "", "1,96", "", "0,975"}, 1, "P(X \xF2 x) = 0,02499789514822"},
            {157,
             {"", "", "1,96", "", "0,975"},
             5,
-            "Inversa: el x con P(X \xF3 x) = p es  1,95996398454005"},
+            "Inversa: el x con P(X \xF3 x) = p es  1,9599639845401"},
            {157, {"", "", "-40", "", "0,5"}, 0, "P(X \xF3 x) = 3,65589354092E-350"},
            // Mean 100, deviation 15: P(85 <= X <= 130) = Phi(2) - Phi(-1).
-           {157, {"100", "15", "130", "85", ""}, 2, "P(85 \xF3 X \xF3 130) = 0,818594614120364"},
+           {157, {"100", "15", "130", "85", ""}, 2, "P(85 \xF3 X \xF3 130) = 0,81859461412036"},
            {157, {"100", "15", "130", "85", ""}, 5, ""},  // no inverse asked for
            // Mirror images, each from its exact tail (the inverse of 1E-8 is -5,612...).
            {157,
             {"", "", "0", "", "0,99999999"},
             5,
-            "Inversa: el x con P(X \xF3 x) = p es  5,61200124417479"},
+            "Inversa: el x con P(X \xF3 x) = p es  5,612001244175"},
            // Twenty-five characters read whole: 1 - p = 1E-23, where the double of p is 1.
            {157,
             {"", "", "0", "", "0.99999999999999999999999"},
             5,
-            "Inversa: el x con P(X \xF3 x) = p es  9,97304561984223"},
+            "Inversa: el x con P(X \xF3 x) = p es  9,973045619842"},
            {157,
             {"", "", "0", "", "0,5000000001"},
             5,
@@ -194,32 +194,46 @@ TEST_F(CalculatorScreensTest, Probabilities) {
            {152, {"10", "0,5", "5", ""}, 1, "P(X \xF3 x) = 0,623046875"},
            {152, {"10", "0,5", "5", ""}, 2, "P(X \xF2 x) = 0,623046875"},
            {152, {"10", "0,5", "5", "7"}, 3, "P(5 \xF3 X \xF3 7) = 0,568359375"},  // 582/1024
-           {152, {"10", "0,5", "5", ""}, 5, "Media n\xFAp = 5    Varianza n\xFAp\xFA(1-p) = 2,5"},
+           {152, {"10", "0,5", "5", ""}, 4, "Media n\xFAp = 5"},
+           {152, {"10", "0,5", "5", ""}, 5, "Varianza n\xFAp\xFA(1-p) = 2,5"},
            {152, {"10", "0,5", "5", ""}, 6, "Desviaci\xA2n t\xA1pica = 1,58113883008419"},
            // 1 - p from the digits typed: 1E-16, so the variance 1E-15 and P(X = 9) agree.
            // (9,999999999999991E-16, within the 1E-15 that 15 digits of a logarithm keep.)
            {152, {"10", "0,9999999999999999", "9", ""}, 0, "P(X = x) = 1E-15"},
-           {152,
-            {"10", "0,9999999999999999", "9", ""},
-            5,
-            "Media n\xFAp = 10    Varianza n\xFAp\xFA(1-p) = 1E-15"},
-           {152,
-            {"1000000000", "0,999", "0", ""},
-            5,
-            "Media n\xFAp = 999000000    Varianza n\xFAp\xFA(1-p) = 999000"},
-           {152,
-            {"7", "0,999999", "7", ""},
-            5,
-            "Media n\xFAp = 6,999993    Varianza n\xFAp\xFA(1-p) = 6,999993E-6"},
+           {152, {"10", "0,9999999999999999", "9", ""}, 5, "Varianza n\xFAp\xFA(1-p) = 1E-15"},
+           {152, {"1000000000", "0,999", "0", ""}, 5, "Varianza n\xFAp\xFA(1-p) = 999000"},
+           {152, {"7", "0,999999", "7", ""}, 4, "Media n\xFAp = 6,999993"},
+           {152, {"7", "0,999999", "7", ""}, 5, "Varianza n\xFAp\xFA(1-p) = 6,999993E-6"},
            {153, {"10", "4", "3", "2", ""}, 0, "P(X = x) = 0,3"},
            {153, {"10", "4", "3", "3", ""}, 2, "P(X \xF2 x) = 0,0333333333333333"},  // 4/120
            {153, {"10", "4", "3", "1", "2"}, 3, "P(1 \xF3 X \xF3 2) = 0,8"},  // (60 + 36)/120
            // 3 (4/10)(6/10)(7/9) = 0,56.
            {153,
             {"10", "4", "3", "2", ""},
-            5,
+            4,
             "Media n\xFA"
-            "A/N = 1,2    Varianza n\xFA(A/N)\xFA(1-A/N)\xFA(N-n)/(N-1) = 0,56"},
+            "A/N = 1,2"},
+           {153,
+            {"10", "4", "3", "2", ""},
+            5,
+            "Varianza n\xFA(A/N)\xFA(1-A/N)\xFA(N-n)/(N-1) = 0,56"},
+           // Never cut at the edge of the line (fractions: n (A/N) (1-A/N) (N-n)/(N-1)).
+           {153,
+            {"52", "13", "5", "2", ""},
+            5,
+            "Varianza n\xFA(A/N)\xFA(1-A/N)\xFA(N-n)/(N-1) = 0,863970588235294"},
+           {153,
+            {"20", "7", "12", "7", ""},
+            5,
+            "Varianza n\xFA(A/N)\xFA(1-A/N)\xFA(N-n)/(N-1) = 1,14947368421053"},
+           {153,
+            {"1000000000", "400000000", "100", "50", ""},
+            5,
+            "Varianza n\xFA(A/N)\xFA(1-A/N)\xFA(N-n)/(N-1) = 23,999997624"},
+           {153,
+            {"1000000000", "400000000", "100", "50", ""},
+            6,
+            "Desviaci\xA2n t\xA1pica = 4,89897924306687"},
            {153, {"10", "2", "5", "3", ""}, 0, "P(X = x) = 0"},  // more successes than there are
            {154, {"3", "2", ""}, 0, "P(X = x) = 0,224041807655388"},
            {154, {"3", "2", ""}, 1, "P(X \xF3 x) = 0,423190081126844"},
@@ -231,16 +245,26 @@ TEST_F(CalculatorScreensTest, Probabilities) {
            {152, {"1000000000", "0,999", "0", ""}, 0, "P(X = x) = 1E-3000000000"},
            // A mean near the smallest double: 1.0096292...E-308565705523.
            {154, {"1E-300", "1000000000", ""}, 0, "P(X = x) = 1,01E-308565705523"},
-           {155, {"100", "0,02", "3"}, 0, "\xEB = n\xFAp = 2"},
            {155,
-            {"100", "0,02", "3"},
-            2,
-            "P(X = x)    0,180447044315484          0,182275941046516"},
-           {155, {"100", "0,02", "3"}, 6, "Se aproxima bien: n \xF2 20 y p \xF3 0,05."},
+            {"100", "0,02", "3", ""},
+            0,
+            "Aprox. buena Poisson (aprox.)           Binomial (exacta)"},
            {155,
-            {"10", "0,3", "3"},
-            6,
-            "Aproximaci\xA2n pobre: pide n \xF2 20 y p \xF3 0,05; compare las columnas."}}) {
+            {"100", "0,02", "3", ""},
+            1,
+            "P(X = x)     0,180447044315484          0,182275941046516"},
+           {155,
+            {"10", "0,3", "3", ""},
+            0,
+            "Aprox. pobre Poisson (aprox.)           Binomial (exacta)"},
+           // 155 has b, the interval and the moments too; sqrt(2) and sqrt(1,96) = 1,4.
+           {155,
+            {"100", "0,02", "3", "3"},
+            4,
+            "P(a \xF3 X \xF3 b) 0,180447044315484          0,182275941046516"},
+           {155, {"100", "0,02", "3", ""}, 5, "Media        2                          2"},
+           {155, {"100", "0,02", "3", ""}, 6, "Varianza     2                          1,96"},
+           {155, {"100", "0,02", "3", ""}, 7, "Desv. t\xA1p.   1,4142135623731            1,4"}}) {
     Choose(c.code);
     for (const char* f : c.fields) Type(f);
     RunUntilDry(c.code);
@@ -253,18 +277,25 @@ TEST_F(CalculatorScreensTest, SamplingDistributionsOnTheNormalScreen) {
   // The exponentials of the logarithms in SamplingDistributionsTest (mpmath), and
   // the mirror image of t = 40 with 3 gl.
   for (const ChoiceCase& c : std::vector<ChoiceCase>{
-           {'T', {"5", "2", "0,975"}, 0, "P(T \xF3 x) = 0,949030260585071"},
-           {'T', {"5", "2", "0,975"}, 1, "P(T \xF2 x) = 0,0509697394149292"},
-           {'T', {"5", "2", "0,975"}, 5, "Inversa: el t con P(T \xF3 t) = p es  2,57058183563632"},
-           {'T', {"3", "-40", ""}, 0, "P(T \xF3 x) = 0,000017190340394579"},
-           // Past 1E150 the search of the inverse stops: 1 gl at 1E-300 is -3,2E299.
-           {'T', {"1", "0", "1E-300"}, 5, "Inversa: el t con P(T \xF3 t) = p es  -\xEC"},
-           {'J', {"1", "3,84", "0,95"}, 1, "P(X \xF2 x) = 0,0500435212487051"},
-           {'J',
-            {"1", "3,84", "0,95"},
+           {'T', {"5", "2", "0,975"}, 0, "P(T \xF3 x) = 0,94903026058507"},
+           {'T', {"5", "2", "0,975"}, 1, "P(T \xF2 x) = 0,050969739414929"},
+           {'T', {"5", "2", "0,975"}, 5, "Inversa: el t con P(T \xF3 t) = p es  2,5705818356363"},
+           {'T', {"3", "-40", ""}, 0, "P(T \xF3 x) = 0,00001719034039458"},
+           // -cot(pi 1E-300), past the 1E150 where the search stops, with the 12 digits a tail
+           // of 1E-300 keeps.
+           {'T',
+            {"1", "0", "1E-300"},
             5,
-            "Inversa: el x con P(X \xF3 x) = p es  3,84145882069413"},
-           {'F', {"5", "10", "3", "0,95"}, 1, "P(X \xF2 x) = 0,0655575620938441"},
+            "Inversa: el t con P(T \xF3 t) = p es  -3,18309886184E+299"},
+           // -2 log(1 - 1E-200): 2E-200, the digits shown all right.
+           {'J', {"2", "1", "1E-200"}, 5, "Inversa: el x con P(X \xF3 x) = p es  2E-200"},
+           // Beyond 10^-9.2E18 the tail is shown by its power of ten: log10 of
+           // erfc(1E100/sqrt(2))/2 is -2,17147240951626E+199 (mpmath).
+           {'N', {"", "", "1E100", "", ""}, 1, "P(X \xF2 x) = 10^-2,17147240951626E+199"},
+           {'J', {"1", "1E100", ""}, 1, "P(X \xF2 x) = 10^-2,17147240951626E+99"},
+           {'J', {"1", "3,84", "0,95"}, 1, "P(X \xF2 x) = 0,050043521248705"},
+           {'J', {"1", "3,84", "0,95"}, 5, "Inversa: el x con P(X \xF3 x) = p es  3,8414588206941"},
+           {'F', {"5", "10", "3", "0,95"}, 1, "P(X \xF2 x) = 0,065557562093844"},
            {'F', {"5", "10", "3", ""}, 5, ""},
            {'J', {"10000001"}, -1, "El M\xA0ximo Para gl Es 10000000."},
            {'T', {"0"}, -1, "El Valor Debe Ser Positivo"}}) {
@@ -282,7 +313,8 @@ TEST_F(CalculatorScreensTest, SamplingDistributionsOnTheNormalScreen) {
 }
 
 // 152's geometric and one proportion: the references of GeometricTest and InferenceTestsTest
-// (Fractions and mpmath), and 1/0,3 and 0,7/0,09 exactly.
+// (Fractions and mpmath), and 1/0,3 and 0,7/0,09 exactly; the intervals' ends to the digits
+// their quantile promises.
 TEST_F(CalculatorScreensTest, TheGeometricAndOneProportionBesideTheBinomial) {
   for (const ChoiceCase& c : std::vector<ChoiceCase>{
            {'G', {"0,2", "3"}, 0, "P(X = x) = 0,128"},
@@ -299,23 +331,20 @@ TEST_F(CalculatorScreensTest, TheGeometricAndOneProportionBesideTheBinomial) {
            {'P',
             {"1000", "520", "", ""},
             4,
-            "Wilson al 95 %: [0,489017724657519; 0,550829205003059]"},
+            "Wilson al 95 %: [0,48901772465752; 0,55082920500306]"},
            {'P',
             {"1000", "520", "", ""},
             5,
-            "Normal al 95 %: [0,489035050110726; 0,550964949889274]"},
+            "Normal al 95 %: [0,48903505011073; 0,55096494988927]"},
            {'P', {"1000", "520", "", ""}, 6, ""},
            {'P', {"20", "0", "0,1", ""}, 1, "Prueba z: z = -1,49071198499986"},
-           {'P', {"20", "0", "0,1", ""}, 4, "Wilson al 95 %: [0; 0,161125158052819]"},
+           {'P', {"20", "0", "0,1", ""}, 4, "Wilson al 95 %: [0; 0,16112515805282]"},
            {'P', {"20", "0", "0,1", ""}, 5, "Normal al 95 %: [0; 0]"},
            {'P',
             {"20", "0", "0,1", ""},
             6,
             "Aviso: el intervalo normal pide 5 \x82xitos y 5 fracasos o m\xA0s."},
-           {'P',
-            {"10", "7", "0,3", "0,99"},
-            5,
-            "Normal al 99 %: [0,326726871283981; 1,07327312871602]"},
+           {'P', {"10", "7", "0,3", "0,99"}, 5, "Normal al 99 %: [0,326726871284; 1,073273128716]"},
        }) {
     Calculate(152, c.choice, c.fields);
     EXPECT_EQ(Result(c.line), c.text) << c.choice << " " << c.fields[0];
@@ -341,22 +370,20 @@ TEST_F(CalculatorScreensTest, TheGeometricAndTheProportionRefuseWhatTheyCannotTa
   }
 }
 
-// The densities of DensitiesTest (mpmath) to 15 digits, and the normal's inverse without x.
+// The densities of DensitiesTest (mpmath) to the digits shown as a tail's are (14, fewer as
+// the logarithm and the degrees of freedom grow), and the normal's inverse without x.
 TEST_F(CalculatorScreensTest, DensitiesAndTheInverseWithoutX) {
   for (const ChoiceCase& c : std::vector<ChoiceCase>{
-           {'N', {"", "", "1", "", ""}, 4, "f(x) = 0,241970724519143"},
-           {'N', {"100", "15", "130", "", ""}, 4, "f(x) = 0,00359939776754587"},
+           {'N', {"", "", "1", "", ""}, 4, "f(x) = 0,24197072451914"},
+           {'N', {"100", "15", "130", "", ""}, 4, "f(x) = 0,0035993977675459"},
            // Below the smallest double, from its logarithm: 1,4632702508383E-348.
            {'N', {"", "", "-40", "", ""}, 4, "f(x) = 1,463270250"},
-           {'T', {"5", "2", ""}, 2, "f(t) = 0,0650903103262165"},
-           {'J', {"10", "10", ""}, 2, "f(x) = 0,0877336848839254"},
+           {'T', {"5", "2", ""}, 2, "f(t) = 0,065090310326216"},
+           {'J', {"10", "10", ""}, 2, "f(x) = 0,087733684883925"},
            {'J', {"1", "0", ""}, 2, "f(x) = +\xEC"},
-           {'F', {"5", "10", "3", ""}, 2, "f(x) = 0,0558267311455722"},
+           {'F', {"5", "10", "3", ""}, 2, "f(x) = 0,05582673114557"},
            // An empty x skips b: the fourth field typed is the inverse's p.
-           {'N',
-            {"", "", "", "0,975"},
-            5,
-            "Inversa: el x con P(X \xF3 x) = p es  1,95996398454005"},
+           {'N', {"", "", "", "0,975"}, 5, "Inversa: el x con P(X \xF3 x) = p es  1,9599639845401"},
            {'N', {"", "", "", "0,975"}, 0, ""},
            {'N', {"", "", "", "0,975"}, 4, ""},
        }) {
@@ -371,6 +398,18 @@ TEST_F(CalculatorScreensTest, DensitiesAndTheInverseWithoutX) {
   for (const char* f : {"", "", "", "0,975"}) Type(f);
   RunUntilDry(157);
   EXPECT_EQ(Shown(44, 9, 32), std::string(32, ' '));
+}
+
+TEST_F(CalculatorScreensTest, TheFScreensLabelsEndBeforeItsFields) {
+  Choose(157, 'F');
+  RunUntilDry(157);
+  for (int row = 6; row <= 9; ++row) {
+    const std::string label = Shown(row).substr(7, 36);
+    EXPECT_EQ(label.back(), ' ') << label;
+    EXPECT_NE(label.find(':'), std::string::npos) << label;
+  }
+  EXPECT_TRUE(ShownHas(6, "gl1:"));
+  EXPECT_TRUE(ShownHas(7, "gl2:"));
 }
 
 TEST_F(CalculatorScreensTest, EnterAsksForAnotherCalculation) {

@@ -147,6 +147,22 @@ TEST_F(DataScreensTest, TheTableHoldsTwoHundred) {
   EXPECT_EQ(Table().back(), 97);
 }
 
+// Typing a value into a full table is refused, and no row changes: the digits do not reach
+// the last row's value through its editor.
+TEST_F(DataScreensTest, AFullTableRefusesTypedValuesAndChangesNothing) {
+  std::vector<double> values(199, 0.5);
+  values.push_back(96);
+  SetTable(values);
+  ValuesTable();
+  user().Idle(10).Keys("5");
+  RunUntilDry(kCodeEnter);
+  EXPECT_TRUE(ShownHas(12, "\" La Tabla Est\xA0 Llena \""));
+  ValuesTable();
+  user().Idle(10).Keys("5").Key(13).Keys("8").Key(13).Keys("-").Key(13).Key(27);
+  Run(kCodeEnter);
+  EXPECT_EQ(Table(), values);
+}
+
 TEST_F(DataScreensTest, ShownPagedLikeTheViewer) {
   std::vector<double> values;
   for (int i = 1; i <= 200; ++i) values.push_back(i / 4.0);

@@ -138,7 +138,8 @@ TEST_F(PairResultsTest, WhatTheTableCannotGiveIsSaidSo) {
 }
 
 // The two samples of InferenceTestsTest; each figure is its reference there (Fractions and
-// mpmath), to the 15 digits shown.
+// mpmath) to the digits shown: 15 for the statistics, those the quantile or the tail promises
+// for the intervals and p-values.
 constexpr const char* kTwoSamples =
     "2,1;1,8\n2,4;2,0\n1,9;2,2\n2,8;1,7\n2,5;2,1\n2,2;1,9\n2,6;2,4\n2,3;1,6\n";
 
@@ -155,18 +156,17 @@ TEST_F(PairResultsTest, InferenceOnThePairsFromTheirFirstPage) {
            {kTwoSamples, "iw\r", 5,
             "error t\xA1pico = \xFB(sx\xFD/n + sy\xFD/n) = 0,138792625370165"},
            {kTwoSamples, "ic\r", 0, "Combinada: t = 2,79193508276484   gl = 14"},
-           {kTwoSamples, "ic\r", 3,
-            "\xE6x - \xE6y al 95 %: [0,0898194247249081; 0,685180575275092]"},
+           {kTwoSamples, "ic\r", 3, "\xE6x - \xE6y al 95 %: [0,08981942472491; 0,68518057527509]"},
            {kTwoSamples, "ic\r", 4, "F = sx\xFD/sy\xFD = 1,16290726817043   gl = 7 y 7"},
            {kTwoSamples, "ip0,9\r", 0, "media de d = 0,3875   sd = 0,401559460105225"},
            {kTwoSamples, "ip0,9\r", 1, "Pareada: t = 2,72939780960943   gl = 7"},
            {kTwoSamples, "ip0,9\r", 4,
             "\xE6"
-            "d al 90 %: [0,118521543694493; 0,656478456305507]"},
+            "d al 90 %: [0,1185215436945; 0,65647845630551]"},
            // Counts: a die thrown 60 times, every face alike (y = 1), 4,2 with 5 gl.
            {"8;1\n12;1\n9;1\n11;1\n6;1\n14;1\n", "ia", 0, "ji-cuadrado = 4,2   gl = 5"},
            {"8;1\n12;1\n9;1\n11;1\n6;1\n14;1\n", "ia", 1,
-            "p = P(X \xF2 ji-cuadrado) = 0,520994953431405"},
+            "p = P(X \xF2 ji-cuadrado) = 0,5209949534314"},
            {"8;1\n12;1\n9;1\n11;1\n6;1\n14;1\n", "ia", 4, ""},  // no expected count under 5
            // Rows 20 30 50 / 30 20 10: 992/45 with 2 gl, 1,63346453822544E-5.
            {"20;30\n30;20\n50;10\n", "ii", 0, "ji-cuadrado = 22,0444444444444   gl = 2"},
@@ -217,8 +217,8 @@ TEST_F(PairResultsTest, TheSlopeTestedAndItsIntervalsAtATypedX) {
   user().Keys("ir\r");
   RunUntilDry(kCodeResults);
   EXPECT_EQ(Result(0), "Prueba de b = 0: t = 71,8556519615987   gl = 6");
-  EXPECT_EQ(Result(3), "a al 95 %: [-0,307796320489059; 0,379224891917631]");
-  EXPECT_EQ(Result(4), "b al 95 %: [1,92959381107531; 2,06564428416278]");
+  EXPECT_EQ(Result(3), "a al 95 %: [-0,30779632048906; 0,37922489191763]");
+  EXPECT_EQ(Result(4), "b al 95 %: [1,9295938110753; 2,0656442841628]");
   user().Idle(10);
   // The prediction at x = 10: the x stays named beside the answers, the level for the next.
   user().Key(13).Key(13);
@@ -227,8 +227,8 @@ TEST_F(PairResultsTest, TheSlopeTestedAndItsIntervalsAtATypedX) {
   RunUntilDry(kCodeResults);
   EXPECT_EQ(Shown(27, 10, 17), "20,0119047619048 ");
   EXPECT_EQ(Shown(34, 8, 21), "Cifras para x = 10   ");
-  EXPECT_EQ(Shown(29, 14, 37), "[19,6065976380561; 20,4172118857535] ");
-  EXPECT_EQ(Shown(29, 15, 36), "[19,4130508210065; 20,610758702803] ");
+  EXPECT_EQ(Shown(29, 14, 35), "[19,606597638056; 20,417211885753] ");
+  EXPECT_EQ(Shown(29, 15, 35), "[19,413050821006; 20,610758702803] ");
   EXPECT_EQ(Shown(8, 8, 24), std::string(24, ' ')) << "the field is empty for the next x";
   user().Idle(10);
   // Two pairs: a line, but no intervals.

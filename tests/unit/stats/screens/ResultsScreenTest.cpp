@@ -78,10 +78,10 @@ TEST_F(ResultsScreenTest, OneValueTwoModesManyModes) {
 }
 
 TEST_F(ResultsScreenTest, TinyValuesKeepTheirSpreadOnTheScreen) {
-  // The variances are below the smallest double: 2/3 E-400 and 1E-400.
+  // The variances are below the smallest double, 2/3 E-400 and 1E-400, and exact all the same.
   SetTable({1e-200, 2e-200, 3e-200});
   RunUntilDry(kCode);
-  EXPECT_EQ(Figure(11), "6,66666666667E-401");
+  EXPECT_EQ(Figure(11), "6,66666666666667E-401");
   EXPECT_EQ(Figure(12), "1E-400");
   EXPECT_EQ(Figure(13), "8,16496580927726E-201");
   EXPECT_EQ(Figure(14), "1E-200");
