@@ -111,9 +111,10 @@ void GeometricForm() {
     const DecimalProbability typed = TypedProbability(screen, 0);
     const std::int64_t x = Whole64(screen.Values()[1]);
     const LogProbabilities at = Geometric(typed.value, typed.complement, x);
-    screen.Result(0, "P(X = x) = " + LogProbabilityText(at.point));
-    screen.Result(1, Join({"P(X ≤ x) = "_cp, LogProbabilityText(at.cumulative)}));
-    screen.Result(2, Join({"P(X ≥ x) = "_cp, LogProbabilityText(at.upper)}));
+    // From their logarithms, to the digits those carry.
+    screen.Result(0, "P(X = x) = " + TailText(at.point));
+    screen.Result(1, Join({"P(X ≤ x) = "_cp, TailText(at.cumulative)}));
+    screen.Result(2, Join({"P(X ≥ x) = "_cp, TailText(at.upper)}));
     // 1/p and (1-p)/p² exactly from the digits typed.
     const Rational success = DecimalRational(screen.Typed(0));
     const Rational failure = 1 - success;

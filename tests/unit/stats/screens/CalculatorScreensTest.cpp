@@ -326,6 +326,10 @@ TEST_F(CalculatorScreensTest, TheGeometricAndOneProportionBesideTheBinomial) {
            {'G', {"0,3", "1"}, 4, "Media 1/p = 3,33333333333333"},
            {'G', {"0,3", "1"}, 5, "Varianza (1-p)/p\xFD = 7,77777777777778"},
            {'G', {"1", "2"}, 0, "P(X = x) = 0"},  // the first trial always succeeds
+           // (1 - 1E-6)^999999·1E-6 and 1 - (1 - 1E-6)^1000000 (mpmath), to the digits their
+           // logarithms carry.
+           {'G', {"0,000001", "1000000"}, 0, "P(X = x) = 3,678796251113E-7"},
+           {'G', {"0,000001", "1000000"}, 1, "P(X \xF3 x) = 0,63212074276835"},
            {'P', {"1000", "520", "", ""}, 0, "p = x/n = 0,52"},
            {'P', {"1000", "520", "", ""}, 1, "Prueba z: z = 1,26491106406735"},
            {'P',
