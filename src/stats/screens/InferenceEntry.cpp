@@ -26,7 +26,7 @@ void MeanInference(const TableSummary& summary) {
                       summary.sampleVariance->RationalPart()};
   FormulaScreen screen(
       " Inferencia Sobre La Media "_cp,
-      "media ± t·s/√n;  t = (media - μ0) / (s/√n);  con σ conocida, z y σ"_cp,
+      "media ± t·s/√n,  t = (media - μ0)/(s/√n);  con σ: z y σ por t y s"_cp,
       {"Nivel de confianza (vacío: 0,95):"_cp, "σ conocida (vacío: desconocida):"_cp,
        "μ0 de la prueba (vacío: ninguna):"_cp});
   for (;;) {
