@@ -163,6 +163,11 @@ TEST_F(PairResultsTest, InferenceOnThePairsFromTheirFirstPage) {
            {kTwoSamples, "ip0,9\r", 4,
             "\xE6"
             "d al 90 %: [0,1185215436945; 0,65647845630551]"},
+           // y without spread: Welch's gl are x's alone (n - 1), t = -2/sqrt(1/3) = -sqrt(12);
+           // no F.
+           {"1;4\n2;4\n3;4\n", "iw\r", 0, "Welch: t = -3,46410161513775   gl = 2"},
+           {"1;4\n2;4\n3;4\n", "ic\r", 4,
+            "F = sx\xFD / sy\xFD: no definida, todos los y son iguales."},
            // Counts: a die thrown 60 times, every face alike (y = 1), 4,2 with 5 gl.
            {"8;1\n12;1\n9;1\n11;1\n6;1\n14;1\n", "ia", 0, "ji-cuadrado = 4,2   gl = 5"},
            {"8;1\n12;1\n9;1\n11;1\n6;1\n14;1\n", "ia", 1,
