@@ -14,4 +14,9 @@ std::string IntervalText(const Interval& interval, const DecimalProbability& lev
   return Join({"[", end(interval.low), "; ", end(interval.high), "]"});
 }
 
+std::string PercentText(std::string_view typedLevel) {
+  const Rational level = DecimalRational(typedLevel.empty() ? "0,95" : typedLevel);
+  return NumberText(Exact(Rational(level * 100)));
+}
+
 }  // namespace tarmelon::statistics

@@ -21,12 +21,17 @@ namespace {
 
 constexpr std::string_view kLevelLabel = "Nivel de confianza (vacío: 0,95):"_cp;
 
-// The level typed in field 0; nullopt after Esc.
-std::optional<DecimalProbability> AskLevel(FormulaScreen& screen) {
+// The level typed in field 0, and its text in per cent; nullopt after Esc.
+struct Level {
+  DecimalProbability level;
+  std::string percent;
+};
+std::optional<Level> AskLevel(FormulaScreen& screen) {
   if (!screen.Ask(0, {FieldRule::Kind::kOpenProbability, "El Nivel", 0, 0, 0.95})) {
     return std::nullopt;
   }
-  return ReadProbability(screen.Typed(0).empty() ? "0,95" : screen.Typed(0));
+  const std::string& typed = screen.Typed(0);
+  return Level{*ReadProbability(typed.empty() ? "0,95" : typed), PercentText(typed)};
 }
 
 // The two lines of a test's p-values from `line` on, the alternatives named without blanks
@@ -38,17 +43,13 @@ void ShowPValues(FormulaScreen& screen, int line, const PValues& p, double freed
                                 above, ") = ", TailText(p.logAbove, freedom)}));
 }
 
-std::string Percent(const DecimalProbability& level) {
-  return NumberText(level.value * 100);
-}
-
 // A form of one field, the level, that shows `show(level)` until Esc.
 template <class Show>
 void LevelForm(std::string_view title, std::string_view formula, Show show) {
   FormulaScreen screen(title, formula, {kLevelLabel});
   for (;;) {
     screen.Clear();
-    const std::optional<DecimalProbability> level = AskLevel(screen);
+    const std::optional<Level> level = AskLevel(screen);
     if (!level) return;
     show(screen, *level);
     if (!screen.WaitAfterResult()) return;
@@ -56,18 +57,18 @@ void LevelForm(std::string_view title, std::string_view formula, Show show) {
 }
 
 void ShowTwoSampleT(FormulaScreen& screen, std::string_view name, const TwoSampleT& t,
-                    const DecimalProbability& level) {
+                    const Level& level) {
   screen.Result(0, Join({name, ": t = ", NumberText(t.t), "   gl = ", NumberText(t.freedom)}));
   ShowPValues(screen, 1, t.p, t.freedom, "μx<μy"_cp, "μx>μy"_cp);
-  screen.Result(3,
-                Join({"μx - μy al "_cp, Percent(level), " %: ", IntervalText(t.interval, level)}));
+  screen.Result(
+      3, Join({"μx - μy al "_cp, level.percent, " %: ", IntervalText(t.interval, level.level)}));
 }
 
 void Welch(std::span<const Pair> pairs) {
   LevelForm(
       " Dos Muestras: t De Welch "_cp, "t = (media x - media y) / √(sx²/n + sy²/n)"_cp,
-      [&](FormulaScreen& screen, const DecimalProbability& level) {
-        const TwoSampleT t = WelchTest(pairs, level);
+      [&](FormulaScreen& screen, const Level& level) {
+        const TwoSampleT t = WelchTest(pairs, level.level);
         ShowTwoSampleT(screen, "Welch", t, level);
         screen.Result(4, Join({"media x - media y = ", NumberText(t.difference)}));
         screen.Result(5, Join({"error típico = √(sx²/n + sy²/n) = "_cp, NumberText(t.error)}));
@@ -78,8 +79,8 @@ void Welch(std::span<const Pair> pairs) {
 void Pooled(std::span<const Pair> pairs, const PairSummary& s) {
   LevelForm(" Dos Muestras: t Combinada Y F "_cp,
             "sp² = ((n-1)·sx² + (n-1)·sy²) / (2n-2);   F = sx² / sy²"_cp,
-            [&](FormulaScreen& screen, const DecimalProbability& level) {
-              ShowTwoSampleT(screen, "Combinada", PooledTest(pairs, level), level);
+            [&](FormulaScreen& screen, const Level& level) {
+              ShowTwoSampleT(screen, "Combinada", PooledTest(pairs, level.level), level);
               if (!s.deviationY || s.deviationY->Sign() == 0) {
                 screen.Result(4, "F = sx² / sy²: no definida, todos los y son iguales."_cp);
                 return;
@@ -98,15 +99,15 @@ void Paired(std::span<const Pair> pairs) {
     return;
   }
   LevelForm(" Muestras Pareadas "_cp, "d = x - y;   t = media de d / (sd/√n)"_cp,
-            [&](FormulaScreen& screen, const DecimalProbability& level) {
-              const TwoSampleT t = PairedTest(pairs, level);
+            [&](FormulaScreen& screen, const Level& level) {
+              const TwoSampleT t = PairedTest(pairs, level.level);
               screen.Result(0, Join({"media de d = ", NumberText(t.difference),
                                      "   sd = ", NumberText(deviation)}));
               screen.Result(
                   1, Join({"Pareada: t = ", NumberText(t.t), "   gl = ", NumberText(t.freedom)}));
               ShowPValues(screen, 2, t.p, t.freedom, "μd<0"_cp, "μd>0"_cp);
-              screen.Result(
-                  4, Join({"μd al "_cp, Percent(level), " %: ", IntervalText(t.interval, level)}));
+              screen.Result(4, Join({"μd al "_cp, level.percent,
+                                     " %: ", IntervalText(t.interval, level.level)}));
             });
 }
 
@@ -118,14 +119,14 @@ void Slope(std::span<const Pair> pairs, const PairSummary& s) {
   }
   LevelForm(" La Recta: Prueba De b = 0 E Intervalos "_cp,
             "t = b / error de b,   a ± t·error de a,   b ± t·error de b"_cp,
-            [&](FormulaScreen& screen, const DecimalProbability& level) {
-              const SlopeTest t = TestSlope(pairs, level);
+            [&](FormulaScreen& screen, const Level& level) {
+              const SlopeTest t = TestSlope(pairs, level.level);
               screen.Result(0, Join({"Prueba de b = 0: t = ", NumberText(t.t),
                                      "   gl = ", NumberText(t.freedom)}));
               ShowPValues(screen, 1, t.p, t.freedom, "b<0", "b>0");
-              const std::string at = Join({" al ", Percent(level), " %: "});
-              screen.Result(3, Join({"a", at, IntervalText(t.intercept, level)}));
-              screen.Result(4, Join({"b", at, IntervalText(t.slope, level)}));
+              const std::string at = Join({" al ", level.percent, " %: "});
+              screen.Result(3, Join({"a", at, IntervalText(t.intercept, level.level)}));
+              screen.Result(4, Join({"b", at, IntervalText(t.slope, level.level)}));
               screen.Result(6, "La media de y y una nueva observación en un x: página 3."_cp);
             });
 }

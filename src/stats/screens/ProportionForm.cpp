@@ -44,7 +44,7 @@ void ProportionForm() {
     screen.Result(2, Join({"p bilateral (dos colas) = ", TailText(z.p.logTwoSided)}));
     screen.Result(
         3, Join({"p (p<p0) = ", TailText(z.p.logBelow), "   p (p>p0) = ", TailText(z.p.logAbove)}));
-    const std::string percent = NumberText(level.value * 100);
+    const std::string percent = PercentText(screen.Typed(3));
     screen.Result(
         4, Join({"Wilson al ", percent, " %: ", IntervalText(WilsonInterval(x, n, level), level)}));
     screen.Result(5, Join({"Normal al ", percent,
