@@ -2,12 +2,15 @@
 // fields take.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "Charts.h"
 #include "Counting.h"
 #include "Distributions.h"
 #include "NumberInput.h"
+#include "NumberText.h"
 #include "SamplingDistributions.h"
 #include "ScatterPlot.h"
 #include "TableStatistics.h"
@@ -114,6 +117,64 @@ void BM_FullTableClassesAndPercentile(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FullTableClassesAndPercentile);
+// Every figure of the first two pages, exact and rounded once, for the hardest tables the
+// fields take: 200 values of 17 digits, and 200 of sizes from 1E-300 to 1E100, whose exact
+// sums have the longest denominators.
+std::vector<double> LongDigits() {
+  std::vector<double> values;
+  for (int i = 0; i < 200; ++i) values.push_back(299.79 + std::sqrt(static_cast<double>(i + 2)));
+  return values;
+}
+
+std::vector<double> AllSizes() {
+  std::vector<double> values;
+  for (int i = 0; i < 200; ++i) values.push_back(std::pow(10.0, 100 - 2 * i) * std::sqrt(i + 2.0));
+  return values;
+}
+
+std::size_t ShowTableFigures(const std::vector<double>& values) {
+  const TableSummary s = Summarise(values);
+  std::size_t shown = 0;
+  for (const Exact& figure :
+       {s.sum, s.range, s.mean, s.median, s.populationVariance, s.populationDeviation,
+        *s.sampleVariance, *s.sampleDeviation, s.firstQuartile, s.thirdQuartile,
+        s.interquartileRange, *s.standardError, *s.skewness, *s.kurtosis}) {
+    shown += NumberText(figure).size();
+  }
+  if (s.variation) shown += NumberText(*s.variation).size();
+  if (s.harmonicMean) shown += NumberText(*s.harmonicMean).size();
+  return shown + NumberText(Percentile(s.sorted, 12.5)).size();
+}
+
+void BM_FullTableExactFiguresLongDigits(benchmark::State& state) {
+  const std::vector<double> values = LongDigits();
+  for (auto _ : state) benchmark::DoNotOptimize(ShowTableFigures(values));
+}
+BENCHMARK(BM_FullTableExactFiguresLongDigits)->Unit(benchmark::kMillisecond);
+
+void BM_FullTableExactFiguresAllSizes(benchmark::State& state) {
+  const std::vector<double> values = AllSizes();
+  for (auto _ : state) benchmark::DoNotOptimize(ShowTableFigures(values));
+}
+BENCHMARK(BM_FullTableExactFiguresAllSizes)->Unit(benchmark::kMillisecond);
+
+void BM_FullPairsExactFigures(benchmark::State& state) {
+  std::vector<Pair> pairs;
+  const std::vector<double> x = LongDigits(), y = AllSizes();
+  for (std::size_t i = 0; i < 100; ++i) pairs.push_back({x[i], y[2 * i]});
+  for (auto _ : state) {
+    const PairSummary s = SummarisePairs(pairs);
+    std::size_t shown = 0;
+    for (const Exact& figure : {s.meanX, s.meanY, *s.deviationX, *s.deviationY, *s.covariance,
+                                *s.correlation, *s.determination, *s.intercept, *s.slope,
+                                *s.residualDeviation, *s.interceptError, *s.slopeError}) {
+      shown += NumberText(figure).size();
+    }
+    benchmark::DoNotOptimize(shown);
+  }
+}
+BENCHMARK(BM_FullPairsExactFigures)->Unit(benchmark::kMillisecond);
+
 // The pairs' first page and their scatter plot, from a full table of pairs.
 void BM_FullPairsTable(benchmark::State& state) {
   std::vector<Pair> pairs;

@@ -164,16 +164,16 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
   EXPECT_EQ(Figure(9), "7,6") << Vt().Text(9);
   Type("\r");
   WaitShown(1, "Tabla De Frecuencias");
-  // Four classes 1,75 wide; 5 of the 8 values in the second, 6 up to it.
+  // Four classes 2 wide from 2; 5 of the 8 values in the second, 6 up to it.
   const auto words = [&](int row) {
     std::istringstream in(Vt().Text(row));
     return std::vector<std::string>(std::istream_iterator<std::string>(in), {});
   };
   using Words = std::vector<std::string>;
-  EXPECT_EQ(words(7), (Words{"║", "[3,75;", "5,5)", "5", "0,625", "6", "0,75", "║"}));
-  Type("c2\r");  // two classes instead
-  WaitShown(3, "Clases (elegidas): 2, de ancho 3,5");
-  EXPECT_EQ(words(7), (Words{"║", "[5,5;", "9]", "2", "0,25", "8", "1", "║"}));
+  EXPECT_EQ(words(7), (Words{"║", "[4;", "6)", "5", "0,625", "6", "0,75", "║"}));
+  Type("c2\r");  // two classes instead: 4 wide from 0 stops short of 9, 5 wide reaches it
+  WaitShown(3, "Clases (elegidas): 2, de ancho 5");
+  EXPECT_EQ(words(7), (Words{"║", "[5;", "10]", "4", "0,5", "8", "1", "║"}));
   Type("\r");
   WaitShown(1, "Histograma");
   EXPECT_TRUE(Shows(5, "█")) << Vt().Text(5);

@@ -1,33 +1,47 @@
-// Natural numbers of any size, exact: what the counting entries need and no more.
+// Natural numbers of any size, exact: what the counting entries need, on GMP's integers.
 #pragma once
+
+#include <gmpxx.h>
 
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace tarmelon::statistics {
 
 class BigNatural {
  public:
   // Implicit: a machine number is a natural number of a few limbs.
-  BigNatural(std::uint64_t value = 0);
+  BigNatural(std::uint64_t value = 0) : value_(static_cast<unsigned long>(value)) {}  // NOLINT
+  explicit BigNatural(mpz_class value) : value_(std::move(value)) {}
 
-  BigNatural& MultiplyBy(std::uint32_t factor);
+  BigNatural& MultiplyBy(std::uint32_t factor) {
+    value_ *= factor;
+    return *this;
+  }
   // Divides in place and returns the remainder; `divisor` is not 0.
-  std::uint32_t DivideBy(std::uint32_t divisor);
-  BigNatural& operator+=(const BigNatural& other);
-  // Karatsuba once both are long, so that the largest powers and factorials stay quick.
-  friend BigNatural operator*(const BigNatural& left, const BigNatural& right);
+  std::uint32_t DivideBy(std::uint32_t divisor) {
+    return static_cast<std::uint32_t>(
+        mpz_fdiv_q_ui(value_.get_mpz_t(), value_.get_mpz_t(), divisor));
+  }
+  BigNatural& operator+=(const BigNatural& other) {
+    value_ += other.value_;
+    return *this;
+  }
+  friend BigNatural operator*(const BigNatural& left, const BigNatural& right) {
+    return BigNatural(mpz_class(left.value_ * right.value_));
+  }
 
-  bool IsZero() const { return limbs_.empty(); }
-  friend bool operator==(const BigNatural&, const BigNatural&) = default;
+  bool IsZero() const { return value_ == 0; }
+  friend bool operator==(const BigNatural& left, const BigNatural& right) {
+    return left.value_ == right.value_;
+  }
 
   // All the digits, without leading zeros ("0" for zero).
-  std::string Decimal() const;
+  std::string Decimal() const { return value_.get_str(); }
 
  private:
-  // Base 10^9, least significant first, no leading zero limbs.
-  std::vector<std::uint32_t> limbs_;
+  mpz_class value_;
 };
 
 }  // namespace tarmelon::statistics

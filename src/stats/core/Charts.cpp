@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "ExactData.h"
 #include "NumberText.h"
 #include "TableStatistics.h"
 
@@ -11,6 +13,23 @@ namespace {
 
 // Below this share of their size, a range's ends share their first 13 digits.
 constexpr double kNarrowestRange = 1e-12;
+
+// The smallest short decimal of kMantissas times a power of ten at least `least` (> 0); above
+// it, with `beyond`. Denser than 1, 2, 5, so that the classes reach the maximum with little
+// room left.
+constexpr std::pair<long, long> kMantissas[] = {{1, 1}, {6, 5}, {3, 2}, {2, 1}, {5, 2},
+                                                {3, 1}, {4, 1}, {5, 1}, {6, 1}, {8, 1}};
+
+Rational NiceWidth(const Rational& least, bool beyond = false) {
+  long exponent = static_cast<long>(std::floor(std::log10(least.get_d()))) - 1;
+  for (;; ++exponent) {
+    const Rational power = PowerOfTen(exponent);
+    for (const auto& [numerator, denominator] : kMantissas) {
+      const Rational width = Rational(numerator, denominator) * power;
+      if (beyond ? width > least : width >= least) return width;
+    }
+  }
+}
 
 bool Resolvable(double low, double high) {
   return high - low >= kNarrowestRange * std::max(std::fabs(low), std::fabs(high));
@@ -44,33 +63,35 @@ int SturgesClasses(int n) {
 }
 
 std::optional<Histogram> MakeHistogram(std::span<const double> sorted, int classes) {
-  Histogram h;
   const double low = sorted.front(), high = sorted.back();
   if (low == high) {
     const std::string text = NumberText(low);
-    return Histogram{{low, high}, {text, text}, {static_cast<int>(sorted.size())}};
+    return Histogram{{low, high}, {text, text}, {static_cast<int>(sorted.size())}, {}};
   }
-  const double width = (high - low) / classes;
-  std::vector<double> exact;
-  for (int i = 0; i < classes; ++i) exact.push_back(std::min(low + width * i, high));
-  exact.push_back(high);
-  // An end that 15 digits cannot hold (0,1 + 0,2) takes the fewest digits that tell apart.
-  std::optional<std::vector<std::string>> apart;
-  for (int digits = 3; digits <= 15 && h.texts.empty(); ++digits) {
-    std::vector<std::string> texts = TextsOf(exact, digits);
-    if (!Apart(texts)) continue;
-    if (!apart) apart = texts;
-    if (TextValue(texts.front()) <= low && TextValue(texts.back()) >= high) h.texts = texts;
+  const std::vector<Rational> values = ExactValues(sorted);
+  const Rational& least = values.front();
+  const Rational& most = values.back();
+  const long count = classes;
+  Histogram h;
+  Rational start;
+  for (Rational width = NiceWidth((most - least) / count);; width = NiceWidth(width, true)) {
+    start = Floor(least / width) * width;
+    if (start + count * width >= most) {
+      h.width = width;
+      break;
+    }
   }
-  if (!apart) return std::nullopt;
-  if (h.texts.empty()) h.texts = *apart;
-  h.bounds.push_back(low);
-  for (std::size_t i = 1; i + 1 < h.texts.size(); ++i) h.bounds.push_back(TextValue(h.texts[i]));
-  h.bounds.push_back(high);
-  h.counts.assign(static_cast<std::size_t>(classes), 0);
-  for (double v : sorted) {
-    const auto above = std::upper_bound(h.bounds.begin() + 1, h.bounds.end() - 1, v);
-    ++h.counts[static_cast<std::size_t>(above - (h.bounds.begin() + 1))];
+  const Rational width = h.width.RationalPart();
+  for (long i = 0; i <= count; ++i) {
+    const Exact bound = Rational(start + i * width);
+    if (!bound.Rounded(15).exact) return std::nullopt;
+    h.bounds.push_back(bound.Nearest());
+    h.texts.push_back(NumberText(bound));
+  }
+  h.counts.assign(static_cast<std::size_t>(count), 0);
+  for (const Rational& v : values) {
+    const long index = std::min(Floor((v - start) / width).get_si(), count - 1);
+    ++h.counts[static_cast<std::size_t>(index)];
   }
   return h;
 }

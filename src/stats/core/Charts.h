@@ -17,17 +17,18 @@ double NiceStep(double rough);
 // Sturges' number of classes for n values, ceil(log2 n) + 1.
 int SturgesClasses(int n);
 
-// Classes of equal width from the minimum to the maximum, their bounds printed with the
-// fewest significant digits (3 to 15) that tell them apart and keep the minimum and the
-// maximum inside. A value on a bound belongs to the class above it, the maximum to the last
-// class; the inner bounds are the numbers their texts say, so that each value lands in the
-// class whose label holds it. All values equal: one class.
+// `classes` classes of one width, a short decimal: the smallest of 1; 1,2; 1,5; 2; 2,5; 3; 4;
+// 5; 6 and 8 times a power of ten from (maximum - minimum) / classes up for which the classes
+// that start at the multiple of the width at or below the minimum reach the maximum. The bounds are
+// exact, and printed as they are; each class is [a, b), the last [a, b], counted exactly from the
+// values as typed. All values equal: one class.
 struct Histogram {
   std::vector<double> bounds;      // classes + 1
   std::vector<std::string> texts;  // the bounds as printed
   std::vector<int> counts;
+  Exact width;
 };
-// None when 15 digits do not tell the bounds apart.
+// None when a bound needs more than 15 digits.
 std::optional<Histogram> MakeHistogram(std::span<const double> sorted, int classes);
 
 // Tukey's box, from the table's quartiles: whiskers reach the furthest values within 1.5

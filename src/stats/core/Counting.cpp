@@ -1,53 +1,31 @@
 #include "Counting.h"
 
-#include <algorithm>
-
 namespace tarmelon::statistics {
-namespace {
-
-// first (first+1) ... (first+count-1), as a tree of halves: the large products then meet
-// factors of equal length, where Karatsuba pays, instead of one long number times a limb.
-BigNatural RangeProduct(std::uint32_t first, std::uint32_t count) {
-  constexpr std::uint32_t kLeafFactors = 32;
-  if (count <= kLeafFactors) {
-    BigNatural product = 1;
-    for (std::uint32_t i = 0; i < count; ++i) product.MultiplyBy(first + i);
-    return product;
-  }
-  const std::uint32_t half = count / 2;
-  return RangeProduct(first, half) * RangeProduct(first + half, count - half);
-}
-
-}  // namespace
 
 BigNatural Factorial(std::uint32_t n) {
-  return Arrangements(n, n);
+  mpz_class value;
+  mpz_fac_ui(value.get_mpz_t(), n);
+  return BigNatural(value);
 }
 
 BigNatural Arrangements(std::uint32_t n, std::uint32_t r) {
-  return RangeProduct(n - r + 1, r);
+  // C(n, r) r!
+  mpz_class choose, order;
+  mpz_bin_uiui(choose.get_mpz_t(), n, r);
+  mpz_fac_ui(order.get_mpz_t(), r);
+  return BigNatural(mpz_class(choose * order));
 }
 
 BigNatural Combinations(std::uint32_t n, std::uint32_t k) {
-  k = std::min(k, n - k);
-  // After step i the value is C(n-k+i, i), a whole number: each division is exact.
-  BigNatural value = 1;
-  for (std::uint32_t i = 1; i <= k; ++i) {
-    value.MultiplyBy(n - k + i);
-    value.DivideBy(i);
-  }
-  return value;
+  mpz_class value;
+  mpz_bin_uiui(value.get_mpz_t(), n, k);
+  return BigNatural(value);
 }
 
 BigNatural Power(std::uint32_t base, std::uint32_t exponent) {
-  // Squaring from the exponent's top bit down: each step squares, and a set bit multiplies by
-  // the base, a single limb.
-  BigNatural value = 1;
-  for (int bit = 31; bit >= 0; --bit) {
-    value = value * value;
-    if ((exponent >> bit) & 1u) value.MultiplyBy(base);
-  }
-  return value;
+  mpz_class value;
+  mpz_ui_pow_ui(value.get_mpz_t(), base, exponent);
+  return BigNatural(value);
 }
 
 CountingIdentity SumOfCombinations(std::uint32_t n, std::uint32_t k) {

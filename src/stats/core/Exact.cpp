@@ -14,7 +14,7 @@ bool Digit(char c) {
   return c >= '0' && c <= '9';
 }
 
-mpz_class PowerOfTen(unsigned long exponent) {
+mpz_class TenTo(unsigned long exponent) {
   mpz_class power;
   mpz_ui_pow_ui(power.get_mpz_t(), 10, exponent);
   return power;
@@ -22,8 +22,8 @@ mpz_class PowerOfTen(unsigned long exponent) {
 
 // numerator x 10^exponent.
 Rational Scaled(const mpz_class& numerator, long exponent) {
-  if (exponent >= 0) return Rational(numerator * PowerOfTen(static_cast<unsigned long>(exponent)));
-  Rational q(numerator, PowerOfTen(static_cast<unsigned long>(-exponent)));
+  if (exponent >= 0) return Rational(numerator * TenTo(static_cast<unsigned long>(exponent)));
+  Rational q(numerator, TenTo(static_cast<unsigned long>(-exponent)));
   q.canonicalize();
   return q;
 }
@@ -104,7 +104,7 @@ Exact::Digits RationalDigits(const Rational& q, int significant) {
   // 10^exponent <= magnitude < 10^(exponent + 1), from the digit counts, then mended.
   long exponent = static_cast<long>(mpz_sizeinbase(magnitude.get_num_mpz_t(), 10)) -
                   static_cast<long>(mpz_sizeinbase(magnitude.get_den_mpz_t(), 10));
-  const mpz_class top = PowerOfTen(static_cast<unsigned long>(significant));
+  const mpz_class top = TenTo(static_cast<unsigned long>(significant));
   mpz_class whole, left;
   Rational scaled;
   for (;;) {
@@ -156,6 +156,16 @@ int SignOf(const Rational& a, const Rational& b, const Rational& c) {
 }
 
 }  // namespace
+
+Rational PowerOfTen(long exponent) {
+  return Scaled(1, exponent);
+}
+
+mpz_class Floor(const Rational& q) {
+  mpz_class whole;
+  mpz_fdiv_q(whole.get_mpz_t(), q.get_num_mpz_t(), q.get_den_mpz_t());
+  return whole;
+}
 
 Rational DecimalRational(std::string_view text) {
   std::size_t i = 0;

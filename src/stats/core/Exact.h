@@ -19,6 +19,11 @@ Rational DecimalRational(std::string_view text);
 // typed with at most 15 significant digits (and also when read back from a saved table).
 Rational ValueRational(double value);
 
+// 10^exponent, of either sign.
+Rational PowerOfTen(long exponent);
+// The largest whole number at most q.
+mpz_class Floor(const Rational& q);
+
 // A real number a + b·√c (c >= 0), kept exact. Converts to the double nearest it, so that
 // the charts and the distributions take it as a double.
 class Exact {

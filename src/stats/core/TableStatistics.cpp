@@ -65,8 +65,7 @@ void Shape(std::span<const Rational> values, const Rational& variance, TableSumm
 
 // x(j) + f (x(j+1) - x(j)) at the 0-based position h = j + f.
 Exact At(std::span<const double> sorted, const Rational& h) {
-  mpz_class below;
-  mpz_fdiv_q(below.get_mpz_t(), h.get_num_mpz_t(), h.get_den_mpz_t());
+  const mpz_class below = Floor(h);
   const auto j = static_cast<std::size_t>(below.get_ui());
   const Rational low = ValueRational(sorted[std::min(j, sorted.size() - 1)]);
   if (j + 1 >= sorted.size()) return low;

@@ -52,8 +52,7 @@ std::optional<Histogram> ClassesOnPage(const ResultsState& state, bool chart) {
   const std::size_t made = h->counts.size();
   Write(3, 3, WindowColours(),
         Join({"Clases (", state.classes > 0 ? "elegidas" : "regla de Sturges",
-              "): ", std::to_string(made), ", de ancho ",
-              NumberText((h->bounds.back() - h->bounds.front()) / static_cast<double>(made), 6)}));
+              "): ", std::to_string(made), ", de ancho ", NumberText(h->width)}));
   return h;
 }
 

@@ -1,10 +1,12 @@
 // What the charts draw where: classes, the box's figures, the scales and their labels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "Charts.h"
 #include "NumberText.h"
+#include "StrdData.h"
 
 namespace tarmelon::statistics {
 namespace {
@@ -30,53 +32,64 @@ TEST(ChartsTest, SturgesClasses) {
   EXPECT_EQ(SturgesClasses(10), 5);
   EXPECT_EQ(SturgesClasses(16), 5);
   EXPECT_EQ(SturgesClasses(200), 9);
-  const std::vector<double> ten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-  const auto h = MakeHistogram(ten, 5);  // five classes 1.8 wide
-  ASSERT_TRUE(h.has_value());
-  ASSERT_EQ(h->bounds.size(), 6u);
-  EXPECT_EQ(h->bounds[1], 2.8);
-  EXPECT_EQ(h->bounds.back(), 10);
-  EXPECT_EQ(h->texts, (std::vector<std::string>{"1", "2,8", "4,6", "6,4", "8,2", "10"}));
-  EXPECT_EQ(h->counts, (std::vector<int>{2, 2, 2, 2, 2}));
-  // A value on a bound belongs to the class above; the maximum to the last class.
-  const std::vector<double> onBounds = {0, 1, 2, 3};
-  EXPECT_EQ(MakeHistogram(onBounds, 3)->counts, (std::vector<int>{1, 1, 2}));
-  const std::vector<double> equal = {4, 4};
-  const auto one = MakeHistogram(equal, 2);
-  EXPECT_EQ(one->counts, std::vector<int>{2});
-  EXPECT_EQ(one->bounds, (std::vector<double>{4, 4}));
-  const std::vector<double> single = {-3};
-  EXPECT_EQ(MakeHistogram(single, 1)->counts, std::vector<int>{1});
-  const std::vector<double> tooClose = {1, 1 + 1e-15};
-  EXPECT_FALSE(MakeHistogram(tooClose, 2).has_value());
 }
 
-TEST(ChartsTest, AValueGoesToTheClassWhoseLabelHoldsIt) {
+// Classes of one short width from a multiple of it, against class_references.py beside this
+// file. The borders are the numbers printed; [a, b), the last class closed.
+TEST(ChartsTest, ClassesOfOneShortWidthWithTrueBorders) {
   struct Case {
     std::vector<double> sorted;
     int classes;
     std::vector<std::string> texts;
     std::vector<int> counts;
+    const char* width;
   };
+  std::vector<double> lew(kLew);
+  std::sort(lew.begin(), lew.end());
   const Case cases[] = {
-      // The border 0,1 + 0,1·2 is 0,30000000000000004, above the 0,3 typed.
-      {{0.1, 0.2, 0.3, 0.4, 0.5}, 4, {"0,1", "0,2", "0,3", "0,4", "0,5"}, {1, 1, 1, 2}},
-      {{0.1, 0.7, 1.3, 1.9}, 3, {"0,1", "0,7", "1,3", "1,9"}, {1, 1, 2}},
-      {{0, 0.3, 0.6, 0.9, 1.2, 1.5}, 5, {"0", "0,3", "0,6", "0,9", "1,2", "1,5"}, {1, 1, 1, 1, 2}},
-      // Rounded bounds: the classes are those the labels print, ends included.
-      {{1, 2, 1e15, 1e15}, 3, {"1", "3,33E+14", "6,67E+14", "1E+15"}, {2, 0, 2}},
-      // A minimum that three digits would round up takes the digits that keep it inside.
-      {{1.2355, 2, 3}, 2, {"1,2355", "2,1178", "3"}, {2, 1}},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 5, {"0", "2", "4", "6", "8", "10"}, {1, 2, 2, 2, 3}, "2"},
+      {{0, 1, 2, 3}, 3, {"0", "1", "2", "3"}, {1, 1, 2}, "1"},
+      // The border 0,3 is 0,3 as typed, not 0,1 + 2·0,1 = 0,30000000000000004.
+      {{0.1, 0.2, 0.3, 0.4, 0.5}, 4, {"0,1", "0,2", "0,3", "0,4", "0,5"}, {1, 1, 1, 2}, "0,1"},
+      {{0.1, 0.7, 1.3, 1.9}, 3, {"0", "0,8", "1,6", "2,4"}, {2, 1, 1}, "0,8"},
+      {{0, 0.3, 0.6, 0.9, 1.2, 1.5},
+       5,
+       {"0", "0,3", "0,6", "0,9", "1,2", "1,5"},
+       {1, 1, 1, 1, 2},
+       "0,3"},
+      {{1, 2, 1e15, 1e15},
+       3,
+       {"0", "400000000000000", "800000000000000", "1,2E+15"},
+       {2, 0, 2},
+       "400000000000000"},
+      {{1.2355, 2, 3}, 2, {"1", "2", "3"}, {1, 2}, "1"},
+      // Equal width from the minimum made [42, 23, 15, ...] with borders that were not the
+      // labels; Sturges' 9 classes of 200 values.
+      {lew,
+       9,
+       {"-600", "-500", "-400", "-300", "-200", "-100", "0", "100", "200", "300"},
+       {40, 22, 16, 17, 16, 20, 21, 38, 10},
+       "100"},
   };
   for (const Case& c : cases) {
     const auto h = MakeHistogram(c.sorted, c.classes);
     ASSERT_TRUE(h.has_value());
     EXPECT_EQ(h->texts, c.texts);
     EXPECT_EQ(h->counts, c.counts) << c.texts[1];
-    for (std::size_t i = 1; i + 1 < h->bounds.size(); ++i) {
+    EXPECT_EQ(NumberText(h->width), c.width);
+    for (std::size_t i = 0; i < h->bounds.size(); ++i) {
       EXPECT_EQ(h->bounds[i], TextValue(h->texts[i]));
     }
   }
+  const std::vector<double> equal = {4, 4};
+  const auto one = MakeHistogram(equal, 2);
+  EXPECT_EQ(one->counts, std::vector<int>{2});
+  EXPECT_EQ(one->bounds, (std::vector<double>{4, 4}));
+  const std::vector<double> single = {-3};
+  EXPECT_EQ(MakeHistogram(single, 1)->counts, std::vector<int>{1});
+  // Borders that 15 digits cannot print.
+  const std::vector<double> tooClose = {1, 1 + 1e-15};
+  EXPECT_FALSE(MakeHistogram(tooClose, 2).has_value());
 }
 
 TEST(ChartsTest, TukeyBox) {

@@ -10,69 +10,6 @@
 namespace tarmelon::statistics {
 namespace {
 
-// left times the number written in `digits`, through the single-limb path alone: Horner over
-// groups of nine digits, so that it is a reference independent of operator*.
-BigNatural TimesDigits(const BigNatural& left, const std::string& digits) {
-  BigNatural value;
-  for (std::size_t at = 0, length = (digits.size() - 1) % 9 + 1; at < digits.size();
-       at += length, length = 9) {
-    BigNatural term = left;
-    term.MultiplyBy(static_cast<std::uint32_t>(std::stoul(digits.substr(at, length))));
-    value.MultiplyBy(1000000000);
-    value += term;
-  }
-  return value;
-}
-
-enum class Limbs { kMixed, kNines };
-
-// `limbs` limbs of base 10^9, none a leading zero: pseudo-random digits or all nines.
-std::string Digits(std::size_t limbs, Limbs kind, std::uint32_t seed) {
-  if (limbs == 0) return "0";
-  std::string digits(9 * limbs, '9');
-  if (kind == Limbs::kNines) return digits;
-  for (char& digit : digits) {
-    seed = seed * 1664525u + 1013904223u;
-    digit = static_cast<char>('0' + (seed >> 24) % 10);
-  }
-  digits[0] = '7';
-  return digits;
-}
-
-TEST(CountingTest, ProductMatchesTheSingleLimbPathAcrossTheKaratsubaThreshold) {
-  struct Case {
-    std::size_t leftLimbs, rightLimbs;
-    Limbs left, right;
-  };
-  for (const Case& c : {Case{0, 40, Limbs::kMixed, Limbs::kMixed},
-                        {70, 0, Limbs::kMixed, Limbs::kMixed},
-                        {1, 1, Limbs::kNines, Limbs::kNines},
-                        {3, 70, Limbs::kMixed, Limbs::kMixed},
-                        {31, 31, Limbs::kMixed, Limbs::kMixed},
-                        {32, 32, Limbs::kMixed, Limbs::kMixed},
-                        {33, 32, Limbs::kMixed, Limbs::kNines},
-                        {32, 33, Limbs::kNines, Limbs::kNines},
-                        {64, 64, Limbs::kNines, Limbs::kNines},
-                        {65, 127, Limbs::kMixed, Limbs::kMixed},
-                        {100, 31, Limbs::kMixed, Limbs::kMixed},
-                        {100, 32, Limbs::kNines, Limbs::kMixed},
-                        {201, 33, Limbs::kMixed, Limbs::kMixed},
-                        {150, 151, Limbs::kNines, Limbs::kMixed},
-                        {257, 300, Limbs::kMixed, Limbs::kMixed},
-                        {300, 300, Limbs::kNines, Limbs::kNines},
-                        {500, 199, Limbs::kMixed, Limbs::kNines}}) {
-    const std::string leftDigits = Digits(c.leftLimbs, c.left, 1);
-    const std::string rightDigits = Digits(c.rightLimbs, c.right, 2);
-    const BigNatural left = TimesDigits(1, leftDigits), right = TimesDigits(1, rightDigits);
-    ASSERT_EQ(left.Decimal(), leftDigits);
-    const BigNatural expected = TimesDigits(left, rightDigits);
-    EXPECT_EQ((left * right).Decimal(), expected.Decimal()) << c.leftLimbs << "x" << c.rightLimbs;
-    EXPECT_EQ((right * left).Decimal(), expected.Decimal()) << c.rightLimbs << "x" << c.leftLimbs;
-    EXPECT_EQ((left * left).Decimal(), TimesDigits(left, leftDigits).Decimal())
-        << c.leftLimbs << " squared";
-  }
-}
-
 TEST(CountingTest, SmallValuesAsPublished) {
   struct Case {
     BigNatural value;

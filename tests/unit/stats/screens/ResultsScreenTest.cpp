@@ -161,13 +161,13 @@ TEST_F(ResultsScreenTest, TheFrequencyTable) {
   user().Key(13).Key(13);
   RunUntilDry(kCode);
   EXPECT_TRUE(ShownHas(1, " Resultados (3 de 5): Tabla De Frecuencias "));
-  EXPECT_TRUE(ShownHas(3, "Clases (regla de Sturges): 4, de ancho 1,75"));
+  EXPECT_TRUE(ShownHas(3, "Clases (regla de Sturges): 4, de ancho 2"));
   const char* rows[] = {
       "Clase                          f        f/n     F        F/n",
-      "[2; 3,75)                      1      0,125     1      0,125",
-      "[3,75; 5,5)                    5      0,625     6       0,75",
-      "[5,5; 7,25)                    1      0,125     7      0,875",
-      "[7,25; 9]                      1      0,125     8          1",
+      "[2; 4)                         1      0,125     1      0,125",
+      "[4; 6)                         5      0,625     6       0,75",
+      "[6; 8)                         1      0,125     7      0,875",
+      "[8; 10]                        1      0,125     8          1",
       "Total                          8          1",
   };
   for (int i = 0; i < 6; ++i) {
@@ -186,13 +186,13 @@ TEST_F(ResultsScreenTest, TheLongestLabelsKeepTheFrequencyTableInsideTheFrame) {
   EXPECT_EQ(Shown(6),
             "\xBA [-1,23456789012345E-100; -1,23456789012345E-100]   1      1   1      1" +
                 std::string(7, ' ') + "\xBA");
-  // Three values a third each in labels of 14 digits: four decimals where six do not fit.
+  // Three values a third each in labels of 15 digits: four decimals where six do not fit.
   SetTable({-1.23456789012345e-100, -1.2345678901233e-100, -1.234567890123e-100});
   user().Idle(10).Key(13).Key(13);
   RunUntilDry(kCode);
   const std::string row = Shown(6);
-  EXPECT_EQ(row.substr(0, 70),
-            "\xBA [-1,2345678901235E-100; -1,2345678901233E-100)   1 0,3333   1 0,3333")
+  EXPECT_EQ(row, "\xBA [-1,23456789012345E-100; -1,2345678901233E-100)   1 0,3333   1 0,3333" +
+                     std::string(8, ' ') + "\xBA")
       << row;
 }
 
@@ -202,38 +202,39 @@ TEST_F(ResultsScreenTest, TheClassesChosenServeTableAndHistogram) {
   user().Key(13).Key(13).Key('C').Keys("14").Key(13).Key(13).Keys("2").Key(13).Key(13);
   RunUntilDry(kCode);
   EXPECT_TRUE(ShownHas(1, "Histograma"));
-  EXPECT_TRUE(ShownHas(3, "Clases (elegidas): 2, de ancho 4,5"));
-  EXPECT_EQ(Shown(5).substr(22, 8), "[1; 5,5)");
-  EXPECT_EQ(Shown(6).substr(21, 9), "[5,5; 10]");
-  EXPECT_EQ(Shown(5).substr(71, 2), "5 ");
+  EXPECT_TRUE(ShownHas(3, "Clases (elegidas): 2, de ancho 5"));
+  EXPECT_EQ(Shown(5).substr(24, 6), "[0; 5)");
+  EXPECT_EQ(Shown(6).substr(23, 7), "[5; 10]");
+  EXPECT_EQ(Shown(5).substr(71, 2), "4 ");
+  EXPECT_EQ(Shown(6).substr(71, 2), "6 ");
   // The refusal said why; 0 gives Sturges' rule back, here asked on the histogram.
   user().Idle(10).Key(13).Key(13).Key('C').Keys("14").Key(13);
   RunUntilDry(kCode);
   EXPECT_TRUE(ShownHas(14, "El M\xA0ximo Para El N\xA3mero De Clases Es 13."));
   user().Idle(10).Key(13).Key(13).Key(13).Key('C').Keys("0").Key(13);
   RunUntilDry(kCode);
-  EXPECT_TRUE(ShownHas(3, "Clases (regla de Sturges): 5, de ancho 1,8"));
-  // Thirteen classes fill the page to row 20.
+  EXPECT_TRUE(ShownHas(3, "Clases (regla de Sturges): 5, de ancho 2"));
+  // Thirteen classes fill the page to row 20: 0,8 wide from 0,8, the last one empty.
   user().Idle(10).Key(13).Key(13).Key(13).Key('C').Keys("13").Key(13);
   RunUntilDry(kCode);
-  EXPECT_TRUE(ShownHas(17, "[9,31; 10]")) << Shown(17);
+  EXPECT_TRUE(ShownHas(17, "[10,4; 11,2]")) << Shown(17);
   EXPECT_TRUE(ShownHas(20, "Frecuencia (valores en cada clase)"));
   // And the table of thirteen, its total on row 19 above the legend.
   user().Idle(10).Key(13).Key(13).Key('C').Keys("13").Key(13);
   RunUntilDry(kCode);
   EXPECT_EQ(Shown(18).substr(2, 60),
-            "[9,31; 10]                     1        0,1    10          1");
+            "[10,4; 11,2]                   0          0    10          1");
   EXPECT_EQ(Shown(19).substr(2, 43), "Total                         10          1");
   EXPECT_TRUE(ShownHas(20, "f absoluta, f/n relativa"));
 }
 
 TEST_F(ResultsScreenTest, HistogramWithItsScale) {
-  SetTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  SetTable({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
   user().Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
   EXPECT_TRUE(ShownHas(1, " Resultados (4 de 5): Histograma "));
-  EXPECT_TRUE(ShownHas(3, "Clases (regla de Sturges): 5, de ancho 1,8"));
-  const char* labels[] = {"[1; 2,8)", "[2,8; 4,6)", "[4,6; 6,4)", "[6,4; 8,2)", "[8,2; 10]"};
+  EXPECT_TRUE(ShownHas(3, "Clases (regla de Sturges): 5, de ancho 2"));
+  const char* labels[] = {"[0; 2)", "[2; 4)", "[4; 6)", "[6; 8)", "[8; 10]"};
   for (int i = 0; i < 5; ++i) {
     const std::string row = Shown(5 + i);
     const std::string label = labels[i];
@@ -268,11 +269,11 @@ TEST_F(ResultsScreenTest, EachValueInTheClassItsLabelShows) {
        "Clases (regla de Sturges): 4, de ancho 0,1",
        {"[0,1; 0,2)", "[0,2; 0,3)", "[0,3; 0,4)", "[0,4; 0,5]"},
        {"1", "1", "1", "2"}},
-      // 999999999999999/3 wide: rounded figures in scientific notation, not with zeros.
-      {{1e15, 1e15, 1, 2},
-       "Clases (regla de Sturges): 3, de ancho 3,33333E+14",
-       {"[1; 3,33E+14)", "[3,33E+14; 6,67E+14)", "[6,67E+14; 1E+15]"},
-       {"2", "0", "2"}},
+      // 0,6 wide would stop short of 1,9 from 0: 0,8.
+      {{0.1, 0.7, 1.3, 1.9},
+       "Clases (regla de Sturges): 3, de ancho 0,8",
+       {"[0; 0,8)", "[0,8; 1,6)", "[1,6; 2,4]"},
+       {"2", "1", "1"}},
   };
   for (const Case& c : cases) {
     SetTable(c.values);
@@ -292,7 +293,7 @@ TEST_F(ResultsScreenTest, HalfCellsAndAnEmptyClass) {
   SetTable({0, 1, 1.2, 1.4, 3, 3});
   user().Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
-  // Four classes 0,75 wide: 1 | 3 | 0 | 2.
+  // Four classes 0,8 wide: 1 | 3 | 0 | 2.
   EXPECT_EQ(Shown(5).substr(32, 14), std::string(12, '\xDB') + "\xDD ");  // 25 halves
   EXPECT_EQ(Shown(6).substr(32, 39), std::string(38, '\xDB') + " ");
   EXPECT_EQ(Shown(7).substr(32, 2), "  ");
@@ -309,14 +310,14 @@ TEST_F(ResultsScreenTest, HalfCellsAndAnEmptyClass) {
 }
 
 TEST_F(ResultsScreenTest, LongClassLabelsMoveTheAxisAndStayInsideTheFrame) {
-  // Telling the classes apart takes 11 digits: labels 30 wide, the axis two columns on.
+  // Borders of 10 digits: labels 29 wide, the axis a column on.
   SetTable({-10000000.001, -10000000.009});
   user().Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
-  EXPECT_EQ(Shown(5).substr(0, 34), "\xBA [-10000000,009; -10000000,005) \xB3");
-  EXPECT_EQ(Shown(6).substr(0, 34), "\xBA [-10000000,005; -10000000,001] \xB3");
-  EXPECT_EQ(Shown(5).substr(34, 39), std::string(36, '\xDB') + " 1 ");  // 36 cells to column 70
-  EXPECT_EQ(Shown(7).substr(33, 38), "\xC0" + std::string(35, '\xC4') + "\xC2 ");
+  EXPECT_EQ(Shown(5).substr(0, 33), "\xBA [-10000000,01; -10000000,005) \xB3");
+  EXPECT_EQ(Shown(6).substr(0, 33), "\xBA    [-10000000,005; -10000000] \xB3");
+  EXPECT_EQ(Shown(5).substr(33, 40), std::string(37, '\xDB') + " 1 ");  // 37 cells to column 70
+  EXPECT_EQ(Shown(7).substr(32, 39), "\xC0" + std::string(36, '\xC4') + "\xC2 ");
   // The longest label there is: one class of a 22-character value.
   SetTable({-1.23456789012345e-100});
   user().Idle(10).Key(13).Key(13).Key(13);
