@@ -319,7 +319,7 @@ TEST_F(StatisticsMenuE2e, ExactCountsAndProbabilitiesLeftWithTheMouse) {
         {10, "n\r\r1,96\r\r0.975\r", 11, "P(X ≤ x) = 0,97500210485178", "\x1b"},
         // The F inverse: F(5, 10) at 0,95 is 3,3258345304130120113 (mpmath).
         {10, "f5\r10\r3\r0,95\r", 16, "Inversa: el x con P(X ≤ x) = p es  3,325834530413", "\x1b"},
-        {11, "10\r0,5\r5\r\r", 11, "P(X = x) = 0,24609375", ""},
+        {11, "b10\r0,5\r5\r\r", 11, "P(X = x) = 0,24609375", "\x1b"},
         {12, "10\r4\r3\r2\r\r", 11, "P(X = x) = 0,3", ""},
         {14, "3\r2\r\r", 11, "P(X = x) = 0,224041807655388", ""}}) {
     const Entry e = Entries()[c.entry];
@@ -359,6 +359,38 @@ TEST_F(StatisticsMenuE2e, ATInterval) {
   ExpectMenuBack();
 }
 
+TEST_F(StatisticsMenuE2e, TheTestsOfTheTwoSamplesAndTheGeometric) {
+  // The two samples of InferenceTestsTest (Fractions and mpmath).
+  Open(Entries()[0]);
+  Type("2");
+  WaitShown(2, "Introducir Datos: Pares (x, y)");
+  Type("2,1\r1,8\r2,4\r2\r1,9\r2,2\r2,8\r1,7\r2,5\r2,1\r2,2\r1,9\r2,6\r2,4\r2,3\r1,6\r");
+  WaitShown(4, "Pares en la tabla: 8 de 100");
+  Type("\r");
+  ExpectMenuBack();
+  Open(Entry{2, "", "Resultados De Los Pares (1 de 3)", 1, ""});
+  WaitShown(22, "INFERENCIA");
+  Type("i");
+  WaitShown(2, "Inferencia Sobre Los Pares");
+  Type("c\r");
+  WaitShown(11, "Combinada: t = 2,79193508276484   gl = 14");
+  EXPECT_EQ(ResultLine(14), Utf8ToCp437("μx - μy al 95 %: [0,08981942472491; 0,68518057527509]"));
+  EXPECT_EQ(ResultLine(15), Utf8ToCp437("F = sx²/sy² = 1,16290726817043   gl = 7 y 7"));
+  Type("\x1b");
+  WaitShown(2, "Inferencia Sobre Los Pares");
+  Type("\x1b");
+  WaitShown(1, "Resultados De Los Pares (1 de 3)");
+  Type("\x1b");
+  ExpectMenuBack();
+
+  Open(Entries()[11]);
+  Type("g0,2\r3\r");
+  WaitShown(11, "P(X = x) = 0,128");
+  EXPECT_EQ(ResultLine(17), Utf8ToCp437("Desviación típica = √(1-p)/p = 4,47213595499958"));
+  Type("\x1b\x1b");
+  ExpectMenuBack();
+}
+
 TEST_F(StatisticsMenuE2e, BadInputIsRefusedAndAskedAgain) {
   Open(Entries()[6]);  // P(n,r)
   Type("-3\r");
@@ -375,9 +407,9 @@ TEST_F(StatisticsMenuE2e, BadInputIsRefusedAndAskedAgain) {
   ExpectMenuBack();
 
   Open(Entries()[11]);  // binomial
-  Type("10\r1,5\r");
+  Type("b10\r1,5\r");
   WaitShown(12, "Probabilidad Fuera De Rango");
-  Type("\r\x1b");
+  Type("\r\x1b\x1b");
   ExpectMenuBack();
 }
 

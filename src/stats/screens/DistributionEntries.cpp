@@ -1,5 +1,5 @@
-// The discrete distributions: binomial, binomial beside its Poisson approximation,
-// hypergeometric and Poisson.
+// The discrete distributions: binomial (with the geometric and one proportion on its screen),
+// binomial beside its Poisson approximation, hypergeometric and Poisson.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "ChoiceWindow.h"
 #include "Distributions.h"
 #include "Entries.h"
 #include "Exact.h"
 #include "FormulaScreen.h"
+#include "Geometric.h"
+#include "Input.h"
 #include "NumberText.h"
+#include "ProportionForm.h"
 
 namespace tarmelon::statistics {
 namespace {
@@ -70,9 +74,7 @@ Rational TypedRational(const FormulaScreen& screen, std::size_t field) {
 constexpr std::string_view kTrialLabels[] = {"Ensayos, n:", "Probabilidad de éxito, p:"_cp,
                                              "Éxitos, x:"_cp, kOtherEndLabel};
 
-}  // namespace
-
-void BinomialEntry() {
+void BinomialForm() {
   FormulaScreen screen(" Distribución Binomial "_cp, "P(x) = C(n,x) · p^x · (1-p)^(n-x)"_cp,
                        {kTrialLabels[0], kTrialLabels[1], kTrialLabels[2], kTrialLabels[3]});
   for (;;) {
@@ -91,6 +93,73 @@ void BinomialEntry() {
     const Rational mean = n * TypedRational(screen, 1);
     ShowMoments(screen, "n·p"_cp, mean, "n·p·(1-p)"_cp, mean * (1 - TypedRational(screen, 1)));
     if (!screen.WaitAfterResult()) return;
+  }
+}
+
+void GeometricForm() {
+  FormulaScreen screen(" Distribución Geométrica "_cp,
+                       "P(x) = (1-p)^(x-1) · p,  x = 1, 2, 3, ..."_cp,
+                       {kTrialLabels[1], "Ensayos hasta el primer éxito, x:"_cp});
+  for (;;) {
+    screen.Clear();
+    std::optional<double> p;
+    // p = 0 never succeeds: there is no first success to count up to.
+    while ((p = screen.Ask(0, kProbability)) && *p == 0) {
+      Message("La Probabilidad Debe Pasar De 0"_cp, {"Con p = 0 No Hay Primer Éxito."_cp});
+    }
+    if (!p || !screen.Ask(1, {FieldRule::Kind::kWhole, "x", 1, kCountLimit})) return;
+    const DecimalProbability typed = TypedProbability(screen, 0);
+    const std::int64_t x = Whole64(screen.Values()[1]);
+    const LogProbabilities at = Geometric(typed.value, typed.complement, x);
+    // From their logarithms, to the digits those carry.
+    screen.Result(0, "P(X = x) = " + TailText(at.point));
+    screen.Result(1, Join({"P(X ≤ x) = "_cp, TailText(at.cumulative)}));
+    screen.Result(2, Join({"P(X ≥ x) = "_cp, TailText(at.upper)}));
+    // 1/p and (1-p)/p² exactly from the digits typed.
+    const Rational success = DecimalRational(screen.Typed(0));
+    const Rational failure = 1 - success;
+    screen.Result(4, Join({"Media 1/p = ", NumberText(Exact(Rational(1 / success)))}));
+    screen.Result(5, Join({"Varianza (1-p)/p² = "_cp,
+                           NumberText(Exact(Rational(failure / (success * success))))}));
+    screen.Result(6, Join({"Desviación típica = √(1-p)/p = "_cp,
+                           NumberText(Exact::Surd(0, Rational(1 / success), failure))}));
+    if (!screen.WaitAfterResult()) return;
+  }
+}
+
+constexpr Button kChoices[] = {{14, 20, " BINOMIAL ", 'B'},
+                               {29, 20, " GEOMETRICA ", 'G'},
+                               {46, 20, " PROPORCION ", 'P'},
+                               {63, 20, " ESC ", kEscape}};
+
+constexpr ChoiceLine kChoiceLines[] = {
+    {10, 6, "B   Binomial: x éxitos en n ensayos de probabilidad p:"_cp},
+    {14, 7, "P(X = x), P(X ≤ x), P(X ≥ x), P(a ≤ X ≤ b), media y varianza."_cp},
+    {10, 9, "G   Geométrica: ensayos hasta el primer éxito, x = 1, 2, ..."_cp},
+    {14, 10, "P(X = x), P(X ≤ x), P(X ≥ x), media y varianza."_cp},
+    {10, 12, "P   Una proporción: x éxitos en n ensayos; prueba z de p = p0"_cp},
+    {14, 13, "e intervalos de Wilson y normal."_cp},
+    {10, 17, "Pulse la letra de su cálculo, o <Esc> para salir."_cp}};
+
+}  // namespace
+
+void BinomialEntry() {
+  const SavedScreen saved;
+  for (;;) {
+    switch (ChooseCalculation(" Distribución Binomial Y Geométrica; Una Proporción "_cp,
+                              "P(x) = C(n,x) · p^x · (1-p)^(n-x)"_cp, kChoiceLines, kChoices)) {
+      case 'B':
+        BinomialForm();
+        break;
+      case 'G':
+        GeometricForm();
+        break;
+      case 'P':
+        ProportionForm();
+        break;
+      default:
+        return;
+    }
   }
 }
 

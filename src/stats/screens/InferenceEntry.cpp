@@ -1,12 +1,15 @@
-// The confidence interval for the mean and the one-sample t-test, on a formula window.
+// The confidence interval for the mean and the one-sample test, t or with sigma known z, on a
+// formula window.
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "Exact.h"
 #include "FormulaScreen.h"
 #include "Inference.h"
 #include "MeanInference.h"
 #include "NumberText.h"
+#include "ZTest.h"
 
 namespace tarmelon::statistics {
 namespace {
@@ -23,9 +26,9 @@ void MeanInference(const TableSummary& summary) {
                       summary.sampleVariance->RationalPart()};
   FormulaScreen screen(
       " Inferencia Sobre La Media "_cp,
-      "media ± t·s/√n  (σ conocida: ± z·σ/√n)    t = (media - μ0) / (s/√n)"_cp,
+      "media ± t·s/√n,  t = (media - μ0)/(s/√n);  con σ: z y σ por t y s"_cp,
       {"Nivel de confianza (vacío: 0,95):"_cp, "σ conocida (vacío: desconocida):"_cp,
-       "μ0 de la prueba t (vacío: ninguna):"_cp});
+       "μ0 de la prueba (vacío: ninguna):"_cp});
   for (;;) {
     screen.Clear();
     const bool asked =
@@ -59,13 +62,18 @@ void MeanInference(const TableSummary& summary) {
     screen.Result(3, Join({"Margen = ", EndText(interval.margin)}));
     const double mu0 = screen.Values()[2];
     if (!std::isnan(mu0)) {
-      const TTest test = OneSampleTTest(sample, ValueRational(mu0));
+      // With sigma known the test is a z, as the interval is.
+      const Rational typedMu0 = ValueRational(mu0);
+      const TTest t = known ? TTest{} : OneSampleTTest(sample, typedMu0);
+      const ZTest z = known ? MeanZTest(sample, ValueRational(sigma), typedMu0) : ZTest{};
+      const PValues p = known ? z.p : PValues{t.logTwoSided, t.logBelow, t.logAbove};
+      const double freedom = known ? 0 : t.freedom;
       screen.Result(
-          4, Join({"Prueba t: t = ", NumberText(test.t), "   gl = ", NumberText(test.freedom)}));
-      screen.Result(5,
-                    Join({"p bilateral (dos colas) = ", TailText(test.logTwoSided, test.freedom)}));
-      screen.Result(6, Join({"p (μ < μ0) = "_cp, TailText(test.logBelow, test.freedom),
-                             "   p (μ > μ0) = "_cp, TailText(test.logAbove, test.freedom)}));
+          4, known ? Join({"Prueba z: z = ", NumberText(z.z)})
+                   : Join({"Prueba t: t = ", NumberText(t.t), "   gl = ", NumberText(t.freedom)}));
+      screen.Result(5, Join({"p bilateral (dos colas) = ", TailText(p.logTwoSided, freedom)}));
+      screen.Result(6, Join({"p (μ < μ0) = "_cp, TailText(p.logBelow, freedom),
+                             "   p (μ > μ0) = "_cp, TailText(p.logAbove, freedom)}));
     }
     if (!screen.WaitAfterResult()) return;
   }

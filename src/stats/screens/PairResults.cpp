@@ -9,19 +9,23 @@
 #include "FieldRules.h"
 #include "Host.h"
 #include "Input.h"
+#include "IntervalText.h"
 #include "NumberInput.h"
 #include "NumberText.h"
 #include "Pager.h"
+#include "PairInference.h"
 #include "PairStatistics.h"
 #include "PairTable.h"
 #include "ResultPages.h"
 #include "ScatterPlot.h"
+#include "SlopeInference.h"
 #include "TableStatistics.h"
 
 namespace tarmelon::statistics {
 namespace {
 
 constexpr Button kButtons[] = {{25, 22, " E N T E R ", kEnter}, {46, 22, "  E  S  C  ", kEscape}};
+constexpr Button kFirstPageButtons[] = {kButtons[0], kButtons[1], {64, 22, "INFERENCIA ", 'I'}};
 
 std::string Or(const std::optional<Exact>& value, std::string_view why) {
   return value ? NumberText(*value) : Join({"no definido: ", why});
@@ -131,8 +135,33 @@ void ScatterPage(const std::vector<Pair>& pairs, const PairSummary& s) {
                 : "■ un par   2-9 pares en una celda   * 10 o más   (sin recta: x iguales)"_cp);
 }
 
-// Predictions one after the other, until Esc or Enter on an empty field.
-void PredictionPage(const PairSummary& s) {
+// The level typed on row 12, the last one kept for the next x (Enter takes it again);
+// nullopt after Esc.
+std::optional<DecimalProbability> AskLevel(std::string& typed) {
+  const FieldRule rule{FieldRule::Kind::kOpenProbability, "El Nivel", 0, 0, 0.95};
+  for (;;) {
+    Blank(38, 12, 12, kFieldColours);
+    const std::optional<std::string> text = EditField(38, 12, 12, typed);
+    if (!text) return std::nullopt;
+    const std::variant<double, Refusal> read = ReadField(*text, rule);
+    if (const Refusal* refusal = std::get_if<Refusal>(&read)) {
+      Message(refusal->heading, {refusal->line1, refusal->line2});
+      continue;
+    }
+    typed = TrimBlanks(*text);
+    return ReadProbability(typed.empty() ? "0,95" : typed);
+  }
+}
+
+void ShowIntervals(std::span<const Pair> pairs, double x, const DecimalProbability& level) {
+  const ResponseIntervals at = ResponseAt(pairs, x, level);
+  Write(29, 14, FigureColours(), IntervalText(at.mean, level));
+  Write(29, 15, FigureColours(), IntervalText(at.observation, level));
+}
+
+// Predictions one after the other, until Esc or Enter on an empty field; beside each its
+// intervals at the level typed, and the x they answer for.
+void PredictionPage(std::span<const Pair> pairs, const PairSummary& s) {
   const Colours c = WindowColours();
   if (!s.slope) {
     DrawButtons(kButtons);
@@ -147,8 +176,17 @@ void PredictionPage(const PairSummary& s) {
       Join({"y = ", NumberText(*s.intercept), " + ", NumberText(*s.slope), "·x"_cp}).substr(0, 75));
   Write(4, 8, c, "x =");
   Write(4, 10, c, "y estimada = a + b·x ="_cp);
-  Write(4, 14, c, "Escriba x y pulse <ENTER>; <ENTER> sin valor o <Esc> para salir."_cp);
+  const bool intervals = s.slopeError.has_value();
+  if (intervals) {
+    Write(4, 12, c, "Nivel de confianza (vacío: 0,95):"_cp);
+    Write(4, 14, c, "Media de y en x:");
+    Write(4, 15, c, "Nueva observación en x:"_cp);
+  } else {
+    Write(4, 12, c, "Intervalos: hacen falta tres pares o más."_cp);
+  }
+  Write(4, 18, c, "Escriba x y pulse <ENTER>; <ENTER> sin valor o <Esc> para salir."_cp);
   const FieldRule rule{FieldRule::Kind::kReal, "x", -kTableValueLimit, kTableValueLimit};
+  std::string level;
   for (;;) {
     Blank(8, 8, 24, kFieldColours);
     const std::optional<std::string> typed = EditField(8, 8, 24, {});
@@ -158,8 +196,15 @@ void PredictionPage(const PairSummary& s) {
       Message(refusal->heading, {refusal->line1, refusal->line2});
       continue;
     }
-    Blank(27, 10, 50, c);
-    Write(27, 10, FigureColours(), NumberText(PredictY(s, std::get<double>(read))));
+    const double x = std::get<double>(read);
+    for (int row : {10, 14, 15}) Blank(27, row, 52, c);
+    Blank(34, 8, 45, c);
+    Write(34, 8, c, Join({"Cifras para x = ", ValueText(x)}));
+    Write(27, 10, FigureColours(), NumberText(PredictY(s, x)));
+    if (!intervals) continue;
+    const std::optional<DecimalProbability> at = AskLevel(level);
+    if (!at) return;
+    ShowIntervals(pairs, x, *at);
   }
 }
 
@@ -179,14 +224,21 @@ void ShowPairResults() {
       " Resultados De Los Pares (2 de 3): Diagrama De Dispersión "_cp,
       " Resultados De Los Pares (3 de 3): Predicción "_cp};
   constexpr int kPages = static_cast<int>(std::size(kTitles));
-  for (int page = 1; page != 0;
-       page = TurnPage(page, kPages, [] { return ButtonOrPageKey(kButtons); })) {
+  for (int page = 1; page != 0;) {
     Window(1, 1, 80, 25, WindowColours(), kTitles[page - 1]);
     Write(4, 22, WindowColours(), PageNumberText(page, kPages));
-    if (page == kPages) return PredictionPage(summary);
-    DrawButtons(kButtons);
+    if (page == kPages) return PredictionPage(pairs, summary);
+    const std::span<const Button> buttons =
+        page == 1 ? std::span<const Button>(kFirstPageButtons) : kButtons;
+    DrawButtons(buttons);
     if (page == 1) NumbersPage(summary);
     if (page == 2) ScatterPage(pairs, summary);
+    const int key = ButtonOrPageKey(buttons);
+    if (page == 1 && key == 'I') {
+      AskPairInference(pairs, summary);
+    } else {
+      page = PageAfterKey(key, page, kPages);
+    }
   }
 }
 

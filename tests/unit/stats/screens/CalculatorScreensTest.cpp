@@ -8,14 +8,29 @@
 namespace tarmelon {
 namespace {
 
+// A line of a result after a choice (157's distribution, 152's calculation) and its fields.
+struct ChoiceCase {
+  char choice;
+  std::vector<const char*> fields;
+  int line;
+  const char* text;
+};
+
 class CalculatorScreensTest : public ModuleTest {
  protected:
   void Types(std::initializer_list<const char*> fields) {
     for (const char* f : fields) Type(f);
   }
-  // 157 first asks which distribution: N, T, J or F.
-  void Choose(int code, char distribution = 'N') {
-    if (code == 157) user().Key(static_cast<std::uint8_t>(distribution));
+  // 157 first asks which distribution: N, T, J or F; 152 which calculation: B, G or P.
+  void Choose(int code, char distribution = 0) {
+    if (code == 157) user().Key(static_cast<std::uint8_t>(distribution ? distribution : 'N'));
+    if (code == 152) user().Key(static_cast<std::uint8_t>(distribution ? distribution : 'B'));
+  }
+  // The choice and the fields of the entry of `code`, run until it waits on its result.
+  void Calculate(int code, char choice, const std::vector<const char*>& fields) {
+    Choose(code, choice);
+    for (const char* f : fields) Type(f);
+    RunUntilDry(code);
   }
 };
 
@@ -135,7 +150,7 @@ TEST_F(CalculatorScreensTest, BadInputTheMessageAndTheFieldAgain) {
     Choose(c.code);
     for (const char* f : c.fields) Type(f);
     user().Key(13).Key(27);
-    if (c.code == 157) Esc();
+    if (c.code == 157 || c.code == 152) Esc();
     const PageBytes before = Page();
     Run(c.code);
     EXPECT_EQ(Page(), before) << c.code;
@@ -261,13 +276,7 @@ TEST_F(CalculatorScreensTest, Probabilities) {
 TEST_F(CalculatorScreensTest, SamplingDistributionsOnTheNormalScreen) {
   // The exponentials of the logarithms in SamplingDistributionsTest (mpmath), and
   // the mirror image of t = 40 with 3 gl.
-  struct Case {
-    char distribution;
-    std::vector<const char*> fields;
-    int line;
-    const char* text;
-  };
-  for (const Case& c : std::vector<Case>{
+  for (const ChoiceCase& c : std::vector<ChoiceCase>{
            {'T', {"5", "2", "0,975"}, 0, "P(T \xF3 x) = 0,94903026058507"},
            {'T', {"5", "2", "0,975"}, 1, "P(T \xF2 x) = 0,050969739414929"},
            {'T', {"5", "2", "0,975"}, 5, "Inversa: el t con P(T \xF3 t) = p es  2,5705818356363"},
@@ -290,19 +299,109 @@ TEST_F(CalculatorScreensTest, SamplingDistributionsOnTheNormalScreen) {
            {'F', {"5", "10", "3", ""}, 5, ""},
            {'J', {"10000001"}, -1, "El M\xA0ximo Para gl Es 10000000."},
            {'T', {"0"}, -1, "El Valor Debe Ser Positivo"}}) {
-    Choose(157, c.distribution);
-    for (const char* f : c.fields) Type(f);
-    RunUntilDry(157);
+    Calculate(157, c.choice, c.fields);
     const std::string text(c.text);
     if (c.line < 0) {
-      EXPECT_TRUE(ShownHas(12, text) || ShownHas(14, text)) << c.distribution << text;
+      EXPECT_TRUE(ShownHas(12, text) || ShownHas(14, text)) << c.choice << text;
     } else {
       // 14 digits: the 15th may differ by one, 1E-15 of the probability.
       EXPECT_EQ(Result(c.line).substr(0, text.empty() ? std::string::npos : text.size()), text)
-          << c.distribution;
+          << c.choice;
     }
     user().Idle(10);
   }
+}
+
+// 152's geometric and one proportion: the references of GeometricTest and InferenceTestsTest
+// (Fractions and mpmath), and 1/0,3 and 0,7/0,09 exactly; the intervals' ends to the digits
+// their quantile promises.
+TEST_F(CalculatorScreensTest, TheGeometricAndOneProportionBesideTheBinomial) {
+  for (const ChoiceCase& c : std::vector<ChoiceCase>{
+           {'G', {"0,2", "3"}, 0, "P(X = x) = 0,128"},
+           {'G', {"0,2", "3"}, 1, "P(X \xF3 x) = 0,488"},
+           {'G', {"0,2", "3"}, 2, "P(X \xF2 x) = 0,64"},
+           {'G', {"0,2", "3"}, 4, "Media 1/p = 5"},
+           {'G', {"0,2", "3"}, 5, "Varianza (1-p)/p\xFD = 20"},
+           {'G', {"0,2", "3"}, 6, "Desviaci\xA2n t\xA1pica = \xFB(1-p)/p = 4,47213595499958"},
+           {'G', {"0,3", "1"}, 4, "Media 1/p = 3,33333333333333"},
+           {'G', {"0,3", "1"}, 5, "Varianza (1-p)/p\xFD = 7,77777777777778"},
+           {'G', {"1", "2"}, 0, "P(X = x) = 0"},  // the first trial always succeeds
+           // (1 - 1E-6)^999999·1E-6 and 1 - (1 - 1E-6)^1000000 (mpmath), to the digits their
+           // logarithms carry.
+           {'G', {"0,000001", "1000000"}, 0, "P(X = x) = 3,678796251113E-7"},
+           {'G', {"0,000001", "1000000"}, 1, "P(X \xF3 x) = 0,63212074276835"},
+           {'P', {"1000", "520", "", ""}, 0, "p = x/n = 0,52"},
+           {'P', {"1000", "520", "", ""}, 1, "Prueba z: z = 1,26491106406735"},
+           {'P',
+            {"1000", "520", "", ""},
+            4,
+            "Wilson al 95 %: [0,48901772465752; 0,55082920500306]"},
+           {'P',
+            {"1000", "520", "", ""},
+            5,
+            "Normal al 95 %: [0,48903505011073; 0,55096494988927]"},
+           {'P', {"1000", "520", "", ""}, 6, ""},
+           {'P', {"20", "0", "0,1", ""}, 1, "Prueba z: z = -1,49071198499986"},
+           {'P', {"20", "0", "0,1", ""}, 4, "Wilson al 95 %: [0; 0,16112515805282]"},
+           {'P', {"20", "0", "0,1", ""}, 5, "Normal al 95 %: [0; 0]"},
+           {'P',
+            {"20", "0", "0,1", ""},
+            6,
+            "Aviso: el intervalo normal pide 5 \x82xitos y 5 fracasos o m\xA0s."},
+           {'P', {"10", "7", "0,3", "0,99"}, 5, "Normal al 99 %: [0,326726871284; 1,073273128716]"},
+       }) {
+    Calculate(152, c.choice, c.fields);
+    EXPECT_EQ(Result(c.line), c.text) << c.choice << " " << c.fields[0];
+    user().Idle(10);
+  }
+}
+
+TEST_F(CalculatorScreensTest, TheGeometricAndTheProportionRefuseWhatTheyCannotTake) {
+  struct Case {
+    char choice;
+    std::vector<const char*> fields;
+    const char* heading;
+  };
+  for (const Case& c : std::vector<Case>{
+           {'G', {"0"}, "La Probabilidad Debe Pasar De 0"},
+           {'G', {"0,5", "0"}, "El Valor Debe Ser Positivo"},
+           {'P', {"10", "11"}, "x No Puede Ser Mayor Que n"},
+           {'P', {"10", "3", "1"}, "Probabilidad Fuera De Rango"},
+       }) {
+    Calculate(152, c.choice, c.fields);
+    EXPECT_TRUE(ShownHas(12, std::string("\" ") + c.heading + " \"")) << c.choice << Shown(12);
+    user().Idle(10);
+  }
+}
+
+// The densities of DensitiesTest (mpmath) to the digits shown as a tail's are (14, fewer as
+// the logarithm and the degrees of freedom grow), and the normal's inverse without x.
+TEST_F(CalculatorScreensTest, DensitiesAndTheInverseWithoutX) {
+  for (const ChoiceCase& c : std::vector<ChoiceCase>{
+           {'N', {"", "", "1", "", ""}, 4, "f(x) = 0,24197072451914"},
+           {'N', {"100", "15", "130", "", ""}, 4, "f(x) = 0,0035993977675459"},
+           // Below the smallest double, from its logarithm: 1,4632702508383E-348.
+           {'N', {"", "", "-40", "", ""}, 4, "f(x) = 1,463270250"},
+           {'T', {"5", "2", ""}, 2, "f(t) = 0,065090310326216"},
+           {'J', {"10", "10", ""}, 2, "f(x) = 0,087733684883925"},
+           {'J', {"1", "0", ""}, 2, "f(x) = +\xEC"},
+           {'F', {"5", "10", "3", ""}, 2, "f(x) = 0,05582673114557"},
+           // An empty x skips b: the fourth field typed is the inverse's p.
+           {'N', {"", "", "", "0,975"}, 5, "Inversa: el x con P(X \xF3 x) = p es  1,9599639845401"},
+           {'N', {"", "", "", "0,975"}, 0, ""},
+           {'N', {"", "", "", "0,975"}, 4, ""},
+       }) {
+    Calculate(157, c.choice, c.fields);
+    const std::string text(c.text);
+    EXPECT_EQ(Result(c.line).substr(0, text.empty() ? std::string::npos : text.size()), text)
+        << c.choice << " " << c.fields[2];
+    user().Idle(10);
+  }
+  // The field of b stays empty when x is.
+  Choose(157, 'N');
+  for (const char* f : {"", "", "", "0,975"}) Type(f);
+  RunUntilDry(157);
+  EXPECT_EQ(Shown(44, 9, 32), std::string(32, ' '));
 }
 
 TEST_F(CalculatorScreensTest, TheFScreensLabelsEndBeforeItsFields) {

@@ -38,7 +38,15 @@ TEST_F(InferenceScreenTest, IntervalAndTestFromTheResults) {
             6,
             "p (\xE6 < \xE6"
             "0) = 0,99457497698307   p (\xE6 > \xE6"
-            "0) = 0,005425023016926"}}) {
+            "0) = 0,005425023016926"},
+           // Sigma known: the test is a z, with MeanZTest's references (InferenceTestsTest).
+           {{"", "0,3", "2"}, 4, "Prueba z: z = 3,29983164553722"},
+           {{"", "0,3", "2"}, 5, "p bilateral (dos colas) = 0,0009674284502477"},
+           {{"", "0,3", "2"},
+            6,
+            "p (\xE6 < \xE6"
+            "0) = 0,99951628577488   p (\xE6 > \xE6"
+            "0) = 0,0004837142251239"}}) {
     user().Key('I');
     for (const char* f : c.fields) Type(f);
     RunUntilDry(132);

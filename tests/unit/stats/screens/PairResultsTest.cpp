@@ -1,6 +1,7 @@
 // The results of the pairs table from 132: its figures, its scatter plot and the
 // prediction, on the headless machine.
 #include <string>
+#include <vector>
 
 #include "Cp437.h"
 #include "ModuleFixture.h"
@@ -134,6 +135,118 @@ TEST_F(PairResultsTest, WhatTheTableCannotGiveIsSaidSo) {
   user().Key(13).Key(13);
   RunUntilDry(kCodeResults);
   EXPECT_TRUE(ShownHas(8, "No hay recta de la que predecir:")) << Shown(8);
+}
+
+// The two samples of InferenceTestsTest; each figure is its reference there (Fractions and
+// mpmath) to the digits shown: 15 for the statistics, those the quantile or the tail promises
+// for the intervals and p-values.
+constexpr const char* kTwoSamples =
+    "2,1;1,8\n2,4;2,0\n1,9;2,2\n2,8;1,7\n2,5;2,1\n2,2;1,9\n2,6;2,4\n2,3;1,6\n";
+
+TEST_F(PairResultsTest, InferenceOnThePairsFromTheirFirstPage) {
+  struct Case {
+    const char* file;
+    std::string keys;  // from the first page: I, the test's letter, its fields
+    int line;
+    const char* text;
+  };
+  for (const Case& c : std::vector<Case>{
+           {kTwoSamples, "iw\r", 0, "Welch: t = 2,79193508276484   gl = 13,9210274047589"},
+           {kTwoSamples, "iw\r", 4, "media x - media y = 0,3875"},
+           {kTwoSamples, "iw\r", 5,
+            "error t\xA1pico = \xFB(sx\xFD/n + sy\xFD/n) = 0,138792625370165"},
+           {kTwoSamples, "ic\r", 0, "Combinada: t = 2,79193508276484   gl = 14"},
+           {kTwoSamples, "ic\r", 3, "\xE6x - \xE6y al 95 %: [0,08981942472491; 0,68518057527509]"},
+           {kTwoSamples, "ic\r", 4, "F = sx\xFD/sy\xFD = 1,16290726817043   gl = 7 y 7"},
+           {kTwoSamples, "ip0,9\r", 0, "media de d = 0,3875   sd = 0,401559460105225"},
+           {kTwoSamples, "ip0,9\r", 1, "Pareada: t = 2,72939780960943   gl = 7"},
+           {kTwoSamples, "ip0,9\r", 4,
+            "\xE6"
+            "d al 90 %: [0,1185215436945; 0,65647845630551]"},
+           // y without spread: Welch's gl are x's alone (n - 1), t = -2/sqrt(1/3) = -sqrt(12);
+           // no F.
+           {"1;4\n2;4\n3;4\n", "iw\r", 0, "Welch: t = -3,46410161513775   gl = 2"},
+           {"1;4\n2;4\n3;4\n", "ic\r", 4,
+            "F = sx\xFD / sy\xFD: no definida, todos los y son iguales."},
+           // Counts: a die thrown 60 times, every face alike (y = 1), 4,2 with 5 gl.
+           {"8;1\n12;1\n9;1\n11;1\n6;1\n14;1\n", "ia", 0, "ji-cuadrado = 4,2   gl = 5"},
+           {"8;1\n12;1\n9;1\n11;1\n6;1\n14;1\n", "ia", 1,
+            "p = P(X \xF2 ji-cuadrado) = 0,5209949534314"},
+           {"8;1\n12;1\n9;1\n11;1\n6;1\n14;1\n", "ia", 4, ""},  // no expected count under 5
+           // Rows 20 30 50 / 30 20 10: 992/45 with 2 gl, 1,63346453822544E-5.
+           {"20;30\n30;20\n50;10\n", "ii", 0, "ji-cuadrado = 22,0444444444444   gl = 2"},
+           {"20;30\n30;20\n50;10\n", "ii", 3, "La menor frecuencia esperada es 18,75."},
+           {"3;1\n1;3\n", "ii", 4,
+            "Aviso: 4 esperadas menores que 5; la aproximaci\xA2n puede ser pobre."},
+       }) {
+    LoadPairs(c.file, true);
+    user().Keys(c.keys);
+    RunUntilDry(kCodeResults);
+    EXPECT_EQ(Result(c.line), c.text) << c.keys;
+    user().Idle(10);
+  }
+}
+
+TEST_F(PairResultsTest, TheExpectedCountsPagedAndTablesThatAreNotCounts) {
+  LoadPairs("20;30\n30;20\n50;10\n");
+  user().Keys("iiv");
+  RunUntilDry(kCodeResults);
+  EXPECT_EQ(Shown(1).substr(0, 66),
+            "  Par   x observada   x esperada          y observada   y esperada");
+  EXPECT_EQ(Shown(2).substr(0, 62),
+            "    1           20   31,25                         30   18,75 ");
+  EXPECT_EQ(Shown(4).substr(0, 61),
+            "    3           50   37,5                          10   22,5 ");
+  user().Idle(10);
+  LoadPairs(kTwoSamples, true);
+  user().Keys("ia");
+  RunUntilDry(kCodeResults);
+  EXPECT_TRUE(ShownHas(12, "\" Las Frecuencias Deben Ser Enteras \"")) << Shown(12);
+  user().Idle(10);
+  // Equal x and y in every pair: no test of two samples.
+  LoadPairs("1;1\n2;2\n3;3\n", true);
+  user().Keys("ip");
+  RunUntilDry(kCodeResults);
+  EXPECT_TRUE(ShownHas(12, "\" No Hay Prueba Posible \"")) << Shown(12);
+  // Esc leaves the window, Esc the results, and the screen is as it was.
+  user().Key(13).Key(27).Key(27);
+  Run(kCodeResults);
+  EXPECT_TRUE(backend->ScriptDone());
+}
+
+// x = 1..8 and the y of InferenceTestsTest's slope.
+constexpr const char* kLine = "1;2,1\n2;3,9\n3;6,2\n4;7,8\n5;10,1\n6;12,2\n7;13,8\n8;16,1\n";
+
+TEST_F(PairResultsTest, TheSlopeTestedAndItsIntervalsAtATypedX) {
+  LoadPairs(kLine);
+  user().Keys("ir\r");
+  RunUntilDry(kCodeResults);
+  EXPECT_EQ(Result(0), "Prueba de b = 0: t = 71,8556519615987   gl = 6");
+  EXPECT_EQ(Result(3), "a al 95 %: [-0,30779632048906; 0,37922489191763]");
+  EXPECT_EQ(Result(4), "b al 95 %: [1,9295938110753; 2,0656442841628]");
+  user().Idle(10);
+  // The prediction at x = 10: the x stays named beside the answers, the level for the next.
+  user().Key(13).Key(13);
+  Type("10");
+  Type("");
+  RunUntilDry(kCodeResults);
+  EXPECT_EQ(Shown(27, 10, 17), "20,0119047619048 ");
+  EXPECT_EQ(Shown(34, 8, 21), "Cifras para x = 10   ");
+  EXPECT_EQ(Shown(29, 14, 35), "[19,606597638056; 20,417211885753] ");
+  EXPECT_EQ(Shown(29, 15, 35), "[19,413050821006; 20,610758702803] ");
+  EXPECT_EQ(Shown(8, 8, 24), std::string(24, ' ')) << "the field is empty for the next x";
+  user().Idle(10);
+  // Two pairs: a line, but no intervals.
+  LoadPairs("1;2\n3;8\n", true);
+  user().Keys("ir");
+  RunUntilDry(kCodeResults);
+  EXPECT_TRUE(ShownHas(12, "\" No Hay Prueba Posible \"")) << Shown(12);
+  user().Idle(10);
+  user().Key(13).Key(13);
+  Type("2");
+  RunUntilDry(kCodeResults);
+  EXPECT_EQ(Shown(27, 10, 2), "5 ");
+  EXPECT_TRUE(ShownHas(12, "Intervalos: hacen falta tres pares o m\xA0s.")) << Shown(12);
 }
 
 }  // namespace
