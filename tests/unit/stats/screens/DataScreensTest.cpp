@@ -367,6 +367,73 @@ TEST_F(DataScreensTest, ABadFileKeepsTheTableAndTellsTheLine) {
   EXPECT_EQ(Table(), (std::vector<double>{5, 6}));
 }
 
+TEST_F(DataScreensTest, AFileOfSeveralColumnsAsksWhichWithTheHeadersNames) {
+  WriteHost(folder / "NOTAS.CSV",
+            "\"Alumno\";\"Nota\";\"Veces\"\r\n\"Ana\";7,5;2\r\n\"Luis\";6;1\r\n");
+  ValuesTable();
+  Type("NOTAS.CSV");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(ShownHas(4, "El archivo tiene 3 columnas: elija las que se cargan.")) << Shown(4);
+  EXPECT_TRUE(ShownHas(6, "Columna de los valores (vac\xA1o: 1):")) << Shown(6);
+  EXPECT_TRUE(ShownHas(7, "Columna de las frecuencias:")) << Shown(7);
+  EXPECT_EQ(Result(0), "1: Alumno             2: Nota               3: Veces");
+  // The values of column 2, each as often as column 3 says.
+  ValuesTable();
+  Type("NOTAS.CSV");
+  Type("2");
+  Type("3");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(ShownHas(16, "Cargados 3 valores de:")) << Shown(16);
+  Esc();
+  Run(kCodeLoad);
+  EXPECT_EQ(Table(), (std::vector<double>{7.5, 7.5, 6}));
+  // One column twice is refused; an empty frequency field takes each row once.
+  ValuesTable();
+  Type("NOTAS.CSV");
+  Type("2");
+  Type("2");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(ShownHas(12, "\" Elija Dos Columnas Distintas \"")) << Shown(12);
+  ValuesTable();
+  Type("NOTAS.CSV");
+  Type("2");
+  Type("2");
+  user().Key(13);
+  Type("");
+  user().Keys("s");  // replaces the table
+  Esc();
+  Run(kCodeLoad);
+  EXPECT_EQ(Table(), (std::vector<double>{7.5, 6}));
+  // Esc on the question loads nothing.
+  ValuesTable();
+  Type("NOTAS.CSV");
+  Esc();
+  RunUntilDry(kCodeLoad);
+  EXPECT_EQ(Shown(16).substr(11, 30), "No se han cargado los valores.");
+  Esc();
+  Run(kCodeLoad);
+  EXPECT_EQ(Table(), (std::vector<double>{7.5, 6}));
+}
+
+TEST_F(DataScreensTest, FrequenciesThatAreNotCountsAreRefusedWithTheirLine) {
+  WriteHost(folder / "F.TXT", "valor;frecuencia\n12;3\n15;2,5\n");
+  SetTable({1});
+  ValuesTable();
+  Type("F.TXT");
+  Type("");
+  Type("2");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(ShownHas(12, "\" Frecuencia No V\xA0lida En La L\xA1nea 3 \"")) << Shown(12);
+  EXPECT_TRUE(ShownHas(14,
+                       "\xAE"
+                       "15;2,5\xAF"));
+  EXPECT_TRUE(ShownHas(15, "Las Frecuencias Son Enteros De 0 A 200.")) << Shown(15);
+  user().Key(13);
+  Esc();
+  Run(kCodeLoad);
+  EXPECT_EQ(Table(), (std::vector<double>{1}));
+}
+
 TEST_F(DataScreensTest, LoadingOverATableAsksFirst) {
   SetTable({5, 6});
   WriteHost(folder / "OTRA.TXT", "1\n2\n3\n");
