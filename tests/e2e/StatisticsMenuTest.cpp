@@ -158,12 +158,12 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
   EXPECT_EQ(Figure(11), "4") << "population variance: " << Vt().Text(11);
   EXPECT_EQ(Figure(16), "5,5") << "third quartile: " << Vt().Text(16);
   Type("\r");
-  WaitShown(1, "Forma Y Otras Medias");
+  WaitShown(1, "Forma y otras medias");
   Type("p90\r");  // the 90th percentile, at position 1 + 7·0,9
   WaitShown(9, "Percentil 90");
   EXPECT_EQ(Figure(9), "7,6") << Vt().Text(9);
   Type("\r");
-  WaitShown(1, "Tabla De Frecuencias");
+  WaitShown(1, "Tabla de frecuencias");
   // Four classes 1,75 wide; 5 of the 8 values in the second, 6 up to it.
   const auto words = [&](int row) {
     std::istringstream in(Vt().Text(row));
@@ -179,7 +179,7 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
   EXPECT_TRUE(Shows(5, "█")) << Vt().Text(5);
   EXPECT_TRUE(Shows(5 + 2, "└")) << "the frequency scale under the two classes chosen";
   Type("\r");
-  WaitShown(1, "Diagrama De Caja");
+  WaitShown(1, "Diagrama de caja");
   EXPECT_TRUE(Shows(9, "▓")) << Vt().Text(9);
   // The scale from 2 to 9 over columns 6 to 75: its labels at 6, 26, 45 and 65.
   std::string labels(78, ' ');

@@ -33,10 +33,11 @@ void ShowInverse(FormulaScreen& screen, std::size_t field, std::string_view text
   screen.Result(5, Join({text, shown}));
 }
 
+// "P(T ≤ t)": the variable, and its value in small letters.
 void Tails(FormulaScreen& screen, std::string_view variable, const LogTails& tails) {
-  const std::string x(variable);
-  screen.Result(0, Join({"P(", x, " ≤ x) = "_cp, LogProbabilityText(tails.lower)}));
-  screen.Result(1, Join({"P(", x, " ≥ x) = "_cp, LogProbabilityText(tails.upper)}));
+  const std::string big(variable), small(1, static_cast<char>(variable[0] - 'A' + 'a'));
+  screen.Result(0, Join({"P(", big, " ≤ "_cp, small, ") = ", LogProbabilityText(tails.lower)}));
+  screen.Result(1, Join({"P(", big, " ≥ "_cp, small, ") = ", LogProbabilityText(tails.upper)}));
 }
 
 void Normal() {

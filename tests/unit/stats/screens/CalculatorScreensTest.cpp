@@ -92,7 +92,8 @@ TEST_F(CalculatorScreensTest, BadInputTheMessageAndTheFieldAgain) {
   };
   for (const Case& c : std::vector<Case>{
            {147, {"-1"}, "El Valor No Puede Ser Negativo", "n Debe Ser 0 O Mayor."},
-           {147, {"2,5"}, "Se Esperaba Un N\xA3mero Entero", ""},
+           {147, {"2,5"}, "Se Esperaba Un N\xA3mero Entero",
+            "n Es Un N\xA3mero Entero: Escr\xA1" "balo Sin Decimales."},
            {147, {"10001"}, "Valor Demasiado Grande", "El M\xA0ximo Para n Es 10000."},
            {147, {"diez"}, "Formato Num\x82rico Inv\xA0lido", ""},
            {147, {""}, "Falta El Valor", ""},
@@ -241,10 +242,10 @@ TEST_F(CalculatorScreensTest, SamplingDistributionsOnTheNormalScreen) {
     const char* text;
   };
   for (const Case& c : std::vector<Case>{
-           {'T', {"5", "2", "0,975"}, 0, "P(T \xF3 x) = 0,949030260585071"},
-           {'T', {"5", "2", "0,975"}, 1, "P(T \xF2 x) = 0,0509697394149292"},
+           {'T', {"5", "2", "0,975"}, 0, "P(T \xF3 t) = 0,949030260585071"},
+           {'T', {"5", "2", "0,975"}, 1, "P(T \xF2 t) = 0,0509697394149292"},
            {'T', {"5", "2", "0,975"}, 5, "Inversa: el t con P(T \xF3 t) = p es  2,57058183563632"},
-           {'T', {"3", "-40", ""}, 0, "P(T \xF3 x) = 0,000017190340394579"},
+           {'T', {"3", "-40", ""}, 0, "P(T \xF3 t) = 0,000017190340394579"},
            // Past 1E150 the search of the inverse stops: 1 gl at 1E-300 is -3,2E299.
            {'T', {"1", "0", "1E-300"}, 5, "Inversa: el t con P(T \xF3 t) = p es  -\xEC"},
            {'J', {"1", "3,84", "0,95"}, 1, "P(X \xF2 x) = 0,0500435212487051"},

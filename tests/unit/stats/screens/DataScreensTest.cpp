@@ -171,6 +171,36 @@ TEST_F(DataScreensTest, ShownPagedLikeTheViewer) {
   EXPECT_EQ(Shown(1).substr(0, 26), " Tabla de datos: 1 valor  ");
 }
 
+TEST_F(DataScreensTest, OShowsTheValuesSortedWithTheirRanksAndBack) {
+  SetTable({5, -1, 2, 5, 0.5, 5, 2});
+  RunUntilDry(kCodeShow);
+  EXPECT_EQ(Shown(1), " Tabla de datos: 7 valores                <O> ordenados, con su rango" +
+                          std::string(11, ' '));
+  EXPECT_EQ(Shown(3).substr(0, 24), "    1: 5        2: -1   ");
+  user().Keys("O");
+  RunUntilDry(kCodeShow);
+  EXPECT_EQ(Shown(1).substr(0, 80),
+            " Ordenados: 7 valores                     <O> en el orden en que se escribieron ");
+  // Equal values share the mean of their places: the 2s are 3rd and 4th, the 5s 5th to 7th.
+  EXPECT_EQ(Shown(3).substr(0, 72),
+            "    1: -1       2: 0,5    3,5: 2      3,5: 2        6: 5        6: 5    ");
+  EXPECT_EQ(Shown(4).substr(0, 12), "    6: 5    ");
+  user().Keys("O").Keys("o");
+  RunUntilDry(kCodeShow);
+  EXPECT_EQ(Shown(3).substr(0, 24), "    1: 5        2: -1   ");
+  // The other order opens at the page of the same number.
+  std::vector<double> values;
+  for (int i = 200; i >= 1; --i) values.push_back(i / 4.0);
+  SetTable(values);
+  user().Key(13).Keys("O");
+  RunUntilDry(kCodeShow);
+  EXPECT_EQ(Shown(1).substr(0, 14), "  101: 25,25  ");
+  EXPECT_TRUE(ShownHas(24, "P\xA0gina 2 de 2")) << Shown(24);
+  user().Key(13).Keys("O").Key(27);
+  Run(kCodeShow);
+  EXPECT_TRUE(backend->ScriptDone());
+}
+
 TEST_F(DataScreensTest, SavedThenLoadedGivesTheSameTable) {
   const std::vector<double> values = {0.1, -3, 1e-300, 2.5, 2.0 / 3};
   SetTable(values);

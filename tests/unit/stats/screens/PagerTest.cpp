@@ -269,9 +269,9 @@ class ResultsPagerTest : public PagerTest {
   // The window's title and its page line beside the buttons.
   void ExpectPage(int page) {
     static const char* const kTitles[] = {
-        " Resultados (1 de 5) ", " Resultados (2 de 5): Forma Y Otras Medias ",
-        " Resultados (3 de 5): Tabla De Frecuencias ", " Resultados (4 de 5): Histograma ",
-        " Resultados (5 de 5): Diagrama De Caja "};
+        " Resultados (1 de 5) ", " Resultados (2 de 5): Forma y otras medias ",
+        " Resultados (3 de 5): Tabla de frecuencias ", " Resultados (4 de 5): Histograma ",
+        " Resultados (5 de 5): Diagrama de caja "};
     EXPECT_TRUE(ShownHas(1, kTitles[page - 1])) << Shown(1);
     EXPECT_EQ(Shown(4, 22, 13), "P\xA0gina " + std::to_string(page) + " de 5");
   }
