@@ -222,24 +222,24 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
 TEST_F(StatisticsMenuE2e, TheTheoryPagedForwardBackAndToItsEnds) {
   const std::vector<Entry> entries = Entries();
   Open(entries[16]);
-  WaitShown(24, "Página 1 de 5");
+  WaitShown(24, "Página 1 de 9");
   EXPECT_TRUE(Shows(24, " Pulse [ENTER] Para Continuar...[Esc] Para Salir...")) << Vt().Text(24);
   EXPECT_TRUE(Shows(25, "[RePág] [↑] Anterior   [AvPág] [↓] Siguiente")) << Vt().Text(25);
   Type("\x1b[6~");  // AvPág
-  WaitShown(24, "Página 2 de 5");
+  WaitShown(24, "Página 2 de 9");
   Type("\x1b[B");  // down
-  WaitShown(24, "Página 3 de 5");
+  WaitShown(24, "Página 3 de 9");
   Type("\x1b[5~");  // RePág
-  WaitShown(24, "Página 2 de 5");
+  WaitShown(24, "Página 2 de 9");
   Type("\x1b[4~");  // Fin
-  WaitShown(24, "Página 5 de 5");
+  WaitShown(24, "Página 9 de 9");
   EXPECT_FALSE(Shows(24, "[Esc]")) << "the last page's prompt: " << Vt().Text(24);
-  WaitShown(1, "n·(1-p) grandes se aproxima por una normal");
+  WaitShown(1, "de 5 o más: si alguno es menor, el resultado es dudoso.");
   Type("\x1b[A");  // up
-  WaitShown(24, "Página 4 de 5");
-  WaitShown(17, "la curva (1/√(2π))·e^(-x²/2) desde -∞ hasta z.");
+  WaitShown(24, "Página 8 de 9");
+  WaitShown(14, "y0 ± t·se·√(1 + 1/n + (x0 - mx)²/Sxx).");
   Type("\x1b[H");  // Inicio
-  WaitShown(24, "Página 1 de 5");
+  WaitShown(24, "Página 1 de 9");
   WaitShown(1, "TEORIA ESTADISTICA");
   Type("\x1b");
   ExpectMenuBack();

@@ -66,7 +66,7 @@ std::vector<std::string> SortedLines(std::vector<double> values) {
   }
   std::vector<std::string> lines = TableLines(
       Heading(" Ordenados: ", values.size(), "en el orden en que se escribieron"), ranks, values);
-  lines[1] = " Cada valor tras su rango; los valores iguales comparten la media de sus puestos.";
+  lines[1] = " Cada valor tras su rango; los iguales comparten la media de sus puestos.";
   return lines;
 }
 

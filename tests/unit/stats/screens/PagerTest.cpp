@@ -189,8 +189,8 @@ TEST_F(PagerTest, HelpAndTheoryFromTheirLastPageBack) {
     int pages;
     const char* firstLine;
   };
-  for (const Case& c : std::vector<Case>{{159, 4, " COMO USAR EL PROGRAMA DE ESTADISTICA"},
-                                         {156, 5, " TEORIA ESTADISTICA"}}) {
+  for (const Case& c : std::vector<Case>{{159, 6, " COMO USAR EL PROGRAMA DE ESTADISTICA"},
+                                         {156, 9, " TEORIA ESTADISTICA"}}) {
     SCOPED_TRACE(c.code);
     Extended({kEndKey});
     RunUntilDry(c.code);
@@ -224,7 +224,7 @@ class PagedTextTest : public PagerTest {
 };
 
 TEST_F(PagedTextTest, TheTheoryMarksRoundedValuesAndBracketsTheRoot) {
-  const std::vector<std::string> lines = AllLines(156, 5);
+  const std::vector<std::string> lines = AllLines(156, 9);
   std::string text;
   for (const std::string& line : lines) text += line;
   for (const char* shown :
@@ -245,8 +245,8 @@ TEST_F(PagedTextTest, TheTheoryMarksRoundedValuesAndBracketsTheRoot) {
 }
 
 TEST_F(PagedTextTest, TheHelpSaysPulseAndNamesThePageKeys) {
-  std::vector<std::string> lines = AllLines(159, 4);
-  for (const std::string& line : AllLines(156, 5)) lines.push_back(line);
+  std::vector<std::string> lines = AllLines(159, 6);
+  for (const std::string& line : AllLines(156, 9)) lines.push_back(line);
   std::string text;
   for (const std::string& line : lines) {
     for (const char* other : {"Oprim", "oprim", "pulsa", "Pulsa", "presion", "Presion"}) {
