@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const DataFileTable table = reader.Finish();
   if (table.failure.error == DataFileError::kNone &&
-      (table.rows.empty() || table.rows.size() > capacity + 1)) {
+      (table.rows.empty() || table.rows.size() > capacity + 2)) {
     std::abort();
   }
   const ColumnChoice choice = numbers == 2  ? ColumnChoice{{0, 1}, std::nullopt}

@@ -64,8 +64,8 @@ struct ColumnChoice {
   std::optional<std::size_t> frequencies;
 };
 
-// Reads a file block by block as it arrives, keeping up to `rows` + 1 rows so that the row
-// beyond the table can be told; it needs nothing more once Done().
+// Reads a file block by block as it arrives, keeping up to `rows` + 2 lines of content, a
+// header and the row beyond the table; it needs nothing more once Done().
 class DataFileReader {
  public:
   explicit DataFileReader(std::size_t rows) : rows_(rows) {}
