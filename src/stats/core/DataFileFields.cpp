@@ -51,20 +51,19 @@ Separator SeparatorOf(std::span<const std::string> lines) {
     return Separator::kSemicolon;
   }
   if (lines.empty()) return Separator::kBlanks;
-  const std::span<const std::string> data = lines.size() > 1 ? lines.subspan(1) : lines;
-  // The first line's points and commas count too unless it may be a header.
-  const std::span<const std::string> numbers = HasLetter(lines.front()) ? data : lines;
+  // The lines of numbers: all but a header, which an exponent's letter does not make.
+  const bool named = lines.size() > 1 && IsHeader(SplitFields(lines.front(), Separator::kComma));
+  const std::span<const std::string> data = named ? lines.subspan(1) : lines;
   const std::size_t commas = CountOutside(data.front(), ',');
   const bool even = std::all_of(data.begin(), data.end(), [&](const std::string& l) {
     return CountOutside(l, ',') == commas;
   });
   if (!even || commas == 0) return Separator::kBlanks;
-  const bool points = std::any_of(numbers.begin(), numbers.end(),
+  const bool points = std::any_of(data.begin(), data.end(),
                                   [](const std::string& l) { return CountOutside(l, '.') > 0; });
   const bool quotes = any([](const std::string& l) { return l.find('"') != std::string::npos; });
-  const bool header =
-      lines.size() > 1 && CountOutside(lines.front(), ',') == commas && HasLetter(lines.front());
-  const bool packed = std::any_of(numbers.begin(), numbers.end(),
+  const bool header = named && CountOutside(lines.front(), ',') == commas;
+  const bool packed = std::any_of(data.begin(), data.end(),
                                   [](const std::string& l) { return CommasToAValue(l) >= 2; });
   return packed || points || quotes || header ? Separator::kComma : Separator::kBlanks;
 }

@@ -222,6 +222,9 @@ TEST(DataFileTest, FilesAsSpreadsheetsWriteThem) {
            {"a,b,c\n1,2,3\n4,5,6\n", {{2}, none}, {3, 6}, {"a", "b", "c"}},
            // Decimal commas, as the module has always read them; blanks part the values.
            {"12,3\n15,2\n", {{0}, none}, {12.3, 15.2}, {}},
+           // An exponent's letter makes no header.
+           {"1,5E3\n2,5\n", {{0}, none}, {1500, 2.5}, {}},
+           {"1.5E3,2\n3,4\n", {{0, 1}, none}, {1500, 2, 3, 4}, {}},
            {"1,5 2,5\n3,5 4,5\n", {{1}, none}, {2.5, 4.5}, {}},
            {"peso corporal\n70\n", {{0}, none}, {70}, {"peso corporal"}},
            // A header with commas says they part the values.
