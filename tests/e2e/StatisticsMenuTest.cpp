@@ -1,7 +1,8 @@
 // The statistics module from the menu on a real terminal: every one of its entries opened
 // and left again, a table entered and its results, saved and loaded on a temporary drive
 // D:, the pairs table likewise with its regression, the theory paged both ways, exact counts
-// and probabilities, refusals of bad input, and the mouse on the buttons.
+// and probabilities, refusals of bad input, the mouse on the buttons, and a spreadsheet
+// file with a column of frequencies loaded and shown sorted.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -215,6 +216,30 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
 
   Open(Entry{1, "", "Tabla de datos: 2 valores", 1, ""});
   EXPECT_EQ(Vt().Text(3), "    1: 1,5      2: 2,5");
+  Type("\r");
+  ExpectMenuBack();
+}
+
+TEST_F(StatisticsMenuE2e, ASpreadsheetFileWithFrequenciesLoadedAndShownSorted) {
+  Write("notas.csv",
+        "\xEF\xBB\xBF\"Alumno\";\"Nota\";\"Veces\"\r\n\"Ana\";7,5;2\r\n\"Luis\";6;1\r\n"
+        "\"Eva\";9;1\r\n",
+        'd');
+  Open(Entries()[4]);
+  Type("1");
+  Type("D:\\NOTAS.CSV\r");
+  WaitShown(4, "El archivo tiene 3 columnas: elija las que se cargan.");
+  EXPECT_TRUE(Shows(11, "1: Alumno             2: Nota               3: Veces")) << Rows();
+  Type("2\r3\r");  // the values of column 2, each as often as column 3 says
+  WaitShown(16, "Cargados 4 valores de:");
+  Type("\x1b");
+  ExpectMenuBack();
+
+  Open(Entry{1, "", "Tabla de datos: 4 valores", 1, ""});
+  EXPECT_EQ(Vt().Text(3), "    1: 7,5      2: 7,5      3: 6        4: 9");
+  Type("o");
+  WaitShown(1, "Ordenados: 4 valores");
+  EXPECT_EQ(Vt().Text(3), "    1: 6      2,5: 7,5    2,5: 7,5      4: 9");
   Type("\r");
   ExpectMenuBack();
 }
