@@ -1,7 +1,8 @@
 // The statistics module from the menu on a real terminal: every one of its entries opened
 // and left again, a table entered and its results, saved and loaded on a temporary drive
 // D:, the pairs table likewise with its regression, the theory paged both ways, exact counts
-// and probabilities, refusals of bad input, and the mouse on the buttons.
+// and probabilities, refusals of bad input, the mouse on the buttons, and a spreadsheet
+// file with a column of frequencies loaded and shown sorted.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -158,12 +159,12 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
   EXPECT_EQ(Figure(11), "4") << "population variance: " << Vt().Text(11);
   EXPECT_EQ(Figure(16), "5,5") << "third quartile: " << Vt().Text(16);
   Type("\r");
-  WaitShown(1, "Forma Y Otras Medias");
+  WaitShown(1, "Forma y otras medias");
   Type("p90\r");  // the 90th percentile, at position 1 + 7·0,9
   WaitShown(9, "Percentil 90");
   EXPECT_EQ(Figure(9), "7,6") << Vt().Text(9);
   Type("\r");
-  WaitShown(1, "Tabla De Frecuencias");
+  WaitShown(1, "Tabla de frecuencias");
   // Four classes 2 wide from 2; 5 of the 8 values in the second, 6 up to it.
   const auto words = [&](int row) {
     std::istringstream in(Vt().Text(row));
@@ -179,7 +180,7 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
   EXPECT_TRUE(Shows(5, "█")) << Vt().Text(5);
   EXPECT_TRUE(Shows(5 + 2, "└")) << "the frequency scale under the two classes chosen";
   Type("\r");
-  WaitShown(1, "Diagrama De Caja");
+  WaitShown(1, "Diagrama de caja");
   EXPECT_TRUE(Shows(9, "▓")) << Vt().Text(9);
   // The scale from 2 to 9 over columns 6 to 75: its labels at 6, 26, 45 and 65.
   std::string labels(78, ' ');
@@ -219,27 +220,51 @@ TEST_F(StatisticsMenuE2e, ATableItsResultsSavedAndLoaded) {
   ExpectMenuBack();
 }
 
+TEST_F(StatisticsMenuE2e, ASpreadsheetFileWithFrequenciesLoadedAndShownSorted) {
+  Write("notas.csv",
+        "\xEF\xBB\xBF\"Alumno\";\"Nota\";\"Veces\"\r\n\"Ana\";7,5;2\r\n\"Luis\";6;1\r\n"
+        "\"Eva\";9;1\r\n",
+        'd');
+  Open(Entries()[4]);
+  Type("1");
+  Type("D:\\NOTAS.CSV\r");
+  WaitShown(4, "El archivo tiene 3 columnas: elija las que se cargan.");
+  EXPECT_TRUE(Shows(11, "1: Alumno             2: Nota               3: Veces")) << Rows();
+  Type("2\r3\r");  // the values of column 2, each as often as column 3 says
+  WaitShown(16, "Cargados 4 valores de:");
+  Type("\x1b");
+  ExpectMenuBack();
+
+  Open(Entry{1, "", "Tabla de datos: 4 valores", 1, ""});
+  EXPECT_EQ(Vt().Text(3), "    1: 7,5      2: 7,5      3: 6        4: 9");
+  Type("o");
+  WaitShown(1, "Ordenados: 4 valores");
+  EXPECT_EQ(Vt().Text(3), "    1: 6      2,5: 7,5    2,5: 7,5      4: 9");
+  Type("\r");
+  ExpectMenuBack();
+}
+
 TEST_F(StatisticsMenuE2e, TheTheoryPagedForwardBackAndToItsEnds) {
   const std::vector<Entry> entries = Entries();
   Open(entries[16]);
-  WaitShown(24, "Página 1 de 5");
+  WaitShown(24, "Página 1 de 9");
   EXPECT_TRUE(Shows(24, " Pulse [ENTER] Para Continuar...[Esc] Para Salir...")) << Vt().Text(24);
   EXPECT_TRUE(Shows(25, "[RePág] [↑] Anterior   [AvPág] [↓] Siguiente")) << Vt().Text(25);
   Type("\x1b[6~");  // AvPág
-  WaitShown(24, "Página 2 de 5");
+  WaitShown(24, "Página 2 de 9");
   Type("\x1b[B");  // down
-  WaitShown(24, "Página 3 de 5");
+  WaitShown(24, "Página 3 de 9");
   Type("\x1b[5~");  // RePág
-  WaitShown(24, "Página 2 de 5");
+  WaitShown(24, "Página 2 de 9");
   Type("\x1b[4~");  // Fin
-  WaitShown(24, "Página 5 de 5");
+  WaitShown(24, "Página 9 de 9");
   EXPECT_FALSE(Shows(24, "[Esc]")) << "the last page's prompt: " << Vt().Text(24);
-  WaitShown(1, "n·(1-p) grandes se aproxima por una normal");
+  WaitShown(1, "de 5 o más: si alguno es menor, el resultado es dudoso.");
   Type("\x1b[A");  // up
-  WaitShown(24, "Página 4 de 5");
-  WaitShown(17, "la curva (1/√(2π))·e^(-x²/2) desde -∞ hasta z.");
+  WaitShown(24, "Página 8 de 9");
+  WaitShown(14, "y0 ± t·se·√(1 + 1/n + (x0 - mx)²/Sxx).");
   Type("\x1b[H");  // Inicio
-  WaitShown(24, "Página 1 de 5");
+  WaitShown(24, "Página 1 de 9");
   WaitShown(1, "TEORIA ESTADISTICA");
   Type("\x1b");
   ExpectMenuBack();

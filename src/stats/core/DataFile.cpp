@@ -1,8 +1,10 @@
 #include "DataFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "DataFileFields.h"
 #include "NumberInput.h"
 #include "TableStatistics.h"
 
@@ -32,21 +34,6 @@ std::string FormatPairFile(std::span<const Pair> pairs) {
 
 namespace {
 
-// A line of pairs in its two parts: at its semicolons, or else at its runs of blanks.
-std::vector<std::string_view> Parts(std::string_view line) {
-  std::vector<std::string_view> parts;
-  const bool semicolons = line.find(';') != std::string_view::npos;
-  const std::string_view separators = semicolons ? ";" : " \t";
-  line = TrimBlanks(line);
-  while (!line.empty() || (semicolons && !parts.empty())) {
-    const std::size_t end = line.find_first_of(separators);
-    parts.push_back(TrimBlanks(line.substr(0, end)));
-    if (end == std::string_view::npos) break;
-    line = semicolons ? line.substr(end + 1) : TrimBlanks(line.substr(end));
-  }
-  return parts;
-}
-
 DataFileError ReadNumber(std::string_view text, std::vector<double>& out) {
   const ParsedNumber parsed = ParseNumber(text);
   if (parsed.error == InputError::kOutOfRange ||
@@ -58,19 +45,26 @@ DataFileError ReadNumber(std::string_view text, std::vector<double>& out) {
   return DataFileError::kNone;
 }
 
-}  // namespace
-
-DataFileError DataFileReader::ReadNumbers(std::vector<double>& out) const {
-  if (TrimBlanks(line_).empty()) return DataFileError::kNone;
-  if (numbers_ == 1) return ReadNumber(line_, out);
-  const std::vector<std::string_view> parts = Parts(line_);
-  for (std::string_view part : parts) {
-    if (const DataFileError error = ReadNumber(part, out); error != DataFileError::kNone) {
-      return part.empty() ? DataFileError::kWrongCount : error;
-    }
-  }
-  return parts.size() == numbers_ ? DataFileError::kNone : DataFileError::kWrongCount;
+DataFileLine Row(int number, std::string_view line, std::vector<Field> fields) {
+  DataFileLine row{number, std::string(TrimBlanks(line).substr(0, 40)), {}};
+  for (Field& field : fields) row.fields.push_back(std::move(field.text));
+  return row;
 }
+
+// The header's names, one a column; a header of one column is named by the whole line.
+std::vector<std::string> Names(const std::vector<Field>& header, std::size_t columns) {
+  std::vector<std::string> names;
+  if (header.size() == columns) {
+    for (const Field& field : header) names.push_back(NameText(field.text));
+  } else if (columns == 1) {
+    std::string whole;
+    for (const Field& field : header) whole += (whole.empty() ? "" : " ") + field.text;
+    names.push_back(NameText(whole));
+  }
+  return names;
+}
+
+}  // namespace
 
 void DataFileReader::Feed(std::string_view bytes) {
   for (char c : bytes) {
@@ -90,43 +84,108 @@ void DataFileReader::Feed(std::string_view bytes) {
       ended_ = true;
     } else if (c == '\r' || c == '\n') {
       EndLine();
-    } else if (c == '#') {
+    } else if (c == '#' && !inQuotes_) {
       inComment_ = true;
     } else if (!inComment_) {
-      // No value is that long: said at once, without reading on to the line's end.
-      if (line_.size() == kLongestLine) return Fail(DataFileError::kBadValue);
+      // No line of values is that long: said at once, without reading on to the line's end.
+      if (line_.size() == kLongestLine) {
+        failure_ = {DataFileError::kBadValue,
+                    lineNumber_,
+                    std::string(TrimBlanks(line_).substr(0, 40)),
+                    0,
+                    {}};
+        return;
+      }
+      if (c == '"') inQuotes_ = !inQuotes_;
       line_.push_back(c);
     }
   }
 }
 
-void DataFileReader::Fail(DataFileError error) {
-  result_.error = error;
-  result_.line = lineNumber_;
-  result_.text = TrimBlanks(line_).substr(0, 40);
+bool DataFileReader::Done() const {
+  // A header and one row beyond the table are all a refusal needs.
+  return ended_ || failure_.error != DataFileError::kNone || lines_.size() > rows_ + 1;
 }
 
 void DataFileReader::EndLine() {
-  std::vector<double> numbers;
-  if (const DataFileError error = ReadNumbers(numbers); error != DataFileError::kNone) {
-    return Fail(error);
-  }
-  if (!numbers.empty()) {
-    if (result_.values.size() == capacity_ * numbers_) return Fail(DataFileError::kTooManyValues);
-    result_.values.insert(result_.values.end(), numbers.begin(), numbers.end());
+  if (!TrimBlanks(line_).empty()) {
+    lines_.push_back(line_);
+    numbers_.push_back(lineNumber_);
   }
   line_.clear();
   inComment_ = false;
+  inQuotes_ = false;
   ++lineNumber_;
 }
 
-DataFileResult DataFileReader::Finish() {
+DataFileTable DataFileReader::Finish() {
   if (atStart_) line_.assign(kByteOrderMark.substr(0, markBytes_));
-  if (result_.error == DataFileError::kNone && !line_.empty()) EndLine();
-  if (result_.error == DataFileError::kNone && result_.values.empty()) {
-    result_.error = DataFileError::kNoValues;
+  if (failure_.error == DataFileError::kNone && !line_.empty()) EndLine();
+  DataFileTable table;
+  table.failure = failure_;
+  if (failure_.error != DataFileError::kNone) return table;
+  const Separator separator = SeparatorOf(lines_);
+  std::vector<Field> header;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    std::vector<Field> fields = SplitFields(lines_[i], separator);
+    if (i == 0 && IsHeader(fields)) {
+      header = std::move(fields);
+      continue;
+    }
+    table.rows.push_back(Row(numbers_[i], lines_[i], std::move(fields)));
   }
-  return result_;
+  if (table.rows.empty()) {
+    table.failure.error = DataFileError::kNoValues;
+    return table;
+  }
+  table.columns = table.rows.front().fields.size();
+  if (!header.empty()) table.names = Names(header, table.columns);
+  return table;
+}
+
+DataFileResult ChooseColumns(const DataFileTable& table, const ColumnChoice& choice,
+                             std::size_t capacity) {
+  if (table.failure.error != DataFileError::kNone) return table.failure;
+  DataFileResult result;
+  auto fail = [&](DataFileError error, const DataFileLine& row, std::size_t expected = 0) {
+    return DataFileResult{error, row.number, row.text, expected, {}};
+  };
+  const std::size_t needed = choice.columns.size() + (choice.frequencies ? 1 : 0);
+  if (table.columns < needed) return fail(DataFileError::kWrongCount, table.rows.front(), needed);
+  std::size_t rows = 0, values = 0;
+  for (const DataFileLine& row : table.rows) {
+    if (row.fields.size() != table.columns) {
+      return fail(DataFileError::kWrongCount, row, table.columns);
+    }
+    std::vector<double> numbers;
+    for (std::size_t column : choice.columns) {
+      const std::string& field = row.fields[column];
+      if (field.empty()) return fail(DataFileError::kWrongCount, row, table.columns);
+      if (const DataFileError error = ReadNumber(field, numbers); error != DataFileError::kNone) {
+        return fail(error, row);
+      }
+    }
+    std::size_t times = 1;
+    if (choice.frequencies) {
+      const ParsedNumber f = ParseNumber(row.fields[*choice.frequencies]);
+      if (f.error != InputError::kNone || f.value < 0 || f.value > static_cast<double>(capacity) ||
+          std::floor(f.value) != f.value) {
+        return fail(DataFileError::kBadFrequency, row);
+      }
+      times = static_cast<std::size_t>(f.value);
+    }
+    if (++rows > capacity) {
+      return fail(choice.frequencies ? DataFileError::kTooManyRows : DataFileError::kTooManyValues,
+                  row);
+    }
+    if (values + times > capacity) return fail(DataFileError::kTooManyValues, row);
+    values += times;
+    for (std::size_t k = 0; k < times; ++k) {
+      result.values.insert(result.values.end(), numbers.begin(), numbers.end());
+    }
+  }
+  if (result.values.empty()) result.error = DataFileError::kNoValues;
+  return result;
 }
 
 }  // namespace tarmelon::statistics

@@ -52,7 +52,7 @@ std::optional<Refusal> Check(double v, const FieldRule& rule) {
     case FieldRule::Kind::kWhole:
       if (v != std::floor(v)) {
         return Refusal{Str("Se Esperaba Un Número Entero"_cp),
-                       name + Str(" Cuenta Elementos: Escríbalo Sin Decimales."_cp), ""};
+                       name + Str(" Es Un Número Entero: Escríbalo Sin Decimales."_cp), ""};
       }
       break;
     case FieldRule::Kind::kPositive:

@@ -44,11 +44,12 @@ Inverse Whole(double x) {
   return {x, 0};
 }
 
+// "P(T ≤ t)": the variable, and its value in small letters.
 void Tails(FormulaScreen& screen, std::string_view variable, const LogTails& tails,
            double freedom) {
-  const std::string x(variable);
-  screen.Result(0, Join({"P(", x, " ≤ x) = "_cp, TailText(tails.lower, freedom)}));
-  screen.Result(1, Join({"P(", x, " ≥ x) = "_cp, TailText(tails.upper, freedom)}));
+  const std::string big(variable), small(1, static_cast<char>(variable[0] - 'A' + 'a'));
+  screen.Result(0, Join({"P(", big, " ≤ "_cp, small, ") = ", TailText(tails.lower, freedom)}));
+  screen.Result(1, Join({"P(", big, " ≥ "_cp, small, ") = ", TailText(tails.upper, freedom)}));
 }
 
 // f at the value asked, to the digits its logarithm and the degrees of freedom leave it, as a

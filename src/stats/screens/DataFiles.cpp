@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ColumnChoice.h"
 #include "DataArea.h"
 #include "DataFile.h"
 #include "Entries.h"
@@ -193,15 +194,62 @@ void Save(const std::string& name, const std::string& text, const std::string& s
   Replace(name, text, saved);
 }
 
+// The refusal of a file, in the error box with the line that refuses it.
+void Refuse(const DataFileResult& result, TableKind kind) {
+  const bool values = kind == TableKind::kValues;
+  const std::string line = std::to_string(result.line);
+  const std::string shown = Join({"\xAE", result.text, "\xAF"});
+  const std::string_view kept = "La Tabla Se Conserva Como Estaba."_cp;
+  switch (result.error) {
+    case DataFileError::kNone:
+      return;
+    case DataFileError::kBadValue:
+      Message(Join({"Valor No Válido En La Línea "_cp, line}), {shown, kept});
+      return;
+    case DataFileError::kOutOfRange:
+      Message(Join({"Valor Fuera De Rango En La Línea "_cp, line}),
+              {shown, "Los Valores Van De -1E+100 A 1E+100.", kept});
+      return;
+    case DataFileError::kTooManyValues:
+      Message(
+          values ? "El Archivo Tiene Más De 200 Valores"_cp
+                 : "El Archivo Tiene Más De 100 Pares"_cp,
+          {Join({values ? "El Valor 201 Está En La Línea "_cp : "El Par 101 Está En La Línea "_cp,
+                 line, "."}),
+           kept});
+      return;
+    case DataFileError::kTooManyRows:
+      Message("El Archivo Tiene Más De 200 Filas"_cp,
+              {Join({"La Fila 201 Está En La Línea "_cp, line, "."}), kept});
+      return;
+    case DataFileError::kNoValues:
+      Message(values ? "El Archivo No Contiene Valores" : "El Archivo No Contiene Pares", {kept});
+      return;
+    case DataFileError::kWrongCount:
+      Message(Join({"Se Esperan ", result.expected == 2 ? "Dos" : std::to_string(result.expected),
+                    " Valores En La Línea "_cp, line}),
+              {shown,
+               result.expected == 2 && !values ? "Cada Línea: x;y  (Por Ejemplo 1,5;2)"_cp
+                                               : "Cada Línea Lleva Un Valor Por Columna."_cp,
+               kept});
+      return;
+    case DataFileError::kBadFrequency:
+      Message(Join({"Frecuencia No Válida En La Línea "_cp, line}),
+              {shown, "Las Frecuencias Son Enteros De 0 A 200.", kept});
+      return;
+  }
+}
+
 // The file's values (x and y one after the other for the pairs), or none after a failure
-// (reported) or a refusal.
+// (reported), a refusal or Esc on the question of its columns.
 std::optional<std::vector<double>> Load(const std::string& name, TableKind kind) {
   const bool values = kind == TableKind::kValues;
   int handle = -1;
   if (!WithRetry([&] { return Kit().fileOpen(name.data(), name.size(), 0, &handle); })) {
     return std::nullopt;
   }
-  DataFileReader reader(values ? kTableCapacity : kPairCapacity, values ? 1 : 2);
+  const std::size_t capacity = values ? kTableCapacity : kPairCapacity;
+  DataFileReader reader(capacity);
   char block[4096];
   bool read = true;
   while (read && !reader.Done()) {
@@ -212,36 +260,12 @@ std::optional<std::vector<double>> Load(const std::string& name, TableKind kind)
   }
   Close(handle);  // what was read is whole all the same
   if (!read) return std::nullopt;
-  const DataFileResult result = reader.Finish();
-  const std::string_view kept = "La Tabla Se Conserva Como Estaba."_cp;
-  switch (result.error) {
-    case DataFileError::kNone:
-      return result.values;
-    case DataFileError::kBadValue:
-      Message(Join({"Valor No Válido En La Línea "_cp, std::to_string(result.line)}),
-              {Join({"\xAE", result.text, "\xAF"}), kept});
-      break;
-    case DataFileError::kOutOfRange:
-      Message(Join({"Valor Fuera De Rango En La Línea "_cp, std::to_string(result.line)}),
-              {Join({"\xAE", result.text, "\xAF"}), "Los Valores Van De -1E+100 A 1E+100.", kept});
-      break;
-    case DataFileError::kTooManyValues:
-      Message(
-          values ? "El Archivo Tiene Más De 200 Valores"_cp
-                 : "El Archivo Tiene Más De 100 Pares"_cp,
-          {Join({values ? "El Valor 201 Está En La Línea "_cp : "El Par 101 Está En La Línea "_cp,
-                 std::to_string(result.line), "."}),
-           kept});
-      break;
-    case DataFileError::kNoValues:
-      Message(values ? "El Archivo No Contiene Valores" : "El Archivo No Contiene Pares", {kept});
-      break;
-    case DataFileError::kWrongCount:
-      Message(
-          Join({"Se Esperan Dos Valores En La Línea "_cp, std::to_string(result.line)}),
-          {Join({"\xAE", result.text, "\xAF"}), "Cada Línea: x;y  (Por Ejemplo 1,5;2)"_cp, kept});
-      break;
-  }
+  const DataFileTable table = reader.Finish();
+  const std::optional<ColumnChoice> choice = AskColumns(table, kind);
+  if (!choice) return std::nullopt;
+  DataFileResult result = ChooseColumns(table, *choice, capacity);
+  if (result.error == DataFileError::kNone) return std::move(result.values);
+  Refuse(result, kind);
   return std::nullopt;
 }
 

@@ -67,17 +67,44 @@ void DrawTextPage(int page, int pages, std::size_t count,
         " [RePág] [↑] Anterior   [AvPág] [↓] Siguiente   [Inicio] Primera   [Fin] Ultima"_cp);
 }
 
+// An empty text is one empty page.
+int PagesOf(std::size_t count) {
+  return static_cast<int>(std::max<std::size_t>(1, (count + kPageLines - 1) / kPageLines));
+}
+
 }  // namespace
 
 void ShowPaged(std::span<const std::string> lines) {
   ShowPaged(lines.size(), [&](std::size_t at) { return lines[at]; });
 }
 
+void ShowPaged(std::span<const std::string> first, std::span<const std::string> second, int key) {
+  const SavedScreen saved;
+  const std::span<const std::string> texts[] = {first, second};
+  std::size_t shown = 0;
+  for (int page = 1; page != 0;) {
+    const std::span<const std::string> text = texts[shown];
+    const int pages = PagesOf(text.size());
+    DrawTextPage(page, pages, text.size(), [&](std::size_t at) { return text[at]; });
+    for (;;) {
+      const int pressed = ReadKeyCode();
+      if (pressed == key) {
+        shown = 1 - shown;
+        page = std::min(page, PagesOf(texts[shown].size()));
+        break;
+      }
+      const int next = TurnsPages(pressed) ? PageAfterKey(pressed, page, pages) : page;
+      if (next != page) {
+        page = next;
+        break;
+      }
+    }
+  }
+}
+
 void ShowPaged(std::size_t count, const std::function<std::string(std::size_t)>& line) {
   const SavedScreen saved;
-  // An empty text is one empty page.
-  const int pages =
-      static_cast<int>(std::max<std::size_t>(1, (count + kPageLines - 1) / kPageLines));
+  const int pages = PagesOf(count);
   auto readKey = [] {
     for (;;) {
       const int key = ReadKeyCode();

@@ -22,6 +22,10 @@ void ShowPaged(std::span<const std::string> lines);
 // so a text too long to build at once pages as fast as a short one.
 void ShowPaged(std::size_t count, const std::function<std::string(std::size_t)>& line);
 
+// Two texts in turn, starting with `first`: `key` shows the other one at the page of the same
+// number, or at its last page if it has fewer.
+void ShowPaged(std::span<const std::string> first, std::span<const std::string> second, int key);
+
 // For a screen that draws pages of its own, numbered from 1 to `count`: the page the keys
 // from `readKey` turn to from `page`, as in ShowPaged, read until one changes the page; 0
 // when one leaves.

@@ -36,10 +36,10 @@ constexpr PageQuestion kInference{{64, 22, "INFERENCIA ", 'I'}, AskInference};
 
 constexpr ResultPage kPages[] = {
     {{}, NumbersPage, &kInference},
-    {"Forma Y Otras Medias", ShapePage, &kPercentile},
-    {"Tabla De Frecuencias", FrequencyTablePage, &kClasses},
+    {"Forma y otras medias", ShapePage, &kPercentile},
+    {"Tabla de frecuencias", FrequencyTablePage, &kClasses},
     {"Histograma", HistogramPage, &kClasses},
-    {"Diagrama De Caja", BoxPlotPage, nullptr},
+    {"Diagrama de caja", BoxPlotPage, nullptr},
 };
 
 constexpr Button kEnterButton{25, 22, " E N T E R ", kEnter};

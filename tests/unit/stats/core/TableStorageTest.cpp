@@ -47,10 +47,15 @@ TEST(DataAreaTest, WhatTheModuleCouldNotHaveWrittenReadsAsEmpty) {
   EXPECT_TRUE(ReadTable(area).empty());
 }
 
-DataFileResult Read(const std::vector<std::string>& blocks) {
-  DataFileReader reader(kTableCapacity);
+DataFileTable ReadTable(const std::vector<std::string>& blocks, std::size_t rows) {
+  DataFileReader reader(rows);
   for (const std::string& block : blocks) reader.Feed(block);
   return reader.Finish();
+}
+
+// The values table's file, its first column.
+DataFileResult Read(const std::vector<std::string>& blocks) {
+  return ChooseColumns(ReadTable(blocks, kTableCapacity), {{0}, std::nullopt}, kTableCapacity);
 }
 
 TEST(DataFileTest, SavedThenLoadedGivesTheSameTable) {
@@ -100,11 +105,12 @@ TEST(DataFileTest, AByteOrderMarkAtTheStartIsSkipped) {
                           "2\n"},
                          DataFileError::kBadValue,
                          {}},
+                        // A first line that is no number is a header, here of nothing.
                         {{"\xEF\xBB"
                           "5\n"},
-                         DataFileError::kBadValue,
+                         DataFileError::kNoValues,
                          {}},
-                        {{"\xEF\xBB"}, DataFileError::kBadValue, {}}}) {
+                        {{"\xEF\xBB"}, DataFileError::kNoValues, {}}}) {
     const DataFileResult r = Read(c.blocks);
     EXPECT_EQ(r.error, c.error) << c.blocks.front();
     if (c.error == DataFileError::kNone) {
@@ -124,7 +130,7 @@ TEST(DataFileTest, ErrorsTellTheLine) {
   for (const Case& c : {Case{"1\n# nota\n\n2,5\ndos\n3\n", DataFileError::kBadValue, 5, "dos"},
                         {"1e400\n", DataFileError::kOutOfRange, 1, "1e400"},
                         {"2\n -1e101\t\n", DataFileError::kOutOfRange, 2, "-1e101"},
-                        {"1,5 2\n", DataFileError::kBadValue, 1, "1,5 2"},
+                        {"valor\n1\n3,,1\n", DataFileError::kBadValue, 3, "3,,1"},
                         {"4\n" + long_line, DataFileError::kBadValue, 2,
                          "1000000000000000000000000000000000000000"},
                         {"# nada\n\n", DataFileError::kNoValues, 0, ""},
@@ -140,7 +146,7 @@ TEST(DataFileTest, ErrorsTellTheLine) {
   EXPECT_FALSE(reader.Done());
   reader.Feed("7");
   EXPECT_TRUE(reader.Done());
-  EXPECT_EQ(reader.Finish().line, 2);
+  EXPECT_EQ(reader.Finish().failure.line, 2);
   std::string many = "# doscientos uno\n";
   for (int i = 0; i < 201; ++i) many += std::to_string(i) + "\n";
   const DataFileResult r = Read({many});
@@ -149,9 +155,7 @@ TEST(DataFileTest, ErrorsTellTheLine) {
 }
 
 DataFileResult ReadPairs(const std::string& text) {
-  DataFileReader reader(kPairCapacity, 2);
-  reader.Feed(text);
-  return reader.Finish();
+  return ChooseColumns(ReadTable({text}, kPairCapacity), {{0, 1}, std::nullopt}, kPairCapacity);
 }
 
 TEST(PairFileTest, SavedThenLoadedGivesTheSamePairs) {
@@ -176,8 +180,9 @@ TEST(PairFileTest, TwoNumbersALineBySemicolonOrBlanks) {
     int line;
   };
   for (const Case& c : {Case{"1;2\n3\n", DataFileError::kWrongCount, 2},
-                        {"1;2;3\n", DataFileError::kWrongCount, 1},
-                        {"1 2 3\n", DataFileError::kWrongCount, 1},
+                        {"1;2;3\n4;5\n", DataFileError::kWrongCount, 2},
+                        {"1 2 3\n4 5 6 7\n", DataFileError::kWrongCount, 2},
+                        {"5\n6\n", DataFileError::kWrongCount, 1},
                         {"1;\n", DataFileError::kWrongCount, 1},
                         {";2\n", DataFileError::kWrongCount, 1},
                         {"1;dos\n", DataFileError::kBadValue, 1},
@@ -192,6 +197,93 @@ TEST(PairFileTest, TwoNumbersALineBySemicolonOrBlanks) {
   const DataFileResult full = ReadPairs(many);
   EXPECT_EQ(full.error, DataFileError::kTooManyValues);
   EXPECT_EQ(full.line, 101);
+}
+
+// The files students already have: headers, both spreadsheet conventions, quotes, several
+// columns and frequencies.
+TEST(DataFileTest, FilesAsSpreadsheetsWriteThem) {
+  struct Case {
+    std::string text;
+    ColumnChoice choice;
+    std::vector<double> values;
+    std::vector<std::string> names;
+  };
+  const std::optional<std::size_t> none;
+  for (const Case& c : {
+           Case{"valor\n1\n2\n", {{0}, none}, {1, 2}, {"valor"}},
+           {"x;y\r\n1,5;2\r\n", {{0, 1}, none}, {1.5, 2}, {"x", "y"}},
+           {"\"Peso\";\"Altura\"\r\n\"70,5\";\"1,75\"\r\n",
+            {{0, 1}, none},
+            {70.5, 1.75},
+            {"Peso", "Altura"}},
+           {"1.5,2.5\n3,4\n", {{0, 1}, none}, {1.5, 2.5, 3, 4}, {}},
+           {"1.5, 2.5\n", {{1}, none}, {2.5}, {}},
+           {"\"1,5\",\"2,5\"\n\"-3\",4\n", {{1, 0}, none}, {2.5, 1.5, 4, -3}, {}},
+           {"a,b,c\n1,2,3\n4,5,6\n", {{2}, none}, {3, 6}, {"a", "b", "c"}},
+           // Decimal commas, as the module has always read them; blanks part the values.
+           {"12,3\n15,2\n", {{0}, none}, {12.3, 15.2}, {}},
+           // An exponent's letter makes no header.
+           {"1,5E3\n2,5\n", {{0}, none}, {1500, 2.5}, {}},
+           {"1.5E3,2\n3,4\n", {{0, 1}, none}, {1500, 2, 3, 4}, {}},
+           {"1,5 2,5\n3,5 4,5\n", {{1}, none}, {2.5, 4.5}, {}},
+           {"peso corporal\n70\n", {{0}, none}, {70}, {"peso corporal"}},
+           // A header with commas says they part the values.
+           {"valor,frecuencia\n12,3\n15,2\n",
+            {{0}, 1},
+            {12, 12, 12, 15, 15},
+            {"valor", "frecuencia"}},
+           {"12;3\n7;0\n5;1\n", {{0}, 1}, {12, 12, 12, 5}, {}},
+           {"f;x\n2;0,5\n", {{1}, 0}, {0.5, 0.5}, {"f", "x"}},
+           // What the chosen columns do not take is not read.
+           {"a;b\n1;x\n2;\n", {{0}, none}, {1, 2}, {"a", "b"}},
+           {"A\xC3\xB1o;\"Nota #1\" # de junio\n2024;7\n",
+            {{1, 0}, none},
+            {7, 2024},
+            {"A\xA4o", "Nota #1"}},
+           {"\xA5;n\n1;2\n", {{0}, none}, {1}, {"\xA5", "n"}},
+       }) {
+    const DataFileTable table = ReadTable({c.text}, kTableCapacity);
+    const DataFileResult r = ChooseColumns(table, c.choice, kTableCapacity);
+    EXPECT_EQ(r.error, DataFileError::kNone) << c.text << " line " << r.line;
+    EXPECT_EQ(r.values, c.values) << c.text;
+    EXPECT_EQ(table.names, c.names) << c.text;
+  }
+}
+
+TEST(DataFileTest, BadColumnsAndFrequenciesTellTheLine) {
+  struct Case {
+    std::string text;
+    ColumnChoice choice;
+    DataFileError error;
+    int line;
+    std::size_t expected = 0;
+  };
+  const std::optional<std::size_t> none;
+  std::string rows;
+  for (int i = 0; i < 201; ++i) rows += "1;0\n";
+  for (const Case& c : {
+           Case{"x;y\n1;2\n3;4;5\n", {{0, 1}, none}, DataFileError::kWrongCount, 3, 2},
+           {"x;y\n1;2\n3\n", {{0, 1}, none}, DataFileError::kWrongCount, 3, 2},
+           {"x\n1\n", {{0, 1}, none}, DataFileError::kWrongCount, 2, 2},
+           {"valor\n", {{0}, none}, DataFileError::kNoValues, 0},
+           {"valor\n1\ndos\n", {{0}, none}, DataFileError::kBadValue, 3},
+           {"1;2,5\n", {{0}, 1}, DataFileError::kBadFrequency, 1},
+           {"1;2\n1;-1\n", {{0}, 1}, DataFileError::kBadFrequency, 2},
+           {"1;201\n", {{0}, 1}, DataFileError::kBadFrequency, 1},
+           {"1;uno\n", {{0}, 1}, DataFileError::kBadFrequency, 1},
+           {"1;150\n2;50\n3;1\n", {{0}, 1}, DataFileError::kTooManyValues, 3},
+           {"dos;1\n", {{0}, 1}, DataFileError::kBadValue, 1},
+           {"v;f\ndos;1\n", {{0}, 1}, DataFileError::kBadValue, 2},
+           {"1;0\n", {{0}, 1}, DataFileError::kNoValues, 0},
+           {rows, {{0}, 1}, DataFileError::kTooManyRows, 201},
+       }) {
+    const DataFileResult r =
+        ChooseColumns(ReadTable({c.text}, kTableCapacity), c.choice, kTableCapacity);
+    EXPECT_EQ(r.error, c.error) << c.text;
+    EXPECT_EQ(r.line, c.line) << c.text;
+    EXPECT_EQ(r.expected, c.expected) << c.text;
+    EXPECT_TRUE(r.values.empty()) << c.text;
+  }
 }
 
 }  // namespace

@@ -107,7 +107,8 @@ TEST_F(CalculatorScreensTest, BadInputTheMessageAndTheFieldAgain) {
   };
   for (const Case& c : std::vector<Case>{
            {147, {"-1"}, "El Valor No Puede Ser Negativo", "n Debe Ser 0 O Mayor."},
-           {147, {"2,5"}, "Se Esperaba Un N\xA3mero Entero", ""},
+           {147, {"2,5"}, "Se Esperaba Un N\xA3mero Entero",
+            "n Es Un N\xA3mero Entero: Escr\xA1" "balo Sin Decimales."},
            {147, {"10001"}, "Valor Demasiado Grande", "El M\xA0ximo Para n Es 10000."},
            {147, {"diez"}, "Formato Num\x82rico Inv\xA0lido", ""},
            {147, {""}, "Falta El Valor", ""},
@@ -277,10 +278,10 @@ TEST_F(CalculatorScreensTest, SamplingDistributionsOnTheNormalScreen) {
   // The exponentials of the logarithms in SamplingDistributionsTest (mpmath), and
   // the mirror image of t = 40 with 3 gl.
   for (const ChoiceCase& c : std::vector<ChoiceCase>{
-           {'T', {"5", "2", "0,975"}, 0, "P(T \xF3 x) = 0,94903026058507"},
-           {'T', {"5", "2", "0,975"}, 1, "P(T \xF2 x) = 0,050969739414929"},
+           {'T', {"5", "2", "0,975"}, 0, "P(T \xF3 t) = 0,94903026058507"},
+           {'T', {"5", "2", "0,975"}, 1, "P(T \xF2 t) = 0,050969739414929"},
            {'T', {"5", "2", "0,975"}, 5, "Inversa: el t con P(T \xF3 t) = p es  2,5705818356363"},
-           {'T', {"3", "-40", ""}, 0, "P(T \xF3 x) = 0,00001719034039458"},
+           {'T', {"3", "-40", ""}, 0, "P(T \xF3 t) = 0,00001719034039458"},
            // -cot(pi 1E-300), past the 1E150 where the search stops, with the 12 digits a tail
            // of 1E-300 keeps.
            {'T',

@@ -187,6 +187,36 @@ TEST_F(DataScreensTest, ShownPagedLikeTheViewer) {
   EXPECT_EQ(Shown(1).substr(0, 26), " Tabla de datos: 1 valor  ");
 }
 
+TEST_F(DataScreensTest, OShowsTheValuesSortedWithTheirRanksAndBack) {
+  SetTable({5, -1, 2, 5, 0.5, 5, 2});
+  RunUntilDry(kCodeShow);
+  EXPECT_EQ(Shown(1), " Tabla de datos: 7 valores                <O> ordenados, con su rango" +
+                          std::string(11, ' '));
+  EXPECT_EQ(Shown(3).substr(0, 24), "    1: 5        2: -1   ");
+  user().Keys("O");
+  RunUntilDry(kCodeShow);
+  EXPECT_EQ(Shown(1).substr(0, 80),
+            " Ordenados: 7 valores                     <O> en el orden en que se escribieron ");
+  // Equal values share the mean of their places: the 2s are 3rd and 4th, the 5s 5th to 7th.
+  EXPECT_EQ(Shown(3).substr(0, 72),
+            "    1: -1       2: 0,5    3,5: 2      3,5: 2        6: 5        6: 5    ");
+  EXPECT_EQ(Shown(4).substr(0, 12), "    6: 5    ");
+  user().Keys("O").Keys("o");
+  RunUntilDry(kCodeShow);
+  EXPECT_EQ(Shown(3).substr(0, 24), "    1: 5        2: -1   ");
+  // The other order opens at the page of the same number.
+  std::vector<double> values;
+  for (int i = 200; i >= 1; --i) values.push_back(i / 4.0);
+  SetTable(values);
+  user().Key(13).Keys("O");
+  RunUntilDry(kCodeShow);
+  EXPECT_EQ(Shown(1).substr(0, 14), "  101: 25,25  ");
+  EXPECT_TRUE(ShownHas(24, "P\xA0gina 2 de 2")) << Shown(24);
+  user().Key(13).Keys("O").Key(27);
+  Run(kCodeShow);
+  EXPECT_TRUE(backend->ScriptDone());
+}
+
 TEST_F(DataScreensTest, SavedThenLoadedGivesTheSameTable) {
   const std::vector<double> values = {0.1, -3, 1e-300, 2.5, 2.0 / 3};
   SetTable(values);
@@ -381,6 +411,73 @@ TEST_F(DataScreensTest, ABadFileKeepsTheTableAndTellsTheLine) {
   Esc();
   Run(kCodeLoad);
   EXPECT_EQ(Table(), (std::vector<double>{5, 6}));
+}
+
+TEST_F(DataScreensTest, AFileOfSeveralColumnsAsksWhichWithTheHeadersNames) {
+  WriteHost(folder / "NOTAS.CSV",
+            "\"Alumno\";\"Nota\";\"Veces\"\r\n\"Ana\";7,5;2\r\n\"Luis\";6;1\r\n");
+  ValuesTable();
+  Type("NOTAS.CSV");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(ShownHas(4, "El archivo tiene 3 columnas: elija las que se cargan.")) << Shown(4);
+  EXPECT_TRUE(ShownHas(6, "Columna de los valores (vac\xA1o: 1):")) << Shown(6);
+  EXPECT_TRUE(ShownHas(7, "Columna de las frecuencias:")) << Shown(7);
+  EXPECT_EQ(Result(0), "1: Alumno             2: Nota               3: Veces");
+  // The values of column 2, each as often as column 3 says.
+  ValuesTable();
+  Type("NOTAS.CSV");
+  Type("2");
+  Type("3");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(ShownHas(16, "Cargados 3 valores de:")) << Shown(16);
+  Esc();
+  Run(kCodeLoad);
+  EXPECT_EQ(Table(), (std::vector<double>{7.5, 7.5, 6}));
+  // One column twice is refused; an empty frequency field takes each row once.
+  ValuesTable();
+  Type("NOTAS.CSV");
+  Type("2");
+  Type("2");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(ShownHas(12, "\" Elija Dos Columnas Distintas \"")) << Shown(12);
+  ValuesTable();
+  Type("NOTAS.CSV");
+  Type("2");
+  Type("2");
+  user().Key(13);
+  Type("");
+  user().Keys("s");  // replaces the table
+  Esc();
+  Run(kCodeLoad);
+  EXPECT_EQ(Table(), (std::vector<double>{7.5, 6}));
+  // Esc on the question loads nothing.
+  ValuesTable();
+  Type("NOTAS.CSV");
+  Esc();
+  RunUntilDry(kCodeLoad);
+  EXPECT_EQ(Shown(16).substr(11, 30), "No se han cargado los valores.");
+  Esc();
+  Run(kCodeLoad);
+  EXPECT_EQ(Table(), (std::vector<double>{7.5, 6}));
+}
+
+TEST_F(DataScreensTest, FrequenciesThatAreNotCountsAreRefusedWithTheirLine) {
+  WriteHost(folder / "F.TXT", "valor;frecuencia\n12;3\n15;2,5\n");
+  SetTable({1});
+  ValuesTable();
+  Type("F.TXT");
+  Type("");
+  Type("2");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(ShownHas(12, "\" Frecuencia No V\xA0lida En La L\xA1nea 3 \"")) << Shown(12);
+  EXPECT_TRUE(ShownHas(14,
+                       "\xAE"
+                       "15;2,5\xAF"));
+  EXPECT_TRUE(ShownHas(15, "Las Frecuencias Son Enteros De 0 A 200.")) << Shown(15);
+  user().Key(13);
+  Esc();
+  Run(kCodeLoad);
+  EXPECT_EQ(Table(), (std::vector<double>{1}));
 }
 
 TEST_F(DataScreensTest, LoadingOverATableAsksFirst) {

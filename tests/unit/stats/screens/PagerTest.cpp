@@ -23,6 +23,13 @@ class PagerTest : public ModuleTest {
     for (std::uint8_t scan : scans) user().Extended(scan);
   }
   // Row 24 of a text page: its prompt, then "Página N de M" ending in column 79.
+  // The pages of a text entry, as its first page says ("Página 1 de 6").
+  int PagesOf(int code) {
+    RunUntilDry(code);
+    const std::string row = Shown(24);
+    user().Idle(10);
+    return std::stoi(row.substr(row.rfind(" de ") + 4));
+  }
   static std::string PromptRow(int page, int pages) {
     const std::string number =
         "P\xA0gina " + std::to_string(page) + " de " + std::to_string(pages) + " ";
@@ -189,9 +196,11 @@ TEST_F(PagerTest, HelpAndTheoryFromTheirLastPageBack) {
     int pages;
     const char* firstLine;
   };
-  for (const Case& c : std::vector<Case>{{159, 4, " COMO USAR EL PROGRAMA DE ESTADISTICA"},
-                                         {156, 5, " TEORIA ESTADISTICA"}}) {
+  for (const Case& c :
+       std::vector<Case>{{159, PagesOf(159), " COMO USAR EL PROGRAMA DE ESTADISTICA"},
+                         {156, PagesOf(156), " TEORIA ESTADISTICA"}}) {
     SCOPED_TRACE(c.code);
+    ASSERT_GT(c.pages, 2);
     Extended({kEndKey});
     RunUntilDry(c.code);
     EXPECT_EQ(Shown(24), PromptRow(c.pages, c.pages));
@@ -224,7 +233,7 @@ class PagedTextTest : public PagerTest {
 };
 
 TEST_F(PagedTextTest, TheTheoryMarksRoundedValuesAndBracketsTheRoot) {
-  const std::vector<std::string> lines = AllLines(156, 5);
+  const std::vector<std::string> lines = AllLines(156, PagesOf(156));
   std::string text;
   for (const std::string& line : lines) text += line;
   for (const char* shown :
@@ -245,8 +254,8 @@ TEST_F(PagedTextTest, TheTheoryMarksRoundedValuesAndBracketsTheRoot) {
 }
 
 TEST_F(PagedTextTest, TheHelpSaysPulseAndNamesThePageKeys) {
-  std::vector<std::string> lines = AllLines(159, 4);
-  for (const std::string& line : AllLines(156, 5)) lines.push_back(line);
+  std::vector<std::string> lines = AllLines(159, PagesOf(159));
+  for (const std::string& line : AllLines(156, PagesOf(156))) lines.push_back(line);
   std::string text;
   for (const std::string& line : lines) {
     for (const char* other : {"Oprim", "oprim", "pulsa", "Pulsa", "presion", "Presion"}) {
@@ -269,9 +278,9 @@ class ResultsPagerTest : public PagerTest {
   // The window's title and its page line beside the buttons.
   void ExpectPage(int page) {
     static const char* const kTitles[] = {
-        " Resultados (1 de 5) ", " Resultados (2 de 5): Forma Y Otras Medias ",
-        " Resultados (3 de 5): Tabla De Frecuencias ", " Resultados (4 de 5): Histograma ",
-        " Resultados (5 de 5): Diagrama De Caja "};
+        " Resultados (1 de 5) ", " Resultados (2 de 5): Forma y otras medias ",
+        " Resultados (3 de 5): Tabla de frecuencias ", " Resultados (4 de 5): Histograma ",
+        " Resultados (5 de 5): Diagrama de caja "};
     EXPECT_TRUE(ShownHas(1, kTitles[page - 1])) << Shown(1);
     EXPECT_EQ(Shown(4, 22, 13), "P\xA0gina " + std::to_string(page) + " de 5");
   }

@@ -63,6 +63,30 @@ TEST_F(PairScreensTest, PairsEnteredShownSavedAndLoaded) {
   EXPECT_EQ(SavedPairs(), std::string(kHeader) + "1;2\r\n3;4\r\n5.5;6\r\n");
 }
 
+TEST_F(PairScreensTest, SpreadsheetFilesLoadAndMoreColumnsAskForXAndY) {
+  WriteHost(folder / "HOJA.CSV", "\xEF\xBB\xBFx,y\r\n1.5,2.5\r\n-3,4e2\r\n");
+  PairsTable();
+  Type("HOJA.CSV");
+  Esc();
+  Run(kCodeLoad);
+  EXPECT_EQ(SavedPairs(), std::string(kHeader) + "1.5;2.5\r\n-3;400\r\n");
+  WriteHost(folder / "TRES.TXT", "Edad;Peso;Altura\n30;70,5;1,75\n40;80;1,8\n");
+  PairsTable();
+  Type("TRES.TXT");
+  RunUntilDry(kCodeLoad);
+  EXPECT_TRUE(ShownHas(6, "Columna de x (vac\xA1o: 1):")) << Shown(6);
+  EXPECT_TRUE(ShownHas(7, "Columna de y (vac\xA1o: 2):")) << Shown(7);
+  EXPECT_EQ(Result(0), "1: Edad               2: Peso               3: Altura");
+  PairsTable();
+  Type("TRES.TXT");
+  Type("3");
+  Type("");
+  user().Keys("s");
+  Esc();
+  Run(kCodeLoad);
+  EXPECT_EQ(SavedPairs(), std::string(kHeader) + "1.75;70.5\r\n1.8;80\r\n");
+}
+
 TEST_F(PairScreensTest, ThePairsTableStartsEmptyInEveryTest) {
   RunUntilDry(kCodeShow);
   EXPECT_TRUE(ShownHas(12,

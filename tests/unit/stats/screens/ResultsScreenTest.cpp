@@ -94,7 +94,7 @@ TEST_F(ResultsScreenTest, ShapeOtherMeansAndAPercentile) {
   SetTable({5, 2, 9, 4, 4, 7, 4, 5});
   user().Key(13);
   RunUntilDry(kCode);
-  EXPECT_TRUE(ShownHas(1, " Resultados (2 de 5): Forma Y Otras Medias "));
+  EXPECT_TRUE(ShownHas(1, " Resultados (2 de 5): Forma y otras medias "));
   ExpectLines({{3,
                 "Asimetr\xA1"
                 "a (muestral)",
@@ -160,7 +160,7 @@ TEST_F(ResultsScreenTest, TheFrequencyTable) {
   SetTable({5, 2, 9, 4, 4, 7, 4, 5});
   user().Key(13).Key(13);
   RunUntilDry(kCode);
-  EXPECT_TRUE(ShownHas(1, " Resultados (3 de 5): Tabla De Frecuencias "));
+  EXPECT_TRUE(ShownHas(1, " Resultados (3 de 5): Tabla de frecuencias "));
   EXPECT_TRUE(ShownHas(3, "Clases (regla de Sturges): 4, de ancho 2"));
   const char* rows[] = {
       "Clase                          f        f/n     F        F/n",
@@ -346,7 +346,7 @@ TEST_F(ResultsScreenTest, BoxPlotWithItsOutlierAndScale) {
   SetTable({1, 2, 3, 4, 5, 6, 7, 8, 9, 100});
   user().Key(13).Key(13).Key(13).Key(13);
   RunUntilDry(kCode);
-  EXPECT_TRUE(ShownHas(1, " Resultados (5 de 5): Diagrama De Caja "));
+  EXPECT_TRUE(ShownHas(1, " Resultados (5 de 5): Diagrama de caja "));
   // The scale runs from 1 to 100 over columns 6 to 75: 20 at 19, 40 at 33, ... 100 at 75.
   const std::string box = Shown(9);
   EXPECT_EQ(box[5], '\xC3');  // low whisker, 1
@@ -385,12 +385,12 @@ TEST_F(ResultsScreenTest, AChartThatCannotBeDrawnIsAGraphicsError) {
   // The frequency table has no classes either, and says so without the graphics box.
   user().Key(13).Key(13);
   RunUntilDry(kCode);
-  EXPECT_TRUE(ShownHas(1, "Tabla De Frecuencias"));
+  EXPECT_TRUE(ShownHas(1, "Tabla de frecuencias"));
   EXPECT_TRUE(ShownHas(8, "No se pueden formar las clases:"));
   EXPECT_FALSE(ShownHas(10, " MENSAJE DE ERROR GRAFICO "));
   user().Key(13).Key(13).Key(13).Key(13).Key(13).Key(13);  // the box plot cannot be drawn either
   RunUntilDry(kCode);
-  EXPECT_TRUE(ShownHas(1, "Diagrama De Caja"));
+  EXPECT_TRUE(ShownHas(1, "Diagrama de caja"));
   EXPECT_TRUE(ShownHas(8,
                        "No se puede dibujar la gr\xA0"
                        "fica:"));
@@ -429,11 +429,11 @@ TEST_F(ResultsScreenTest, BackAndForthBetweenThePages) {
     const char* title;
   };
   const int pgUp = 73, pgDn = 81, up = 72, down = 80, home = 71, end = 79;
-  for (const Case& c : {Case{{pgUp}, " Resultados (2 de 5): Forma Y Otras Medias "},
+  for (const Case& c : {Case{{pgUp}, " Resultados (2 de 5): Forma y otras medias "},
                         {{up, up, up}, " Resultados (1 de 5) "},
-                        {{end}, " Resultados (5 de 5): Diagrama De Caja "},
-                        {{end, pgDn, down}, " Resultados (5 de 5): Diagrama De Caja "},
-                        {{home, down}, " Resultados (2 de 5): Forma Y Otras Medias "},
+                        {{end}, " Resultados (5 de 5): Diagrama de caja "},
+                        {{end, pgDn, down}, " Resultados (5 de 5): Diagrama de caja "},
+                        {{home, down}, " Resultados (2 de 5): Forma y otras medias "},
                         {{pgDn}, " Resultados (4 de 5): Histograma "}}) {
     user().Idle(10).Key(13).Key(13);
     for (int scan : c.scans) user().Extended(static_cast<std::uint8_t>(scan));
