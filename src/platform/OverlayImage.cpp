@@ -165,6 +165,9 @@ bool OverlayImageSound(Bytes file) {
   const auto segments = Table<Segment>(file, h.e_phoff, h.e_phnum);
   const auto sections = Table<Section>(file, h.e_shoff, h.e_shnum);
   if (!segments || !sections) return false;
+  // The table of section names is one of strings: a table read from the wrong place, such
+  // as a run of zeros, seldom gives one.
+  if (!sections->empty() && (*sections)[h.e_shstrndx].sh_type != SHT_STRTAB) return false;
   std::vector<Segment> loads;
   for (const Segment& s : *segments) {
     if (s.p_type == PT_LOAD) loads.push_back(s);

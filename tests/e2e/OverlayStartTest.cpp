@@ -148,7 +148,7 @@ TEST_F(OverlayStartE2e, FlippedHeadersAreARefusalOrAStartNeverASignal) {
            Flip{0, 0xFF, Outcome::kRefused},                                // magic
            {offsetof(ElfW(Ehdr), e_machine), 0x01, Outcome::kRefused},      // machine
            {offsetof(ElfW(Ehdr), e_phoff), 0x08, Outcome::kRefused},        // segment table
-           {offsetof(ElfW(Ehdr), e_shoff) + 2, 0xFF, Outcome::kRefused},    // section table
+           {offsetof(ElfW(Ehdr), e_shoff) + 4, 0xFF, Outcome::kRefused},    // section table
            {offsetof(ElfW(Ehdr), e_entry), 0xFF, Outcome::kStarted},        // unused
            {load + offsetof(ElfW(Phdr), p_type), 0x01, Outcome::kRefused},  // first segment
            {second + offsetof(ElfW(Phdr), p_offset) + 1, 0x10, Outcome::kRefused},

@@ -166,6 +166,12 @@ TEST(OverlayImageTest, SectionHeadersMustAgreeWithTheSegments) {
     file[at + offsetof(ElfW(Shdr), sh_size) + 3] ^= 0x80;
   }
   EXPECT_TRUE(OverlayImageSound(file));
+  // The section table read from a run of zeros: sections of no kind, which agree with
+  // anything.
+  const std::uint64_t zeros = file.size();
+  file.resize(file.size() + h.e_shnum * sizeof(ElfW(Shdr)));
+  std::memcpy(file.data() + offsetof(ElfW(Ehdr), e_shoff), &zeros, sizeof zeros);
+  EXPECT_FALSE(OverlayImageSound(file));
 }
 
 }  // namespace
