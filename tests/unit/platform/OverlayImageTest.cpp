@@ -12,6 +12,7 @@
 #include <iterator>
 #include <random>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "MachineFixture.h"
@@ -123,8 +124,12 @@ TEST_F(OverlayDamageTest, ACutFileIsAReadErrorNeverASignal) {
 }
 
 // Each byte of the ELF header and of the segment table flipped whole and bit by bit: the
-// check refuses it, or the file it lets through loads without a signal.
-TEST_F(OverlayDamageTest, FlippedHeaderBytesAreRefusedOrLoadNeverASignal) {
+// check refuses it, or the file it lets through loads without a signal. The masks come in
+// groups, which run side by side.
+class OverlayFlipTest : public OverlayDamageTest,
+                        public ::testing::WithParamInterface<std::vector<unsigned>> {};
+
+TEST_P(OverlayFlipTest, FlippedHeaderBytesAreRefusedOrLoadNeverASignal) {
   Bytes file = ReadModule();
   const auto h = At<ElfW(Ehdr)>(file, 0);
   const std::size_t headers = h.e_phoff + h.e_phnum * sizeof(ElfW(Phdr));
@@ -132,7 +137,7 @@ TEST_F(OverlayDamageTest, FlippedHeaderBytesAreRefusedOrLoadNeverASignal) {
   Put(file);
   for (std::size_t at = 0; at < headers; ++at) {
     const std::uint8_t original = file[at];
-    for (unsigned mask : {0xFFu, 0x01u, 0x02u, 0x04u, 0x08u, 0x10u, 0x20u, 0x40u, 0x80u}) {
+    for (unsigned mask : GetParam()) {
       file[at] = static_cast<std::uint8_t>(original ^ mask);
       if (!OverlayImageSound(file)) continue;
       ++passed;
@@ -146,6 +151,16 @@ TEST_F(OverlayDamageTest, FlippedHeaderBytesAreRefusedOrLoadNeverASignal) {
   }
   EXPECT_GT(passed, 0) << "harmless flips (an unused field) still load";
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, OverlayFlipTest,
+                         ::testing::Values(std::vector<unsigned>{0xFF, 0x01, 0x02},
+                                           std::vector<unsigned>{0x04, 0x08, 0x10},
+                                           std::vector<unsigned>{0x20, 0x40, 0x80}),
+                         [](const auto& group) {
+                           std::string name = "Masks";
+                           for (unsigned mask : group.param) name += "_" + std::to_string(mask);
+                           return name;
+                         });
 
 // The section headers are not the loader's, but they tell what the file holds: a flip that
 // moves a loaded section away from its segment, or past the end of the file, is refused.
