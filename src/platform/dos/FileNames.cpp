@@ -74,8 +74,8 @@ int RenameFile(const DriveState& drives, std::string_view from, std::string_view
   Resolved source, target;
   if (const int code = RenameEnds(drives, from, to, source, target)) return code;
   if (target.exists) {
-    struct stat st {
-    }, existing{};
+    struct stat st {};
+    struct stat existing {};
     const bool same = lstat(source.hostPath.c_str(), &st) == 0 &&
                       lstat(target.hostPath.c_str(), &existing) == 0 &&
                       existing.st_dev == st.st_dev && existing.st_ino == st.st_ino;
