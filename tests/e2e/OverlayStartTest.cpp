@@ -66,8 +66,8 @@ class OverlayStartE2e : public ::testing::Test {
   }
 
   // Starts the program on the overlay file `bytes` and takes it to its end: the failure
-  // screen confirmed with Enter, or the desktop's About box ended with a signal. A test
-  // failure names `what` for any other end, a signal above all.
+  // screen of a read error confirmed with Enter, or the desktop's About box ended with a
+  // signal. A test failure names `what` for any other end, a signal above all.
   enum class Outcome { kRefused, kStarted, kOther };
   Outcome RunOn(const std::vector<char>& bytes, const std::string& what) {
     std::ofstream(folder_ / "MIRVELAN.OVR", std::ios::binary)
@@ -85,7 +85,11 @@ class OverlayStartE2e : public ::testing::Test {
     const Outcome outcome = !up         ? Outcome::kOther
                             : refused() ? Outcome::kRefused
                                         : Outcome::kStarted;
-    if (outcome == Outcome::kRefused) s.Type("\r");
+    if (outcome == Outcome::kRefused) {
+      EXPECT_NE(vt.Text(12).find("Error de lectura en archivo .OVR"), std::string::npos)
+          << what << ": " << vt.Text(12);
+      s.Type("\r");
+    }
     if (outcome != Outcome::kRefused) s.Signal(SIGTERM);
     const auto status = s.WaitForExit();
     EXPECT_TRUE(status.has_value()) << what;
