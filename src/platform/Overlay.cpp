@@ -1,13 +1,20 @@
 #include "Overlay.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "Machine.h"
+#include "OverlayImage.h"
 #include "dos/DosName.h"
 
 namespace tarmelon {
@@ -43,10 +50,37 @@ fs::path FindIn(const fs::path& folder, std::string_view name) {
   return {};
 }
 
+// The whole file, or none when it cannot be read.
+std::optional<std::vector<std::uint8_t>> ReadWhole(const fs::path& file) {
+  const int fd = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st {};
+  bool read = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  std::vector<std::uint8_t> bytes;
+  if (read) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  std::array<std::uint8_t, 65536> block;
+  while (read) {
+    const ssize_t n = ::read(fd, block.data(), block.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      read = n == 0;
+      break;
+    }
+    bytes.insert(bytes.end(), block.begin(), block.begin() + n);
+  }
+  close(fd);
+  if (!read) return std::nullopt;
+  return bytes;
+}
+
 std::int16_t Load(const fs::path& file) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec) || access(file.c_str(), R_OK) != 0) return kOverlayIoError;
   if (!TheMachine().heap.Has(kOverlayBufferBytes)) return kOverlayNoMemory;
+  // The loader maps what the headers say without looking: a file cut short or damaged would
+  // end the program with a signal instead of this code.
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadWhole(file);
+  if (!bytes || !OverlayImageSound(*bytes)) return kOverlayIoError;
   void* handle = dlopen(fs::absolute(file, ec).c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) return kOverlayIoError;
   auto query = reinterpret_cast<StatisticsModuleQuery>(dlsym(handle, kStatisticsSymbol));

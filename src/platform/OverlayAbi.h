@@ -8,7 +8,7 @@
 extern "C" {
 
 // Both sides refuse a table of another version.
-inline constexpr std::uint32_t kStatisticsAbiVersion = 4;
+inline constexpr std::uint32_t kStatisticsAbiVersion = 5;
 
 // The shell's one data area of the module; its layout belongs to the module.
 struct StatisticsArea {
@@ -80,8 +80,14 @@ struct StatisticsToolkit {
   // Releases the handle even when it fails.
   int (*fileClose)(int handle);
   int (*fileErase)(const char* name, std::size_t length);
-  // To a name no file has yet, on the same drive.
-  int (*fileRename)(const char* from, std::size_t fromLength, const char* to, std::size_t toLength);
+  // Commit (68h): what was written is on the disk, and so is the file's entry in its folder.
+  // A failure may be the only report of lost data: committing again proves nothing.
+  int (*fileCommit)(int handle);
+  // Not a DOS call: the rename over a file that has the name, in one step, so that the name
+  // holds the old file or the new one at every moment. Refuses what DOS would not let be
+  // erased (a read-only file, a folder) with 5; to a name no file has, a plain rename.
+  int (*fileReplace)(const char* from, std::size_t fromLength, const char* to,
+                     std::size_t toLength);
   // The current drive and its current folder ("C:\\DATOS"): writes up to `capacity` bytes
   // and returns the whole length.
   std::size_t (*currentFolder)(char* text, std::size_t capacity);

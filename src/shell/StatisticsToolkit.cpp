@@ -114,8 +114,9 @@ const StatisticsToolkit kToolkit = {
     },
     [](int handle) { return Dos().Close(handle); },
     [](const char* name, std::size_t length) { return Dos().Erase(View(name, length)); },
+    [](int handle) { return Dos().Commit(handle); },
     [](const char* from, std::size_t fromLength, const char* to, std::size_t toLength) {
-      return Dos().Rename(View(from, fromLength), View(to, toLength));
+      return Dos().Replace(View(from, fromLength), View(to, toLength));
     },
     [](char* text, std::size_t capacity) {
       std::string folder;

@@ -65,6 +65,9 @@ int DosServices::Erase(std::string_view path) {
 int DosServices::Rename(std::string_view from, std::string_view to) {
   return RenameFile(drives_, from, to);
 }
+int DosServices::Replace(std::string_view from, std::string_view to) {
+  return ReplaceFile(drives_, from, to);
+}
 
 int DosServices::FindFirst(std::string_view spec, std::uint8_t mask, FindState& state,
                            FoundEntry& entry) {

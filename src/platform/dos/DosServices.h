@@ -63,6 +63,8 @@ class DosServices {
   int Close(int handle);
   int Erase(std::string_view path);
   int Rename(std::string_view from, std::string_view to);
+  // Not a DOS call: a rename over the file that has the name; see FileNames.h.
+  int Replace(std::string_view from, std::string_view to);
   FileHandles& Files() { return files_; }
 
   // Search (4Eh, 4Fh) and attributes (43h).

@@ -25,32 +25,28 @@ int MoveWithoutReplacing(const std::string& from, const std::string& to) {
   return kOk;
 }
 
-}  // namespace
-
-int EraseFile(const DriveState& drives, std::string_view path) {
-  Resolved target;
-  if (const int code = drives.Resolve(path, DriveState::Want::Existing, target)) return code;
-  if (target.device != Device::None) return kAccessDenied;
+// What DOS lets a program erase: a regular file that is not read-only. A link is the entry
+// itself, but one to what could not be erased is refused as that would be.
+int Erasable(const std::string& hostPath) {
   struct stat st {};
-  if (lstat(target.hostPath.c_str(), &st) != 0) return DosCodeFromErrno(errno);
+  if (lstat(hostPath.c_str(), &st) != 0) return DosCodeFromErrno(errno);
   if (S_ISLNK(st.st_mode)) {
-    // The link is the directory entry; what it points to is not erased.
     struct stat pointed {};
-    if (stat(target.hostPath.c_str(), &pointed) == 0 &&
+    if (stat(hostPath.c_str(), &pointed) == 0 &&
         (!S_ISREG(pointed.st_mode) || IsReadOnlyFile(pointed))) {
       return kAccessDenied;
     }
   } else if (!S_ISREG(st.st_mode) || IsReadOnlyFile(st)) {
     return kAccessDenied;
   }
-  if (::unlink(target.hostPath.c_str()) != 0) return DosCodeFromErrno(errno);
   return kOk;
 }
 
-int RenameFile(const DriveState& drives, std::string_view from, std::string_view to) {
-  Resolved source;
+// The two ends of a rename, refused by DOS rules: both on one drive, neither a device nor a
+// drive's root, and the source no read-only file and nothing special.
+int RenameEnds(const DriveState& drives, std::string_view from, std::string_view to,
+               Resolved& source, Resolved& target) {
   if (const int code = drives.Resolve(from, DriveState::Want::Existing, source)) return code;
-  Resolved target;
   if (const int code = drives.Resolve(to, DriveState::Want::Parent, target)) {
     return code == kFileNotFound ? kPathNotFound : code;
   }
@@ -60,9 +56,28 @@ int RenameFile(const DriveState& drives, std::string_view from, std::string_view
   struct stat st {};
   if (lstat(source.hostPath.c_str(), &st) != 0) return DosCodeFromErrno(errno);
   if (!S_ISLNK(st.st_mode) && (IsSpecial(st) || IsReadOnlyFile(st))) return kAccessDenied;
+  return kOk;
+}
+
+}  // namespace
+
+int EraseFile(const DriveState& drives, std::string_view path) {
+  Resolved target;
+  if (const int code = drives.Resolve(path, DriveState::Want::Existing, target)) return code;
+  if (target.device != Device::None) return kAccessDenied;
+  if (const int code = Erasable(target.hostPath)) return code;
+  if (::unlink(target.hostPath.c_str()) != 0) return DosCodeFromErrno(errno);
+  return kOk;
+}
+
+int RenameFile(const DriveState& drives, std::string_view from, std::string_view to) {
+  Resolved source, target;
+  if (const int code = RenameEnds(drives, from, to, source, target)) return code;
   if (target.exists) {
+    struct stat st {};
     struct stat existing {};
-    const bool same = lstat(target.hostPath.c_str(), &existing) == 0 &&
+    const bool same = lstat(source.hostPath.c_str(), &st) == 0 &&
+                      lstat(target.hostPath.c_str(), &existing) == 0 &&
                       existing.st_dev == st.st_dev && existing.st_ino == st.st_ino;
     if (!same) return kAccessDenied;
     // The name typed for the target matched the source itself: a change of case only.
@@ -75,6 +90,20 @@ int RenameFile(const DriveState& drives, std::string_view from, std::string_view
     return kPathNotFound;
   }
   return MoveWithoutReplacing(source.hostPath, target.hostPath);
+}
+
+int ReplaceFile(const DriveState& drives, std::string_view from, std::string_view to) {
+  Resolved source, target;
+  if (const int code = RenameEnds(drives, from, to, source, target)) return code;
+  if (target.exists) {
+    if (const int code = Erasable(target.hostPath)) return code;
+  } else if (!IsValidLongName(target.parts.back())) {
+    return kPathNotFound;
+  }
+  if (::rename(source.hostPath.c_str(), target.hostPath.c_str()) != 0) {
+    return DosCodeFromErrno(errno);
+  }
+  return kOk;
 }
 
 }  // namespace tarmelon::dos

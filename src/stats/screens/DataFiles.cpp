@@ -56,12 +56,16 @@ bool WithRetry(Call call) {
   return tarmelon::WithRetry(call, ReportAndAskRetry);
 }
 
-// The file services release the handle whether or not the close succeeds: a failure is
-// reported once, with nothing to try again.
-bool Close(int handle) {
-  const int code = Kit().fileClose(handle);
+// A failure reported once, with nothing to try again: the file services release the handle
+// whether or not the close succeeds, and a commit that fails may be the only report of lost
+// data, which one that succeeds afterwards does not undo.
+bool Reported(int code) {
   if (code != 0) Kit().errorBox(static_cast<std::int16_t>(code), 3);
   return code == 0;
+}
+
+bool Close(int handle) {
+  return Reported(Kit().fileClose(handle));
 }
 
 bool WriteAll(int handle, const std::string& text) {
@@ -109,8 +113,9 @@ int Replaceable(const std::string& name) {
   return (attributes & (kReadOnlyAttribute | kDirectoryAttribute)) != 0 ? kAccessDenied : 0;
 }
 
-// The whole file under `name`, which is erased again when it cannot be written whole. A name
-// that cannot be created is reported before anything is written.
+// The whole file under `name`, committed to the disk, or erased again when it cannot be
+// written and committed whole. A name that cannot be created is reported before anything is
+// written.
 bool WriteWhole(const std::string& name, const std::string& text) {
   int handle = -1;
   if (!WithRetry([&] {
@@ -118,24 +123,25 @@ bool WriteWhole(const std::string& name, const std::string& text) {
       })) {
     return false;
   }
-  const bool written = WriteAll(handle, text);
+  const bool written = WriteAll(handle, text) && Reported(Kit().fileCommit(handle));
   if (Close(handle) && written) return true;
   Kit().fileErase(name.data(), name.size());
   return false;
 }
 
-bool Rename(const std::string& from, const std::string& to) {
-  return WithRetry(
-      [&] { return Kit().fileRename(from.data(), from.size(), to.data(), to.size()); });
+// The folder's entry for `name` committed to the disk, through the file it names.
+bool CommitEntry(const std::string& name) {
+  int handle = -1;
+  const int opened = Kit().fileOpen(name.data(), name.size(), 0, &handle);
+  if (opened != 0) return Reported(opened);
+  const bool committed = Reported(Kit().fileCommit(handle));
+  return Close(handle) && committed;
 }
 
-bool EraseWithRetry(const std::string& name) {
-  return WithRetry([&] { return Kit().fileErase(name.data(), name.size()); });
-}
-
-// The new file is written beside the old one, which steps aside under a temporary name
-// until the new one has taken its place: a failure at any step, such as a full disk, puts
-// back the file that was there and leaves nothing else.
+// The new file is written beside the old one and committed, takes the old one's name in one
+// rename, and the folder is committed: at every moment, a power cut included, the name holds
+// the old table or the new one, whole. A failure up to the rename, such as a full disk,
+// leaves the file that was there and nothing else.
 // `saved` says what was saved: "Salvados 3 valores".
 void Replace(const std::string& name, const std::string& text, const std::string& saved) {
   const std::string written = TemporaryName(name);
@@ -143,22 +149,15 @@ void Replace(const std::string& name, const std::string& text, const std::string
     Status("No se han salvado los valores.", "El archivo queda como estaba.");
     return;
   }
-  const std::string aside = TemporaryName(name);
-  if (aside.empty() || !Rename(name, aside)) {
+  if (!WithRetry([&] {
+        return Kit().fileReplace(written.data(), written.size(), name.data(), name.size());
+      })) {
     Kit().fileErase(written.data(), written.size());
     Status("No se han salvado los valores.", "El archivo queda como estaba.");
     return;
   }
-  if (!Rename(written, name)) {
-    Kit().fileErase(written.data(), written.size());
-    const bool back = Kit().fileRename(aside.data(), aside.size(), name.data(), name.size()) == 0;
-    Status("No se han salvado los valores.",
-           back ? std::string("El archivo queda como estaba.")
-                : Join({"El archivo anterior está en: "_cp, aside}));
-    return;
-  }
-  if (!EraseWithRetry(aside)) {
-    Status(Join({saved, "; el anterior queda en:"}), aside);
+  if (!CommitEntry(name)) {
+    Status(Join({saved, "; sin confirmar en el disco:"}), name);
     return;
   }
   Status(Join({saved, " en:"}), name);

@@ -1,4 +1,4 @@
-// Host names behind DOS names: case, UTF-8, aliases; erasing and renaming.
+// Host names behind DOS names: case, UTF-8, aliases; erasing, renaming and replacing.
 #include <sys/stat.h>
 
 #include "Cp437.h"
@@ -118,6 +118,57 @@ TEST_F(NamesTest, RenameFollowsDosRules) {
   EXPECT_FALSE(HostExists(c / "otro/Nuevo.txt"));
   ASSERT_EQ(dos->Rename("otro", "Otra carpeta"), 0);
   EXPECT_TRUE(HostExists(c / "Otra carpeta/NUEVO.TXT"));
+}
+
+TEST_F(NamesTest, ReplaceRefusesWhatCouldNotBeErasedAndLeavesBothAsTheyWere) {
+  WriteHost(c / "nuevo.tmp", "NEW");
+  WriteHost(c / "ro.txt", "R");
+  chmod((c / "ro.txt").c_str(), 0444);
+  mkdir((c / "dir").c_str(), 0755);
+  std::filesystem::create_symlink(c / "ro.txt", c / "ro-link.txt");
+  struct Case {
+    const char* from;
+    const char* to;
+    int code;
+  };
+  for (const Case& k : {Case{"nuevo.tmp", "ro.txt", kAccessDenied},
+                        {"nuevo.tmp", "ro-link.txt", kAccessDenied},
+                        {"nuevo.tmp", "DIR", kAccessDenied},
+                        {"nuevo.tmp", "NUL", kAccessDenied},
+                        {"nuevo.tmp", "D:\\x.txt", kNotSameDevice},
+                        {"nuevo.tmp", "falta\\x.txt", kPathNotFound},
+                        {"nuevo.tmp", "a|b", kPathNotFound},
+                        {"ro.txt", "otro.txt", kAccessDenied},
+                        {"nada.tmp", "ro.txt", kFileNotFound}}) {
+    EXPECT_EQ(dos->Replace(k.from, k.to), k.code) << k.from << " -> " << k.to;
+  }
+  EXPECT_EQ(ReadHost(c / "nuevo.tmp"), "NEW");
+  EXPECT_EQ(ReadHost(c / "ro.txt"), "R");
+  EXPECT_TRUE(std::filesystem::is_directory(c / "dir"));
+}
+
+TEST_F(NamesTest, ReplaceGivesTheNameToTheNewFileInOneStep) {
+  WriteHost(c / "nuevo.tmp", "NEW");
+  WriteHost(c / "Datos.Txt", "OLD");
+  struct stat before {};
+  stat((c / "nuevo.tmp").c_str(), &before);
+  ASSERT_EQ(dos->Replace("NUEVO.TMP", "DATOS.TXT"), 0);
+  EXPECT_EQ(ReadHost(c / "Datos.Txt"), "NEW") << "the host's spelling of the name stays";
+  struct stat st {};
+  stat((c / "Datos.Txt").c_str(), &st);
+  EXPECT_EQ(st.st_ino, before.st_ino) << "the file itself, not a copy";
+  EXPECT_FALSE(HostExists(c / "nuevo.tmp"));
+  // A link of that name is the entry replaced; what it points to stays.
+  WriteHost(d / "apuntado.txt", "POINTED");
+  std::filesystem::create_symlink(d / "apuntado.txt", c / "enlace.txt");
+  WriteHost(c / "otro.tmp", "NEW2");
+  ASSERT_EQ(dos->Replace("otro.tmp", "enlace.txt"), 0);
+  EXPECT_FALSE(std::filesystem::is_symlink(c / "enlace.txt"));
+  EXPECT_EQ(ReadHost(c / "enlace.txt"), "NEW2");
+  EXPECT_EQ(ReadHost(d / "apuntado.txt"), "POINTED");
+  // To a name no file has: a plain rename.
+  ASSERT_EQ(dos->Replace("enlace.txt", "Libre.txt"), 0);
+  EXPECT_EQ(ReadHost(c / "Libre.txt"), "NEW2");
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ModuleFixture.h"
 #include "StatisticsToolkit.h"
+#include "platform/dos/HostFaults.h"
 
 namespace tarmelon {
 namespace {
@@ -324,17 +326,9 @@ TEST_F(DataScreensTest, ANameThatCannotBeAFileIsRefusedBeforeAnythingIsWritten) 
 }
 
 TEST_F(DataScreensTest, AFileThatCannotTakeItsPlaceLeavesTheOldOneAndNoTemporary) {
-  // Every rename onto the name typed fails; the old file's stepping aside and back works.
-  static StatisticsToolkit failingRename = HostToolkit();
-  failingRename.fileRename = [](const char* from, std::size_t fromLength, const char* to,
-                                std::size_t toLength) {
-    if (std::string_view(to, toLength) == "DATOS.TXT" &&
-        std::string_view(from, fromLength) != "TARMEL01.$$$") {
-      return 5;
-    }
-    return HostToolkit().fileRename(from, fromLength, to, toLength);
-  };
-  OverlayModule()->c.initialise(&failingRename);
+  static StatisticsToolkit failingReplace = HostToolkit();
+  failingReplace.fileReplace = [](const char*, std::size_t, const char*, std::size_t) { return 5; };
+  OverlayModule()->c.initialise(&failingReplace);
   WriteHost(folder / "DATOS.TXT", "7\n");
   SetTable({1, 2});
   Type("DATOS.TXT");
@@ -342,6 +336,143 @@ TEST_F(DataScreensTest, AFileThatCannotTakeItsPlaceLeavesTheOldOneAndNoTemporary
   RunUntilDry(kCodeSave);
   EXPECT_TRUE(ShownHas(16, "No se han salvado los valores.")) << Shown(16);
   EXPECT_TRUE(ShownHas(17, "El archivo queda como estaba.")) << Shown(17);
+  EXPECT_EQ(ReadHost(folder / "DATOS.TXT"), "7\n");
+  EXPECT_EQ(Files(), std::vector<std::string>{"DATOS.TXT"});
+}
+
+// The host's file services, each call first looking at the name the table is saved under:
+// at no step may it hold anything but the old table or the new one, whole. The commit that
+// fails, counted from 1, is chosen by the test.
+struct WatchedSave {
+  static inline std::string name, before, after;
+  static inline std::vector<std::string> calls;
+  static inline int failingCommit = 0, commits = 0;
+
+  static void Start(const std::string& host, std::string old, std::string saved, int failing) {
+    name = host;
+    before = std::move(old);
+    after = std::move(saved);
+    calls.clear();
+    failingCommit = failing;
+    commits = 0;
+  }
+  static void Step(const char* call) {
+    calls.push_back(call);
+    const std::string now = ReadHost(name);
+    EXPECT_TRUE(now == before || now == after) << "before " << call << ": \"" << now << '"';
+  }
+  static StatisticsToolkit Toolkit() {
+    StatisticsToolkit kit = HostToolkit();
+    kit.fileCreate = [](const char* n, std::size_t l, int* h) {
+      Step("create");
+      return HostToolkit().fileCreate(n, l, h);
+    };
+    kit.fileOpen = [](const char* n, std::size_t l, int mode, int* h) {
+      Step("open");
+      return HostToolkit().fileOpen(n, l, mode, h);
+    };
+    kit.fileWrite = [](int h, const void* b, std::size_t c, std::size_t* d) {
+      Step("write");
+      return HostToolkit().fileWrite(h, b, c, d);
+    };
+    kit.fileCommit = [](int h) {
+      Step("commit");
+      return ++commits == failingCommit ? 101 : HostToolkit().fileCommit(h);
+    };
+    kit.fileClose = [](int h) {
+      Step("close");
+      return HostToolkit().fileClose(h);
+    };
+    kit.fileReplace = [](const char* f, std::size_t fl, const char* t, std::size_t tl) {
+      Step("replace");
+      return HostToolkit().fileReplace(f, fl, t, tl);
+    };
+    kit.fileErase = [](const char* n, std::size_t l) {
+      Step("erase");
+      return HostToolkit().fileErase(n, l);
+    };
+    return kit;
+  }
+};
+
+constexpr char kSavedOneTwo[] = "# Tarmelon: tabla de datos, un valor por linea\r\n1\r\n2\r\n";
+
+TEST_F(DataScreensTest, AtEveryStepOfASaveTheNameHoldsAWholeTable) {
+  static const StatisticsToolkit watched = WatchedSave::Toolkit();
+  OverlayModule()->c.initialise(&watched);
+  WriteHost(folder / "DATOS.TXT", "7\n");
+  WatchedSave::Start(folder / "DATOS.TXT", "7\n", kSavedOneTwo, 0);
+  SetTable({1, 2});
+  Type("DATOS.TXT");
+  user().Keys("s");
+  Esc();
+  Run(kCodeSave);
+  // Written beside it and committed, given the name in one step, the folder committed.
+  EXPECT_EQ(WatchedSave::calls, (std::vector<std::string>{"create", "write", "commit", "close",
+                                                          "replace", "open", "commit", "close"}));
+  EXPECT_EQ(ReadHost(folder / "DATOS.TXT"), kSavedOneTwo);
+  EXPECT_EQ(Files(), std::vector<std::string>{"DATOS.TXT"});
+}
+
+TEST_F(DataScreensTest, AFailedCommitIsReportedOnce) {
+  static const StatisticsToolkit watched = WatchedSave::Toolkit();
+  OverlayModule()->c.initialise(&watched);
+  SetTable({1, 2});
+  struct Case {
+    const char* old;  // null: a new file
+    int failingCommit;
+    const char* status16;
+    const char* status17;
+    const char* left;  // what the name holds afterwards; null: nothing
+  };
+  for (const Case& c : {
+           // The new file's: it never takes the name, and goes.
+           Case{"7\n", 1, "No se han salvado los valores.", "El archivo queda como estaba.", "7\n"},
+           Case{nullptr, 1, "No se han salvado los valores.", "", nullptr},
+           // The folder's, once the name is the new file's: saved, but not known to be on the
+           // disk.
+           Case{"7\n", 2, "Salvados 2 valores; sin confirmar en el disco:", "DATOS.TXT",
+                kSavedOneTwo},
+       }) {
+    const char* label = c.old != nullptr ? "over a file" : "a new file";
+    // A run that stops at the box leaves its file behind: each one starts afresh.
+    auto upToTheBox = [&] {
+      for (const std::string& f : Files()) std::filesystem::remove(folder / f);
+      if (c.old != nullptr) WriteHost(folder / "DATOS.TXT", c.old);
+      WatchedSave::Start(folder / "DATOS.TXT", c.old != nullptr ? c.old : "", kSavedOneTwo,
+                         c.failingCommit);
+      Type("DATOS.TXT");
+      if (c.old != nullptr) user().Keys("s");
+    };
+    upToTheBox();
+    RunUntilDry(kCodeSave);
+    EXPECT_TRUE(ShownHas(12, "\" Error De Escritura En El Disco \"")) << label << Shown(12);
+    upToTheBox();
+    user().Key(13);
+    RunUntilDry(kCodeSave);
+    EXPECT_FALSE(ShownHas(12, "Intentar De Nuevo")) << label << ": committing again proves nothing";
+    EXPECT_EQ(Shown(16).substr(11, 58).substr(0, std::strlen(c.status16)), c.status16) << label;
+    EXPECT_EQ(Shown(17).substr(11, std::strlen(c.status17)), c.status17) << label;
+    if (c.left != nullptr) {
+      EXPECT_EQ(ReadHost(folder / "DATOS.TXT"), c.left) << label;
+      EXPECT_EQ(Files(), std::vector<std::string>{"DATOS.TXT"}) << label;
+    } else {
+      EXPECT_TRUE(Files().empty()) << label;
+    }
+  }
+}
+
+// The same through the real file layer: the folder's sync fails as a disk that lost the
+// write would report it.
+TEST_F(DataScreensTest, AFolderThatCannotBeCommittedKeepsTheOldFile) {
+  WriteHost(folder / "DATOS.TXT", "7\n");
+  SetTable({1, 2});
+  const dos::testing::HostFault fault(folder.Path(), false, 1);
+  Type("DATOS.TXT");
+  user().Keys("s").Key(13);
+  RunUntilDry(kCodeSave);
+  EXPECT_EQ(fault.FailedSyncs(), 1);
+  EXPECT_TRUE(ShownHas(16, "No se han salvado los valores.")) << Shown(16);
   EXPECT_EQ(ReadHost(folder / "DATOS.TXT"), "7\n");
   EXPECT_EQ(Files(), std::vector<std::string>{"DATOS.TXT"});
 }
