@@ -75,19 +75,12 @@ void EventPump::SleepUnscaled(std::int64_t ms) {
   while (backend_.NowMs() < deadline) WaitUntil(deadline);
 }
 
-void EventPump::Poll() {
+void EventPump::ReadClock() {
   const std::uint64_t work = work_.Total();
-  // An idle loop looks at every test, as each of its looks waits: it never spins.
-  const bool throttled = lookIntervalMs_ > 0 && !Idle();
-  if (throttled && work == clockWork_ && ++testsSinceClock_ < kTestsPerClockRead) return;
   testsSinceClock_ = 0;
   clockWork_ = work;
   const std::int64_t now = backend_.NowMs();
-  if (throttled && now - lastLookMs_ < lookIntervalMs_) return;
-  Look(now, work);
-}
-
-void EventPump::Look(std::int64_t now, std::uint64_t work) {
+  if (throttled_ && now - lastLookMs_ < lookIntervalMs_) return;
   lastLookMs_ = now;
   // Input taken since the last look: the program has yet to act on it.
   const std::uint64_t taken = delivered_ - keys_.size() - mouseEvents_.size();
@@ -95,7 +88,10 @@ void EventPump::Look(std::int64_t now, std::uint64_t work) {
   takenSeen_ = taken;
   if (work != lookWork_ && !fresh) workMs_ = now;
   lookWork_ = work;
-  WaitUntil(Idle() && !fresh ? now + kIdleWaitMs : now);
+  const bool idle = now - workMs_ >= kIdleAfterMs;
+  // An idle loop looks at every test, as each of its looks waits: it never spins.
+  throttled_ = lookIntervalMs_ > 0 && !idle;
+  WaitUntil(idle && !fresh ? now + kIdleWaitMs : now);
 }
 
 void EventPump::Deliver(const InputEvent& e) {

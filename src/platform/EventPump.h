@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <limits>
 
 #include "Backend.h"
 #include "VideoPage.h"
@@ -47,11 +46,17 @@ class EventPump {
   // see changes faster than the tick except input, which ends the wait at once. The look
   // after the program took input never waits, and what the program does in answer is no
   // work that keeps it awake.
-  void Poll();
+  void Poll() {
+    // Reading the clock is most of what an empty test costs: while the program works, tests
+    // with no work between them read it only every kTestsPerClockRead-th time, and any work
+    // makes the next test read it, so a loop whose steps take long still looks each interval.
+    if (throttled_ && work_.Total() == clockWork_ && ++testsSinceClock_ < kTestsPerClockRead) {
+      return;
+    }
+    ReadClock();
+  }
   static constexpr std::int64_t kIdleAfterMs = 20;
   static constexpr std::int64_t kIdleWaitMs = 55;
-  // Reading the clock is most of what an empty test costs: tests with no work between them
-  // read it only this often, and any work makes the next test read it.
   static constexpr int kTestsPerClockRead = 64;
 
   std::deque<std::uint8_t>& Keys() { return keys_; }
@@ -65,8 +70,8 @@ class EventPump {
   bool Dirty() const;
   void Present();
   void Deliver(const InputEvent& e);
-  void Look(std::int64_t now, std::uint64_t work);
-  bool Idle() const { return lastLookMs_ - workMs_ >= kIdleAfterMs; }
+  // The rest of Poll: a look when the interval has passed or the program waits.
+  void ReadClock();
 
   Backend& backend_;
   VideoPage& video_;
@@ -78,10 +83,11 @@ class EventPump {
   PointerOverlay pointer_, presentedPointer_;
   std::uint64_t presentedGeneration_ = 0;
   std::int64_t lastPresentMs_ = -kFrameMs;
+  bool throttled_ = false;  // the last look found the program working, and looks are rationed
   int testsSinceClock_ = 0;
   std::uint64_t clockWork_ = 0;  // the work when a test last read the clock
   std::uint64_t lookWork_ = 0;   // and when it last looked
-  std::int64_t lastLookMs_ = std::numeric_limits<std::int64_t>::min() / 2;
+  std::int64_t lastLookMs_ = 0;
   std::int64_t workMs_ = 0;  // the last look that found work done
   // Key bytes and mouse events delivered in all, and those taken from the queues by the
   // last look.

@@ -23,16 +23,32 @@ std::vector<std::int64_t> TestTimes(Machine& m, HeadlessBackend& b,
 }
 
 TEST_F(IdlePollTest, ALoopThatOnlyWaitsLooksOnceATickAndSeesAKeyAtOnce) {
-  user().Idle(2000).Key('x');
-  const std::vector<std::int64_t> times = TestTimes(*machine, user());
-  EXPECT_EQ(backend->NowMs(), 2000) << "the key ends the wait when it comes";
-  // The first tests look each millisecond; after 20 ms without work, one a tick.
-  ASSERT_GT(times.size(), 21u);
-  EXPECT_EQ(times[18], 19);
-  for (std::size_t i = 19; i + 1 < times.size(); ++i) {
-    EXPECT_EQ(times[i + 1] - times[i], EventPump::kIdleWaitMs) << i;
+  // Also with a clock drawn on the page at every tick, as the resident clock draws it: what
+  // a timer handler changes is no work of the program's.
+  static std::uint8_t clockDrawn = 0;
+  const struct {
+    const char* what;
+    InterruptHandler handler;
+  } cases[] = {
+      {"the BIOS's handler", &Timer::BiosTimer},
+      {"a clock on the page", [] { TheMachine().video.Set(0, ++clockDrawn); }},
+  };
+  for (const auto& k : cases) {
+    Boot();
+    machine->timer.SetVector(Timer::kTimerVector, k.handler);
+    clockDrawn = 0;
+    user().Idle(2000).Key('x');
+    const std::vector<std::int64_t> times = TestTimes(*machine, user());
+    EXPECT_EQ(backend->NowMs(), 2000) << k.what << ": the key ends the wait when it comes";
+    // The first tests look each millisecond; after 20 ms without work, one a tick.
+    ASSERT_GT(times.size(), 21u) << k.what;
+    EXPECT_EQ(times[18], 19) << k.what;
+    for (std::size_t i = 19; i + 1 < times.size(); ++i) {
+      EXPECT_EQ(times[i + 1] - times[i], EventPump::kIdleWaitMs) << k.what << ", test " << i;
+    }
+    EXPECT_LT(times.size(), 20u + 2000u / 50u) << k.what;
   }
-  EXPECT_LT(times.size(), 20u + 2000u / 50u);
+  EXPECT_GT(clockDrawn, 30) << "the clock was drawn at each tick";
 }
 
 TEST_F(IdlePollTest, WorkBetweenTestsKeepsEveryTestShort) {
