@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "BlockTransfer.h"
 #include "CopyBenchSupport.h"
 
 namespace tarmelon::bench {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Cp437.h"
+#include "RetryLoop.h"
 
 namespace tarmelon {
 
@@ -17,11 +18,7 @@ bool ReportAndAskRetry(int code);
 // Makes a DOS call until it succeeds or the user gives up; false when given up.
 template <class Call>
 bool WithRetry(Call call) {
-  for (;;) {
-    const int code = call();
-    if (code == 0) return true;
-    if (!ReportAndAskRetry(code)) return false;
-  }
+  return WithRetry(call, ReportAndAskRetry);
 }
 
 // A call the program cannot go on without (a close, the erase of a half-written file): given

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <string>
 
+#include "BlockTransfer.h"
 #include "Cp437.h"
 #include "DestinationRoom.h"
 #include "ErrorBoxReport.h"
 #include "ErrorCatalogue.h"
 #include "FileServices.h"
 #include "FileTexts.h"
-#include "Machine.h"
 #include "ProgressWindow.h"
 #include "RetryQuestion.h"
 #include "RunTimeRandom.h"
@@ -121,10 +121,6 @@ class CopyRun {
 };
 
 }  // namespace
-
-bool PacedTransfer() {
-  return TheMachine().settings.delayScale > 0;
-}
 
 int CopyPercentage(std::int64_t copied, std::int64_t size) {
   if (size <= 0) return 100;

@@ -9,14 +9,8 @@
 
 namespace tarmelon {
 
-// The block of a paced transfer, the copy's and the protected file decoder's.
-inline constexpr std::size_t kCopyBlockBytes = 10000;
 // Without delays there is no pacing to show: each step moves this much inside the kernel.
 inline constexpr std::size_t kUnpacedStepBytes = 16 << 20;
-
-// False when the delays are off (scale 0): a transfer then has no pace to show and moves its
-// data in as few calls as it can.
-bool PacedTransfer();
 
 // The integer part of the share copied, 0..100; an empty file is complete at once.
 int CopyPercentage(std::int64_t copied, std::int64_t size);

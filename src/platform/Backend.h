@@ -8,8 +8,13 @@
 #include <vector>
 
 #include "VideoPage.h"
+#include "ViewFocus.h"
 
 namespace tarmelon {
+
+// The scan code of a character typed that code page 437 cannot hold: no key of the PC has it,
+// and only the line editor ever reads it, to refuse the character (Keyboard::ReadTypedKey).
+inline constexpr std::uint8_t kUntypableScan = 0xFF;
 
 // One input as the machine receives it: DOS key bytes (0 then the scan code for an extended
 // key) or the mouse's cell and held buttons.
@@ -23,6 +28,7 @@ struct InputEvent {
 
   static InputEvent Char(std::uint8_t c) { return {Kind::Key, {c, 0}, 1, 1, 1, 0}; }
   static InputEvent Extended(std::uint8_t scan) { return {Kind::Key, {0, scan}, 2, 1, 1, 0}; }
+  static InputEvent Untypable() { return Extended(kUntypableScan); }
   static InputEvent Mouse(int column, int row, std::uint8_t buttons) {
     return {Kind::Mouse, {0, 0}, 0, column, row, buttons};
   }
@@ -37,6 +43,7 @@ struct Frame {
   bool pointerShown = false;
   int pointerColumn = 1;
   int pointerRow = 1;
+  ViewFocus focus;
 };
 
 class Backend {

@@ -14,7 +14,8 @@ EventPump::EventPump(Backend& backend, VideoPage& video, WorkCount& work, double
       lookIntervalMs_(backend.LookIntervalMs()) {}
 
 bool EventPump::Dirty() const {
-  return video_.Generation() != presentedGeneration_ || !(pointer_ == presentedPointer_);
+  return video_.Generation() != presentedGeneration_ || !(pointer_ == presentedPointer_) ||
+         !(focus_ == presentedFocus_);
 }
 
 void EventPump::Present() {
@@ -31,9 +32,11 @@ void EventPump::Present() {
   f.pointerShown = pointer_.shown;
   f.pointerColumn = pointer_.column;
   f.pointerRow = pointer_.row;
+  f.focus = focus_;
   backend_.Present(f);
   presentedGeneration_ = generation;
   presentedPointer_ = pointer_;
+  presentedFocus_ = focus_;
   lastPresentMs_ = backend_.NowMs();
 }
 

@@ -62,6 +62,9 @@ class EventPump {
   std::deque<std::uint8_t>& Keys() { return keys_; }
   std::deque<InputEvent>& MouseEvents() { return mouseEvents_; }
   void SetPointer(const PointerOverlay& pointer) { pointer_ = pointer; }
+  // The rows the user must see, for a terminal that shows only some of them.
+  void SetFocus(const ViewFocus& focus) { focus_ = focus; }
+  const ViewFocus& Focus() const { return focus_; }
 
   // Forces the next frame out whole (after the terminal was given back by a child).
   void Invalidate() { presentedGeneration_ = 0; }
@@ -81,6 +84,7 @@ class EventPump {
   std::deque<std::uint8_t> keys_;
   std::deque<InputEvent> mouseEvents_;
   PointerOverlay pointer_, presentedPointer_;
+  ViewFocus focus_, presentedFocus_;
   std::uint64_t presentedGeneration_ = 0;
   std::int64_t lastPresentMs_ = -kFrameMs;
   bool throttled_ = false;  // the last look found the program working, and looks are rationed

@@ -58,6 +58,7 @@ void HeadlessBackend::Present(const Frame& frame) {
   lastPage_ = *frame.page;
   lastFrame_ = frame;
   lastFrame_.page = &lastPage_;
+  viewFirstRow_ = FollowView(viewFirstRow_, viewRows_, frame.focus, frame.cursor);
 }
 
 void HeadlessBackend::Wait(std::int64_t deadlineMs, std::vector<InputEvent>& out) {

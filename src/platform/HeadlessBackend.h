@@ -37,6 +37,14 @@ class HeadlessBackend final : public Backend {
   // Lets fake time pass, with its ticks.
   void Advance(std::int64_t ms);
 
+  // A terminal of `rows` rows (24: one short of the page): the first page row it would show
+  // follows each frame, as the real terminal's view does.
+  HeadlessBackend& ShowRows(int rows) {
+    viewRows_ = rows;
+    return *this;
+  }
+  int ViewFirstRow() const { return viewFirstRow_; }
+
   int Presents() const { return presents_; }
   const Frame& LastFrame() const { return lastFrame_; }
   int Bells() const { return bells_; }
@@ -87,6 +95,8 @@ class HeadlessBackend final : public Backend {
   int presents_ = 0;
   Frame lastFrame_;
   PageBytes lastPage_{};
+  int viewRows_ = kRows;
+  int viewFirstRow_ = 1;
   int bells_ = 0;
   std::vector<int> tones_;
   int suspends_ = 0;

@@ -1,14 +1,38 @@
 #include "Keyboard.h"
 
 namespace tarmelon {
+namespace {
+
+// Takes the character without a byte at the head of the queue, if one is there.
+bool TakeUntypable(std::deque<std::uint8_t>& keys) {
+  if (keys.size() < 2 || keys[0] != 0 || keys[1] != kUntypableScan) return false;
+  keys.erase(keys.begin(), keys.begin() + 2);
+  return true;
+}
+
+}  // namespace
+
+void Keyboard::DropUntypable() {
+  while (TakeUntypable(pump_.Keys())) {
+  }
+}
 
 bool Keyboard::KeyPressed() {
-  if (pump_.Keys().empty()) pump_.Poll();
+  DropUntypable();
+  if (pump_.Keys().empty()) {
+    pump_.Poll();
+    DropUntypable();
+  }
   return !pump_.Keys().empty();
 }
 
-std::uint8_t Keyboard::ReadKey() {
+int Keyboard::ReadTypedKey() {
   while (pump_.Keys().empty()) pump_.WaitUntil(-1);
+  return TakeUntypable(pump_.Keys()) ? kUntypable : ReadKey();
+}
+
+std::uint8_t Keyboard::ReadKey() {
+  for (DropUntypable(); pump_.Keys().empty(); DropUntypable()) pump_.WaitUntil(-1);
   // A key read leaves no copy behind in the queue's memory: it may be part of a password.
   std::uint8_t& slot = pump_.Keys().front();
   const std::uint8_t c = slot;

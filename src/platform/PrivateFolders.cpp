@@ -5,6 +5,8 @@
 #include <mutex>
 #include <vector>
 
+#include "FatalSignalActions.h"
+
 namespace tarmelon::private_folders {
 namespace {
 
@@ -16,9 +18,16 @@ void RemoveFromDisk(const std::string& path) {
   std::filesystem::remove_all(path, ignored);
 }
 
+void RemoveAll() {
+  const std::scoped_lock hold(lock);
+  for (const std::string& path : folders) RemoveFromDisk(path);
+  folders.clear();
+}
+
 }  // namespace
 
 void Add(const std::string& path) {
+  fatal_signal_actions::Add(&RemoveAll);
   const std::scoped_lock hold(lock);
   folders.push_back(path);
 }
@@ -27,12 +36,6 @@ void Remove(const std::string& path) {
   const std::scoped_lock hold(lock);
   RemoveFromDisk(path);
   std::erase(folders, path);
-}
-
-void RemoveAll() {
-  const std::scoped_lock hold(lock);
-  for (const std::string& path : folders) RemoveFromDisk(path);
-  folders.clear();
 }
 
 }  // namespace tarmelon::private_folders

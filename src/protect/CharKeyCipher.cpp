@@ -7,6 +7,7 @@
 #include "CipherCriticalBox.h"
 #include "Cp437.h"
 #include "DestinationRoom.h"
+#include "EngineBuffers.h"
 #include "ErrorBoxReport.h"
 #include "ErrorCatalogue.h"
 #include "FileServices.h"
@@ -16,7 +17,6 @@
 #include "RunTimeRandom.h"
 #include "SameFile.h"
 #include "Screen.h"
-#include "StreamBuffers.h"
 
 namespace tarmelon {
 namespace {

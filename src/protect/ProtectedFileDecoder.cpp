@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "BlockTransfer.h"
 #include "Cp437.h"
 #include "DestinationRoom.h"
+#include "EngineBuffers.h"
 #include "ErrorBoxReport.h"
 #include "ErrorCatalogue.h"
-#include "FileCopy.h"
 #include "FileServices.h"
 #include "ProgressWindow.h"
 #include "ProtectedFileFormat.h"
@@ -19,7 +20,6 @@
 #include "SameFile.h"
 #include "Screen.h"
 #include "SecretWipe.h"
-#include "StreamBuffers.h"
 #include "Windows.h"
 #include "dos/DosErrors.h"
 

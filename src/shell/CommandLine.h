@@ -1,15 +1,20 @@
-// What the program answers on its standard output, without a terminal, when its first
-// parameter asks for help or for its version. Any other first parameter (NO_RATON among
-// them) is the desktop's.
+// What the program answers without a terminal, before anything else, when an argument is an
+// option: `--help`, `-h` and `--version` are answered on the standard output, any other
+// option is refused. Words (NO_RATON among them) are the desktop's.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
-#include <string_view>
 
 namespace tarmelon {
 
-// The UTF-8 text for `--help`, `-h` or `--version`; nothing for any other parameter.
-std::optional<std::string> CommandLineAnswer(std::string_view first);
+struct CommandLineAnswer {
+  std::string text;      // UTF-8
+  bool refused = false;  // the text goes to the standard error and the status is 2
+};
+
+// The answer to the first argument that begins with '-'; nothing when none does.
+std::optional<CommandLineAnswer> AnswerCommandLine(std::span<const char* const> arguments);
 
 }  // namespace tarmelon

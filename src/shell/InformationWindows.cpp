@@ -53,6 +53,8 @@ void AboutBox() {
   WriteAt(20, 14, 0, 7, SettingText(settings.credit2, 52 - 20 + 1));
   WriteAt(1, 25, 0, 7, std::string(80, ' '));
   WriteAt(2, 25, 0, 7, SettingText(settings.contact, 80 - 2 + 1));
+  // The contact line on row 25 belongs to the box.
+  FocusRows(5, 25);
   ScreenSnapshot inner;
   SaveScreen(inner);
   DrawOkButton({15, 2}, {15, 2}, {14, 2});

@@ -17,11 +17,13 @@
 int main(int argc, char** argv) {
   using namespace tarmelon;
   // Answered before anything else is read or the terminal is touched.
-  if (argc > 1) {
-    if (const auto answer = CommandLineAnswer(argv[1])) {
-      std::fputs(answer->c_str(), stdout);
-      return std::fflush(stdout) == 0 ? 0 : 2;
+  if (const auto answer = AnswerCommandLine({argv + 1, argv + argc})) {
+    if (answer->refused) {
+      std::fputs(answer->text.c_str(), stderr);
+      return 2;
     }
+    std::fputs(answer->text.c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 2;
   }
   const auto getenv = [](const char* name) { return std::getenv(name); };
   auto parsed = ParseSettings(getenv);

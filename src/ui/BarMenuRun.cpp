@@ -7,6 +7,12 @@
 namespace tarmelon {
 namespace {
 
+// In use while the menu runs: the bar, the lists that open under it and the help line on row
+// 24. A list's window is no window of its own: its title on the bar stays in sight.
+void FocusOnMenu() {
+  FocusRows(Menu().barRow, 24);
+}
+
 bool BarKey(std::uint8_t key) {
   return key == 13 || key == 27 || key == 72 || key == 75 || key == 77 || key == 80;
 }
@@ -50,6 +56,7 @@ std::uint8_t RunSubmenu(MenuItem& header, bool& chosen) {
   const MenuItem& f = *header.firstSubItem;
   DrawWindow(f.column - 2, f.row - 1, f.column + header.subWidth + 1, f.row + header.subCount,
              f.colours.normalForeground, f.colours.normalBackground, true, 0, ' ', 2, "");
+  FocusOnMenu();
   DrawLabels(header.subItems);
   // The click that opened the header may still be held; it is not a click in the submenu.
   MouseIgnoreHeld();
@@ -77,6 +84,7 @@ std::uint8_t RunPullDown(MenuTitle& title, bool& chosen) {
   const int bar = Menu().barRow;
   DrawWindow(item->column - 2, bar + 1, item->column + title.width + 1, bar + 2 + title.count,
              item->colours.normalForeground, item->colours.normalBackground, true, 0, ' ', 2, "");
+  FocusOnMenu();
   DrawLabels(title.items);
   // A press that opened the pull-down (on a title, <ENTER> or an arrow) may still be held:
   // on the bar row it would read as a click outside the list.
@@ -120,6 +128,7 @@ std::uint8_t RunMenu(MenuHandle& menu) {
   } while (current != menu.first);
   HideCursor();
   MouseHide();
+  FocusOnMenu();
   ScreenSnapshot snapshot;
   SaveScreen(snapshot);
   current = menu.first->currentTitle;

@@ -12,6 +12,8 @@ void DrawWindow(int x1, int y1, int x2, int y2, int foreground, int background, 
   const FrameChars f = FrameSet(style);
   const int delay = std::max(0, delayMs);
   if (x1 >= x2 || y1 >= y2) return;
+  // A new window is what the user works in, its shadow included.
+  FocusRows(std::max(1, y1), std::min(25, shadow ? y2 + 1 : y2));
   auto put = [&](int x, int y, char c) { WriteAt(x, y, foreground, background, {&c, 1}); };
 
   put(x1, y1, f.topLeft);

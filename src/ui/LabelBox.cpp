@@ -58,6 +58,8 @@ char AskChoice(int x, int y, int foreground, int background, std::string_view qu
   shown += letter2;
   shown += ']';
   LabelBox(x, y, foreground, background, shown, shadow);
+  // The question in use: its box and shadow.
+  FocusRows(y - 1, shadow ? y + 2 : y + 1);
   char pressed = '\0';
   do {
     pressed = UpCase(static_cast<char>(TheMachine().keyboard.ReadKey()));

@@ -114,7 +114,13 @@ void LineInput(int column, int row, int foreground, int background, std::string&
   Keyboard& keyboard = TheMachine().keyboard;
   for (;;) {
     MoveCursor(column + p - 1, row);
-    const std::uint8_t key = keyboard.ReadKey();
+    const int typed = keyboard.ReadTypedKey();
+    if (typed == Keyboard::kUntypable) {
+      // Kept, it would be a name other than the one typed: refused, the field unchanged.
+      TheMachine().speaker.Beep();
+      continue;
+    }
+    const auto key = static_cast<std::uint8_t>(typed);
     if (key == 0) {
       switch (keyboard.ReadKey()) {
         case 82:

@@ -7,6 +7,7 @@
 
 #include "Heap.h"
 #include "Toolkit.h"
+#include "ViewFocus.h"
 
 namespace tarmelon {
 
@@ -33,6 +34,11 @@ void DetectVideo();
 void HideCursor();
 void SetCursor(char letter);
 
+// The rows of what is in use (a window, a pull-down, a question), which a terminal that
+// shows fewer rows than the page keeps in view. A snapshot gives back the rows in use when it
+// was taken, with the page.
+void FocusRows(int firstRow, int lastRow);
+
 // A 4000-byte heap copy of the page. SaveScreen allocates it (or takes the heap stop when
 // the heap is short); RestoreScreen copies it back and frees it.
 class ScreenSnapshot {
@@ -43,6 +49,7 @@ class ScreenSnapshot {
   friend void SaveScreen(ScreenSnapshot&);
   friend void RestoreScreen(ScreenSnapshot&);
   HeapBlock block_;
+  ViewFocus focus_;
 };
 
 void SaveScreen(ScreenSnapshot& snapshot);

@@ -5,6 +5,10 @@
 
 namespace tarmelon {
 
+void FocusRows(int firstRow, int lastRow) {
+  TheMachine().pump.SetFocus({firstRow, lastRow});
+}
+
 void SaveScreen(ScreenSnapshot& snapshot) {
   BreakOff();
   if (!HeapHas(static_cast<std::int32_t>(kPageBytes))) HeapExhausted();
@@ -12,6 +16,7 @@ void SaveScreen(ScreenSnapshot& snapshot) {
   PageBytes page;
   TheMachine().video.CopyOut(page);
   std::memcpy(snapshot.block_.Data(), page.data(), page.size());
+  snapshot.focus_ = TheMachine().pump.Focus();
 }
 
 void RestoreScreen(ScreenSnapshot& snapshot) {
@@ -20,6 +25,7 @@ void RestoreScreen(ScreenSnapshot& snapshot) {
   PageBytes page;
   std::memcpy(page.data(), snapshot.block_.Data(), page.size());
   TheMachine().video.CopyIn(page);
+  TheMachine().pump.SetFocus(snapshot.focus_);
   snapshot.block_ = HeapBlock();
 }
 

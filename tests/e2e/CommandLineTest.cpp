@@ -1,5 +1,6 @@
 // `tarmelon --help` and `--version`: the text on the standard output and status 0, with or
 // without a terminal, and not one byte for the screen; a malformed setting does not stop them.
+// Any other option: one line of usage on the standard error, status 2, nothing drawn.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -18,16 +19,17 @@ struct Output {
   std::string text;
 };
 
-// Runs the program with standard input from /dev/null and its output into a pipe.
-Output RunWithoutTerminal(const std::string& argument) {
+// Runs the program with standard input from /dev/null and the output named by `fd` into a
+// pipe; the other one goes to /dev/null.
+Output RunWithoutTerminal(const std::string& argument, int fd = 1) {
   int out[2];
   if (pipe(out) != 0) return {};
   const pid_t pid = fork();
   if (pid == 0) {
-    const int null = ::open("/dev/null", O_RDONLY);
+    const int null = ::open("/dev/null", O_RDWR);
     dup2(null, 0);
-    dup2(out[1], 1);
-    dup2(out[1], 2);
+    dup2(null, 3 - fd);
+    dup2(out[1], fd);
     close(out[0]);
     unsetenv("TERM");
     execl(TARMELON_PROGRAM, TARMELON_PROGRAM, argument.c_str(), static_cast<char*>(nullptr));
@@ -55,8 +57,30 @@ TEST(CommandLine, HelpAndVersionWithoutATerminal) {
   EXPECT_EQ(version.text.rfind("Tarmelon " TARMELON_VERSION " (Versión I)\n", 0), 0u)
       << version.text;
   EXPECT_NE(version.text.find("Licencia GPLv3 o posterior"), std::string::npos) << version.text;
-  // Anything else is the desktop's, which needs a terminal.
-  EXPECT_EQ(RunWithoutTerminal("NO_RATON").status, 2);
+  // A word is the desktop's, which needs a terminal.
+  const Output word = RunWithoutTerminal("NO_RATON", 2);
+  EXPECT_EQ(word.status, 2);
+  EXPECT_NE(word.text.find("necesita una terminal"), std::string::npos) << word.text;
+}
+
+TEST(CommandLine, AnUnknownOptionIsRefused) {
+  const Output refusal = RunWithoutTerminal("-x", 2);
+  EXPECT_EQ(refusal.status, 2);
+  EXPECT_EQ(refusal.text,
+            "tarmelon: opción desconocida «-x». Uso: tarmelon [NO_RATON] | -h | "
+            "--help | --version\n");
+  EXPECT_EQ(RunWithoutTerminal("-x").text, "") << "nothing on the standard output";
+  // On a terminal: the line, and not one byte for the screen.
+  PtyOptions o;
+  o.program = TARMELON_PROGRAM;
+  o.arguments = {"NO_RATON", "--raton"};
+  PtySession s(o);
+  const auto status = s.WaitForExit();
+  ASSERT_TRUE(status.has_value());
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 2) << *status;
+  const std::string& bytes = s.Screen().Received();
+  EXPECT_EQ(bytes.find('\x1b'), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("opción desconocida «--raton»"), std::string::npos) << bytes;
 }
 
 TEST(CommandLine, OnATerminalTheScreenIsNotTouched) {

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <cstring>
+#include <memory>
 #include <regex>
 #include <string>
 
@@ -107,16 +109,23 @@ TEST(Desktop, EndsThroughTerminateWithTheFarewell) {
       << vt.Text(2);
 }
 
-TEST(Desktop, OnTheLinuxConsoleTheFarewellStandsOnACleanScreen) {
+// The desktop on a terminal described as the Linux console, past its About box.
+std::unique_ptr<PtySession> OnTheLinuxConsole() {
   PtyOptions o;
   o.program = TARMELON_PROGRAM;
   o.term = "linux";  // no alternate screen: the desktop is drawn on the normal one
   o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
-  PtySession s(o);
+  auto s = std::make_unique<PtySession>(o);
+  EXPECT_TRUE(s->WaitFor([&] { return AboutShown(s->Screen()); }));
+  s->Type("\r");
+  EXPECT_TRUE(s->WaitFor([&] { return !AboutShown(s->Screen()); }));
+  return s;
+}
+
+TEST(Desktop, OnTheLinuxConsoleTheFarewellStandsOnACleanScreen) {
+  const auto session = OnTheLinuxConsole();
+  PtySession& s = *session;
   VtScreen& vt = s.Screen();
-  ASSERT_TRUE(s.WaitFor([&] { return AboutShown(vt); }));
-  s.Type("\r");
-  ASSERT_TRUE(s.WaitFor([&] { return !AboutShown(vt); }));
   s.Type("\r\x1b[A");
   ASSERT_TRUE(s.WaitForText(24, " SE FINALIZA TOTALMENTE EL PROGRAMA")) << vt.Text(24);
   s.Type("\r");
@@ -124,6 +133,23 @@ TEST(Desktop, OnTheLinuxConsoleTheFarewellStandsOnACleanScreen) {
   EXPECT_EQ(vt.Text(1), "GRACIAS POR USAR ESTE PROGRAMA DE: OSTRELIA");
   EXPECT_EQ(vt.Text(2).rfind("Tiempo Transcurrido: ", 0), 0u) << vt.Text(2);
   for (int row = 3; row <= 25; ++row) EXPECT_EQ(vt.Text(row), "") << "row " << row;
+}
+
+// Ended by a signal there, the desktop does not stay under the shell's prompt either.
+TEST(Desktop, OnTheLinuxConsoleASignalLeavesACleanScreen) {
+  for (const int sig : {SIGTERM, SIGHUP, SIGSEGV}) {
+    SCOPED_TRACE(strsignal(sig));
+    const auto session = OnTheLinuxConsole();
+    PtySession& s = *session;
+    VtScreen& vt = s.Screen();
+    s.Signal(sig);
+    const auto status = s.WaitForExit();
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == sig);
+    for (int row = 1; row <= 25; ++row) EXPECT_EQ(vt.Text(row), "") << "row " << row;
+    EXPECT_TRUE(vt.At(1, 1).defaultColours);
+    EXPECT_TRUE(vt.CursorVisible());
+  }
 }
 
 TEST(Desktop, RefusesAnOldDosWithoutTakingTheScreen) {

@@ -18,6 +18,16 @@
 
 namespace tarmelon::e2e {
 
+// The desktop on a terminal of the size given, without its pauses.
+inline PtyOptions DesktopOn(int columns, int rows) {
+  PtyOptions o;
+  o.program = TARMELON_PROGRAM;
+  o.columns = columns;
+  o.rows = rows;
+  o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
+  return o;
+}
+
 // Where a command is on the bar: its title's column and its item's row in the pull-down.
 struct Command {
   int titleColumn;

@@ -131,6 +131,24 @@ TEST_F(FilesCommandsE2e, DeleteAndRenameAFile) {
   EXPECT_FALSE(fs::exists(Host("basura.txt")));
 }
 
+// Ú has no byte in the code page: the field refuses it with the bell and keeps what it held,
+// so the name used is the one on the screen.
+TEST_F(FilesCommandsE2e, ATypedCharacterTheCodePageLacksIsRefusedWithTheBell) {
+  Write("viejo.txt", "datos");
+  Open(kRename, " Renombrar Archivo ");
+  Enter("viejo.txt");
+  const int bells = Vt().Bells();
+  Type("ÑANDÚ");
+  ASSERT_TRUE(session_->WaitFor([&] { return Shows("ÑAND ") && Vt().Bells() == bells + 1; }))
+      << Rows();
+  Enter(".BIN");
+  ASSERT_TRUE(session_->WaitForText(13, "EL ARCHIVO HA SIDO RENOMBRADO")) << Rows();
+  EXPECT_EQ(Vt().Bells(), bells + 1);
+  Close();
+  EXPECT_EQ(Read("ÑAND.BIN"), "datos");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Drive('c')), fs::directory_iterator()), 1);
+}
+
 TEST_F(FilesCommandsE2e, RenameAcrossDrivesAndDeletingAReadOnlyFileAreRefused) {
   Write("fijo.txt", "y");
   chmod(Host("fijo.txt").c_str(), 0444);

@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "PtySession.h"
+#include "DesktopSession.h"
 
 namespace tarmelon::e2e {
 namespace {
@@ -21,16 +21,6 @@ struct Page {
   int Column(int column) const { return left + column; }
   int Row(int row) const { return top + row; }
 };
-
-// The desktop on a terminal of the size given.
-PtyOptions DesktopOn(int columns, int rows) {
-  PtyOptions o;
-  o.program = TARMELON_PROGRAM;
-  o.columns = columns;
-  o.rows = rows;
-  o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
-  return o;
-}
 
 // Every cell around the page blank and black.
 void ExpectSurroundBlank(const VtScreen& vt, Page p) {

@@ -53,6 +53,7 @@ struct Terminal {
   std::string terminfo;  // a folder of descriptions; empty: the system's
   bool answers = true;
   bool repeats = true;
+  std::chrono::milliseconds answerDelay{0};
 };
 
 // The screen once the About box stands over the title screen, and once a pull-down is open.
@@ -62,6 +63,7 @@ std::vector<Shown> ShowDesktop(const Terminal& t) {
   o.term = t.term;
   o.terminalAnswers = t.answers;
   o.terminalRepeats = t.repeats;
+  o.answerDelay = t.answerDelay;
   o.environment = {{"TARMELON_DELAY_SCALE", "0"}};
   if (!t.terminfo.empty()) o.environment.emplace_back("TERMINFO", t.terminfo);
   PtySession s(o);
@@ -155,6 +157,19 @@ TEST(RunsOfOneCell, ATerminalThatDoesNotRepeatGetsTheCellsOneByOne) {
       EXPECT_FALSE(std::regex_search(shown[0].received, kRepeat)) << t.term;
     }
   }
+}
+
+// Over a slow link the terminal's answers come late: they are still the answers, never
+// keys (the About box would close), and the screen is the short one.
+TEST(RunsOfOneCell, AnswersOverASlowLinkAreStillAnswers) {
+  PlainTerminfo plain;
+  ASSERT_TRUE(plain.Ok()) << "tic could not compile the test's terminfo entry";
+  const std::vector<Shown> cells = CellByCell(plain);
+  const std::vector<Shown> late = ShowDesktop({"xterm-256color", "", true, true, 1000ms});
+  ExpectSameScreens(late, cells, "xterm-256color, answers 1 s late");
+  ASSERT_FALSE(late.empty());
+  EXPECT_TRUE(std::regex_search(late[0].received, kRepeat));
+  EXPECT_LT(late[0].received.size() * 2, cells[0].received.size());
 }
 
 // tmux before 3.5 repeats only ASCII characters and drops other repeats; many users run it

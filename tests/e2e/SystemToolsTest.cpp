@@ -144,14 +144,15 @@ class SystemToolsE2e : public DesktopSession {
   bool underShell_ = false;
 };
 
-// The interpreters of the DOS shell that the host has, with the user's start-up file for each.
+// The interpreters of the DOS shell that the host has, with the user's start-up file for each
+// (for dash, named as the shell expands it).
 struct Interpreter {
   const char* path;
   std::vector<std::pair<std::string, std::string>> environment;  // beside HOME
 };
 std::vector<Interpreter> Interpreters(const std::string& home) {
   std::vector<Interpreter> all = {{"/bin/bash", {}},
-                                  {"/bin/dash", {{"ENV", home + "/.shrc"}}},
+                                  {"/bin/dash", {{"ENV", "$HOME/.shrc"}}},
                                   {"/bin/sh", {{"ENV", home + "/.shrc"}}},
                                   {"/usr/bin/zsh", {}}};
   std::erase_if(all, [](const Interpreter& i) { return access(i.path, X_OK) != 0; });

@@ -137,7 +137,7 @@ TEST(TerminalCells, CursorShapesPointerAndBell) {
 TEST(TerminalCells, SmallTerminalShowsANoticeThenThePageAgain) {
   auto s = StartFixture();
   s->Resize(60, 20);
-  ASSERT_TRUE(s->WaitForText(1, "Tarmelon necesita una terminal de 80x25 como mínimo"))
+  ASSERT_TRUE(s->WaitForText(1, "Tarmelon necesita una terminal de 80x24 como mínimo"))
       << Rows(s->Screen());
   EXPECT_TRUE(s->WaitForText(2, "tiene 60x20."));
   s->Resize(100, 30);

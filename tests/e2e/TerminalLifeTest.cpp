@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <string>
 
 #include "FixtureSession.h"
 
@@ -19,6 +20,19 @@ TEST(TerminalLife, EndLeavesTheFarewellOnTheNormalScreen) {
   ExpectTerminalGivenBack(*s);
   EXPECT_TRUE(Shows(s->Screen(), "Adiós desde el fixture."));
   EXPECT_FALSE(Shows(s->Screen(), "Tarmelon fixture"));
+}
+
+// Started after a line left unfinished, the farewell still starts a line of its own; after
+// a finished one it takes the line the cursor stands on.
+TEST(TerminalLife, TheFarewellStartsALineOfItsOwn) {
+  PtyOptions o = FixtureOptions();
+  o.program = "/bin/sh";
+  o.arguments = {"-c", std::string("printf partial; exec ") + TARMELON_FIXTURE};
+  auto s = StartFixture(o);
+  s->Type("q");
+  ASSERT_TRUE(s->WaitForExit().has_value());
+  EXPECT_EQ(s->Screen().Text(1), "partial");
+  EXPECT_EQ(s->Screen().Text(2), "Adiós desde el fixture.");
 }
 
 TEST(TerminalLife, RefusalBeforeDrawingNeverTouchesTheScreen) {

@@ -31,7 +31,9 @@ unset -f __tarmelon_take_exit_trap
 trap '{ builtin pwd -P >| "$__tarmelon_folder_file"; } 2>/dev/null; eval "$__tarmelon_user_exit_trap"' EXIT
 )sh";
 
-// An exit trap that the user's ENV file sets replaces ours: sh cannot tell us its trap.
+// An exit trap that the user's ENV file sets replaces ours: sh cannot tell us its trap. The
+// shell expands ENV as it expands a here-document, then reads the file it names; ENV itself
+// keeps the text the user gave it.
 constexpr std::string_view kShEnv =
     R"sh(# Tarmelon: a note of the folder the shell ends in, then the user's ENV file.
 __tarmelon_folder_file=$TARMELON_FOLDER_FILE
@@ -40,24 +42,41 @@ trap '{ command pwd -P >| "$__tarmelon_folder_file"; } 2>/dev/null' EXIT
 if [ -n "${TARMELON_USER_ENV+set}" ]; then
   ENV=$TARMELON_USER_ENV
   unset TARMELON_USER_ENV
-  if [ -n "$ENV" ] && [ -r "$ENV" ]; then . "$ENV"; fi
+  __tarmelon_env=
+  eval "IFS= read -r __tarmelon_env <<__TARMELON_ENV__
+$ENV
+__TARMELON_ENV__"
+  if [ -n "$__tarmelon_env" ] && [ -r "$__tarmelon_env" ]; then . "$__tarmelon_env"; fi
+  unset __tarmelon_env
 else
   unset ENV
 fi
 )sh";
 
 // zsh looks up ZDOTDIR again for each of its files: with the user's back, it reads the
-// user's own from here on.
+// user's own from here on. The system's zshenv has seen ours, so what it would have left of
+// the user's (a default for an unset one, say) is asked of a zsh that reads only that file
+// and sees the user's; ZDOTDIR ends as it says, exported or not, or as the user's own when
+// it cannot say.
 constexpr std::string_view kZshEnv =
     R"sh(# Tarmelon: the user's ZDOTDIR and .zshenv, and a note of the folder the shell ends in.
 __tarmelon_folder_file=$TARMELON_FOLDER_FILE
 unset TARMELON_FOLDER_FILE
-if [[ -n ${TARMELON_USER_ZDOTDIR+set} ]]; then
-  ZDOTDIR=$TARMELON_USER_ZDOTDIR
-  unset TARMELON_USER_ZDOTDIR
-else
+__tarmelon_zdotdir=$(
   unset ZDOTDIR
+  if [[ -n ${TARMELON_USER_ZDOTDIR+set} ]]; then export ZDOTDIR=$TARMELON_USER_ZDOTDIR; fi
+  unset TARMELON_USER_ZDOTDIR
+  exec /proc/$$/exe -f -c 'print -rn -- "=${(t)ZDOTDIR}:$ZDOTDIR." >&3' 3>&1 >/dev/null 2>&1 </dev/null
+)
+if [[ $__tarmelon_zdotdir != '='* ]]; then
+  __tarmelon_zdotdir="=${TARMELON_USER_ZDOTDIR+scalar-export}:${TARMELON_USER_ZDOTDIR-}."
 fi
+unset TARMELON_USER_ZDOTDIR ZDOTDIR
+case ${${__tarmelon_zdotdir#=}%%:*} in
+  (*-export*) export ZDOTDIR=${${__tarmelon_zdotdir#*:}%.} ;;
+  (?*) ZDOTDIR=${${__tarmelon_zdotdir#*:}%.} ;;
+esac
+unset __tarmelon_zdotdir
 __tarmelon_note_folder() { { builtin pwd -P >| "$__tarmelon_folder_file"; } 2>/dev/null; }
 zshexit_functions+=(__tarmelon_note_folder)
 if [[ -f ${ZDOTDIR:-$HOME}/.zshenv ]]; then builtin source "${ZDOTDIR:-$HOME}/.zshenv"; fi

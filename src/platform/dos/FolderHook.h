@@ -2,8 +2,9 @@
 // we know is started with a hook of ours that it runs as it exits, after the user's own
 // start-up files: it writes the shell's folder into a private file whose path it finds in
 // the environment. bash gets an rc file that reads ~/.bashrc first, zsh a ZDOTDIR that hands
-// over to the user's own, sh and dash an ENV file that reads the user's ENV file. Any other
-// program runs as it stands.
+// over to the user's own (as the system's zshenv would have left it), sh and dash an ENV file
+// that reads the user's ENV file, expanded as the shell expands it. Any other program runs as
+// it stands.
 #pragma once
 
 #include <string>

@@ -16,7 +16,7 @@ void AppendNumber(std::string& out, int n) {
 // The notice, broken into lines of at most `width` characters at blanks where it can be.
 std::vector<std::string> NoticeLines(int columns, int rows) {
   const std::string_view notice =
-      "Tarmelon necesita una terminal de 80x25 como mínimo; ahora tiene "_cp;
+      "Tarmelon necesita una terminal de 80x24 como mínimo; ahora tiene "_cp;
   std::string text(notice);
   text += std::to_string(columns) + "x" + std::to_string(rows) + ".";
   std::vector<std::string> lines;
@@ -42,10 +42,12 @@ FrameRenderer::FrameRenderer(RenderCaps caps) : caps_(std::move(caps)) {}
 void FrameRenderer::SetSize(int columns, int rows) {
   columns_ = columns;
   rows_ = rows;
+  viewRows_ = std::min(rows, kRows);
   // An odd column or row to spare goes to the right and the bottom.
-  const bool fits = columns >= kColumns && rows >= kRows;
+  const bool fits = ShowsPage();
   left_ = fits ? (columns - kColumns) / 2 : 0;
-  top_ = fits ? (rows - kRows) / 2 : 0;
+  top_ = fits ? (rows - viewRows_) / 2 : 0;
+  firstRow_ = std::clamp(firstRow_, 1, kRows - viewRows_ + 1);
   screenKnown_ = false;
   noticeShown_ = false;
   cursorColumn_ = cursorRow_ = 0;
@@ -71,11 +73,12 @@ void FrameRenderer::RenderLast(std::string& out) {
 }
 
 void FrameRenderer::Paint(std::string& out) {
-  if (columns_ < kColumns || rows_ < kRows) {
+  if (!ShowsPage()) {
     if (!noticeShown_) PaintNotice(out);
     return;
   }
   noticeShown_ = false;
+  FollowFocus(out);
   PaintCells(out);
   if (lineSet_) {
     out += caps_.lineSetOff;
@@ -84,11 +87,15 @@ void FrameRenderer::Paint(std::string& out) {
   PlaceCursor(out);
 }
 
-void FrameRenderer::ClearScreen(std::string& out) {
+CellStyle FrameRenderer::SurroundStyle() const {
   // The page's own black, where it has colours; a monochrome terminal's black is its own.
-  const bool surround = left_ > 0 || top_ > 0;
   CellStyle black;
-  if (surround && caps_.depth != ColourDepth::Mono) black.fg = black.bg = 0;
+  if ((left_ > 0 || top_ > 0) && caps_.depth != ColourDepth::Mono) black.fg = black.bg = 0;
+  return black;
+}
+
+void FrameRenderer::ClearScreen(std::string& out) {
+  const CellStyle black = SurroundStyle();
   SetStyle(black, out);
   out += "\x1b[H\x1b[2J";
   cursorColumn_ = cursorRow_ = 1;
@@ -97,23 +104,58 @@ void FrameRenderer::ClearScreen(std::string& out) {
 }
 
 void FrameRenderer::PaintSurround(const CellStyle& black, std::string& out) {
+  for (int row = 1; row <= rows_; ++row) PaintSurroundRow(row, black, out);
+}
+
+void FrameRenderer::PaintSurroundRow(int row, const CellStyle& black, std::string& out) {
   const Cell blank{' ', black};
-  const auto run = [&](int column, int row, int count) {
+  const auto run = [&](int column, int count) {
     if (count <= 0) return;
     MoveTo(column, row, out);
     PutRun(blank, count, out);
   };
-  for (int row = 1; row <= rows_; ++row) {
-    const bool pageRow = row > top_ && row <= top_ + kRows;
-    // The bottom-right cell is left alone where writing it would scroll.
-    const int width = caps_.scrollsAtLastCell && row == rows_ ? columns_ - 1 : columns_;
-    if (!pageRow) {
-      run(1, row, width);
-      continue;
-    }
-    run(1, row, left_);
-    run(left_ + kColumns + 1, row, width - left_ - kColumns);
+  const bool pageRow = row > top_ && row <= top_ + viewRows_;
+  // The bottom-right cell is left alone where writing it would scroll.
+  const int width = caps_.scrollsAtLastCell && row == rows_ ? columns_ - 1 : columns_;
+  if (!pageRow) {
+    run(1, width);
+    return;
   }
+  run(1, left_);
+  run(left_ + kColumns + 1, width - left_ - kColumns);
+}
+
+void FrameRenderer::FollowFocus(std::string& out) {
+  const int first = FollowView(firstRow_, viewRows_, frame_.focus, frame_.cursor);
+  if (first == firstRow_) return;
+  if (screenKnown_) Scroll(first - firstRow_, out);
+  firstRow_ = first;
+}
+
+void FrameRenderer::Scroll(int lines, std::string& out) {
+  // Only a view as tall as the terminal moves, so the whole screen scrolls: a line feed on
+  // the last row, a reverse index on the first. The lines that come in are blank in the
+  // current colours where erasing takes them, else in the terminal's own.
+  const CellStyle black = SurroundStyle();
+  SetStyle(black, out);
+  const int count = std::abs(lines);
+  const auto width = static_cast<std::ptrdiff_t>(kColumns);
+  const auto kept = static_cast<std::ptrdiff_t>(viewRows_ - count) * width;
+  const auto begin = shadow_.begin();
+  if (lines > 0) {
+    MoveTo(1, rows_, out);
+    out.append(static_cast<std::size_t>(count), '\n');
+    std::move(begin + count * width, begin + count * width + kept, begin);
+    std::fill(begin + kept, begin + kept + count * width, Cell{});
+  } else {
+    MoveTo(1, 1, out);
+    for (int k = 0; k < count; ++k) out += "\x1bM";
+    std::move_backward(begin, begin + kept, begin + kept + count * width);
+    std::fill(begin, begin + count * width, Cell{});
+  }
+  if (black == CellStyle{} || caps_.eraseInBackground) return;
+  const int firstNew = lines > 0 ? rows_ - count + 1 : 1;
+  for (int row = firstNew; row < firstNew + count; ++row) PaintSurroundRow(row, black, out);
 }
 
 void FrameRenderer::PaintNotice(std::string& out) {
@@ -140,7 +182,8 @@ void FrameRenderer::PaintCells(std::string& out) {
   }
   const PageBytes& page = page_;
   std::array<Cell, kColumns> line;
-  for (int row = 1; row <= kRows; ++row) {
+  for (int view = 1; view <= viewRows_; ++view) {
+    const int row = firstRow_ + view - 1;
     for (int column = 1; column <= kColumns; ++column) {
       const auto offset = static_cast<std::size_t>(CellOffset(column, row));
       Cell& cell = line[static_cast<std::size_t>(column - 1)];
@@ -151,9 +194,9 @@ void FrameRenderer::PaintCells(std::string& out) {
       }
     }
     // The bottom-right cell is left alone where writing it would scroll.
-    const bool cornerRow = top_ + row == rows_ && left_ + kColumns == columns_;
+    const bool cornerRow = top_ + view == rows_ && left_ + kColumns == columns_;
     const int last = caps_.scrollsAtLastCell && cornerRow ? kColumns - 1 : kColumns;
-    Cell* shown = &shadow_[static_cast<std::size_t>((row - 1) * kColumns)];
+    Cell* shown = &shadow_[static_cast<std::size_t>((view - 1) * kColumns)];
     for (int column = 1; column <= last;) {
       const auto i = static_cast<std::size_t>(column - 1);
       if (line[i] == shown[i]) {
@@ -167,7 +210,7 @@ void FrameRenderer::PaintCells(std::string& out) {
                shown[i + static_cast<std::size_t>(count)])) {
         ++count;
       }
-      MoveTo(left_ + column, top_ + row, out);
+      MoveTo(left_ + column, top_ + view, out);
       SetStyle(line[i].style, out);
       PutRun(line[i], count, out);
       for (int k = 0; k < count; ++k) shown[i + static_cast<std::size_t>(k)] = line[i];
@@ -211,8 +254,8 @@ void FrameRenderer::PlaceCursor(std::string& out) {
     SetLook(CursorLook::Hidden, out);
     return;
   }
-  MoveTo(left_ + std::clamp(c.column + 1, 1, kColumns), top_ + std::clamp(c.row + 1, 1, kRows),
-         out);
+  MoveTo(left_ + std::clamp(c.column + 1, 1, kColumns),
+         top_ + std::clamp(c.row + 2 - firstRow_, 1, viewRows_), out);
   SetLook(c.startLine == 0 ? CursorLook::Block : CursorLook::Underline, out);
 }
 

@@ -36,11 +36,16 @@ class FrameRenderer {
   explicit FrameRenderer(RenderCaps caps);
 
   // The terminal's size. Forgets what it shows: the next frame is painted whole, the page in
-  // the middle of a larger terminal.
+  // the middle of a larger terminal. A terminal one row short shows a view of the page that
+  // follows each frame's focus and cursor.
   void SetSize(int columns, int rows);
-  // How far the page's top-left cell lies from the terminal's: columns and rows before it.
+  // How far the page's top-left cell lies from the terminal's: columns and rows before it;
+  // rows above the view count as negative.
   int PageLeft() const { return left_; }
-  int PageTop() const { return top_; }
+  int PageTop() const { return top_ - (firstRow_ - 1); }
+  // False while the terminal is too small for the page and shows the notice instead.
+  bool ShowsPage() const { return columns_ >= kColumns && rows_ >= kMinRows; }
+  static constexpr int kMinRows = kRows - 1;
   // The terminal's screen, attributes and cursor are unknown (a child process had it).
   void Invalidate();
   // What the terminal was found to repeat, whatever its description says.
@@ -66,6 +71,12 @@ class FrameRenderer {
   void Paint(std::string& out);
   void PaintNotice(std::string& out);
   void PaintSurround(const CellStyle& black, std::string& out);
+  void PaintSurroundRow(int row, const CellStyle& black, std::string& out);
+  CellStyle SurroundStyle() const;
+  // Moves the view to what the frame must show, scrolling what stays in it.
+  void FollowFocus(std::string& out);
+  // What the terminal shows goes up `lines` rows (down where negative).
+  void Scroll(int lines, std::string& out);
   void PaintCells(std::string& out);
   void PlaceCursor(std::string& out);
   void SetLook(CursorLook look, std::string& out);
@@ -80,12 +91,14 @@ class FrameRenderer {
   RenderCaps caps_;
   int columns_ = kColumns, rows_ = kRows;
   int left_ = 0, top_ = 0;
+  int viewRows_ = kRows;  // the page's rows the terminal shows
+  int firstRow_ = 1;      // the first of them
 
   PageBytes page_{};
   Frame frame_;
   bool hasFrame_ = false;
 
-  // What the terminal shows; false where it is unknown.
+  // What the terminal shows, by rows of the view; false where it is unknown.
   bool screenKnown_ = false;
   bool noticeShown_ = false;
   std::array<Cell, kColumns * kRows> shadow_{};

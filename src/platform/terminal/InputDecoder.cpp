@@ -168,6 +168,7 @@ std::size_t InputDecoder::DecodeText(std::vector<InputEvent>& out) {
   }
   int cp437 = -1;
   std::size_t used = 1;
+  char32_t typed = b;
   if (!utf8_) {
     cp437 = Cp437FromUnicode(b);  // the locale's eight-bit set, read as Latin-1
   } else {
@@ -180,10 +181,16 @@ std::size_t InputDecoder::DecodeText(std::vector<InputEvent>& out) {
     std::size_t i = 0;
     const char32_t cp = DecodeUtf8(s.substr(0, length), i);
     used = length;
-    // Overlong forms of ASCII and code points CP437 lacks are dropped.
-    if (cp >= 0x80) cp437 = Cp437FromUnicode(cp);
+    if (cp >= 0x80) cp437 = Cp437FromUnicode(cp);  // overlong forms of ASCII are dropped
+    typed = cp;
   }
-  if (cp437 > 0) out.push_back(InputEvent::Char(static_cast<std::uint8_t>(cp437)));
+  if (cp437 > 0) {
+    out.push_back(InputEvent::Char(static_cast<std::uint8_t>(cp437)));
+  } else if (typed >= 0xA0) {
+    // A character the code page lacks is told apart, so that a field can refuse it rather
+    // than keep a name other than the one typed; C1 controls are no characters.
+    out.push_back(InputEvent::Untypable());
+  }
   return used;
 }
 

@@ -41,6 +41,9 @@ std::string PrivateModes(const int (&modes)[N], char final, bool reverse = false
 // automatic margins, no insertion, the ordinary character set.
 constexpr std::string_view kModesReset = "\x1b[r\x1b[?6l\x1b[?7h\x1b[4l\x1b(B";
 
+// How long the terminal's answers may take to come back.
+constexpr int kProbeTimeoutMs = 3000;
+
 // Cancels a sequence that a signal may have cut short, so the restore starts clean.
 constexpr std::string_view kCancel = "\x18";
 
@@ -67,6 +70,14 @@ winsize TerminalSize(int fd) {
     ws.ws_row = kRows;
   }
   return ws;
+}
+
+// Takes the cursor to the start of a line of its own, wherever it stood: from the first
+// column a line's width of blanks only reaches the margin (where the wrap waits for the next
+// character), from any other column it wraps onto the next line. The return then leaves the
+// cursor at the start of whichever line it is on. Only cells right of the cursor are blanked.
+std::string LineStart(int columns, bool wrapsAtLastCell) {
+  return std::string(static_cast<std::size_t>(wrapsAtLastCell ? columns - 1 : columns), ' ') + '\r';
 }
 
 termios RawMode(termios t) {
@@ -125,6 +136,10 @@ TerminalBackend::TerminalBackend(const termios& original, TerminalCaps caps, boo
       .append(caps_.render.cursorShow)
       .append(caps_.keypadOff)
       .append(caps_.leaveScreen);
+  // Without an alternate screen (the Linux console) the desktop would still stand there, under
+  // the shell's prompt after a signal: whatever the end, what follows starts on a cleared
+  // screen, in the colours just reset, as it does on the program's own.
+  if (caps_.leaveScreen.empty()) restoreBytes_.append(caps_.clearScreen);
 }
 
 TerminalBackend::~TerminalBackend() {
@@ -136,12 +151,10 @@ void TerminalBackend::Close(std::string_view leftText) {
   if (closed_) return;
   closed_ = true;
   speaker_.Tone(0);
-  const bool drawn = fullScreen_;
   Leave();
   terminal_signals::Uninstall();
-  // Without an alternate screen (the Linux console) the desktop is still there: the text the
-  // program leaves starts on a cleared screen, as it does on the program's own.
-  if (drawn && caps_.leaveScreen.empty()) Write(caps_.clearScreen);
+  if (!leftText.empty())
+    Write(LineStart(TerminalSize(kOut).ws_col, caps_.render.scrollsAtLastCell));
   Write(leftText);
 }
 
@@ -170,10 +183,11 @@ void TerminalBackend::Enter() {
     probed_ = true;
     // Whether the terminal repeats, and beyond ASCII: descriptions of terminals that do
     // (tmux-256color, screen-256color) may not say so, and some that say so only repeat
-    // ASCII. The answer comes within a round trip; without one in a quarter of a second the
-    // description stands, for ASCII only.
+    // ASCII. The answer comes within a round trip, however slow the link; without one in
+    // three seconds the description stands, for ASCII only.
     std::string typed;
-    if (const auto answer = ProbeRepeat(kIn, kOut, caps_.render.glyphs[0xB0].Text(), typed, 250)) {
+    if (const auto answer =
+            ProbeRepeat(kIn, kOut, caps_.render.glyphs[0xB0].Text(), typed, kProbeTimeoutMs)) {
       renderer_.SetRepeats(answer->ascii, answer->any);
     }
     decoder_.Feed(typed, NowMs(), typedDuringProbe_);
@@ -196,12 +210,19 @@ void TerminalBackend::Present(const Frame& frame) {
   bellPending_ = false;
   renderer_.Render(frame, out_);
   Write(out_);
+  FollowPage();
 }
 
 void TerminalBackend::Repaint() {
   out_.clear();
   renderer_.RenderLast(out_);
   Write(out_);
+  FollowPage();
+}
+
+void TerminalBackend::FollowPage() {
+  // The view may have moved: a click counts on the page row under it.
+  decoder_.SetPageOrigin(renderer_.PageLeft(), renderer_.PageTop());
 }
 
 bool TerminalBackend::UpdateSize() {
@@ -209,7 +230,7 @@ bool TerminalBackend::UpdateSize() {
   if (ws.ws_col == size_.ws_col && ws.ws_row == size_.ws_row) return false;
   size_ = ws;
   renderer_.SetSize(ws.ws_col, ws.ws_row);
-  decoder_.SetPageOrigin(renderer_.PageLeft(), renderer_.PageTop());
+  FollowPage();
   return true;
 }
 
@@ -237,6 +258,18 @@ void TerminalBackend::HandleSignals() {
 }
 
 void TerminalBackend::Wait(std::int64_t deadlineMs, std::vector<InputEvent>& out) {
+  const std::size_t before = out.size();
+  WaitForInput(deadlineMs, out);
+  if (out.size() == before || renderer_.ShowsPage()) return;
+  // The notice stands in front of the page: nothing the user does may act on what he cannot
+  // see. A key is answered with the bell.
+  const bool key = std::any_of(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(),
+                               [](const InputEvent& e) { return e.kind == InputEvent::Kind::Key; });
+  out.resize(before);
+  if (key) Write(caps_.ringBell);
+}
+
+void TerminalBackend::WaitForInput(std::int64_t deadlineMs, std::vector<InputEvent>& out) {
   if (!fullScreen_ && !closed_ && !suspended_) Enter();
   if (bellPending_) {
     // No frame followed the bell: it rings now, before the program waits.
@@ -319,11 +352,9 @@ void TerminalBackend::Suspend(std::string_view leftText) {
   tcflush(kIn, TCIFLUSH);
   terminal_signals::ChildHasTerminal(true);
   // The child starts on a cleared screen, as after the text mode's reset. Without an
-  // alternate screen the desktop stands there and is cleared; on the normal screen the user's
-  // own lines are scrolled up into the terminal's history instead of wiped.
-  if (resumeFullScreen_ && caps_.leaveScreen.empty()) {
-    Write(caps_.clearScreen);
-  } else if (resumeFullScreen_) {
+  // alternate screen the restore has cleared it; on the normal screen the user's own lines are
+  // scrolled up into the terminal's history instead of wiped.
+  if (resumeFullScreen_ && !caps_.leaveScreen.empty()) {
     const unsigned short rows = TerminalSize(kOut).ws_row;
     Write("\x1b[" + std::to_string(rows) + ";1H" + std::string(rows, '\n') + "\x1b[H");
   }

@@ -58,8 +58,11 @@ class TerminalBackend final : public Backend {
   // Acts on the signals' flags: a stop request, a continue, a new size.
   void HandleSignals();
   void Repaint();
+  // Tells the decoder where the page now stands on the terminal.
+  void FollowPage();
   // Takes the terminal's size where it has changed; true then.
   bool UpdateSize();
+  void WaitForInput(std::int64_t deadlineMs, std::vector<InputEvent>& out);
   void ReadInput(std::vector<InputEvent>& out);
   void Write(std::string_view bytes) const;
 

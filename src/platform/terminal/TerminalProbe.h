@@ -14,9 +14,11 @@ struct RepeatAnswer {
 };
 
 // Whatever terminfo says: asks by writing a blank and one repeat of it at the top-left corner,
-// then `glyph` and one repeat of it, each time reading where the cursor went (CSI 6 n). No
-// answer within `timeoutMs`: nullopt. Whatever else arrives meanwhile is what the user typed;
-// it is kept in `typed`.
+// then `glyph` and one repeat of it, each time reading where the cursor went (CSI 6 n), and
+// last for the device attributes (CSI c), which fence the answers: the cursor reports before
+// them are the probe's, however late they come. Without the fence within `timeoutMs`, the
+// reports that came stand; none: nullopt. Whatever else arrives meanwhile is what the user
+// typed; it is kept in `typed`.
 std::optional<RepeatAnswer> ProbeRepeat(int in, int out, std::string_view glyph, std::string& typed,
                                         int timeoutMs);
 

@@ -8,7 +8,7 @@
 #include <csignal>
 #include <ctime>
 
-#include "PrivateFolders.h"
+#include "FatalSignalActions.h"
 #include "TerminalRestore.h"
 
 namespace tarmelon::terminal_signals {
@@ -77,7 +77,7 @@ void* Wait(void*) {
     for (int t : kTerminations) {
       if (sig == t) {
         terminal_restore::RestoreFromAnotherThread();
-        private_folders::RemoveAll();
+        fatal_signal_actions::RunAll();
         DieBy(sig);
       }
     }

@@ -1,7 +1,8 @@
-// The signals that concern the terminal. Termination and crashes give the terminal back
-// and then take their default action; a stop request, a continue and a change of size are
-// only flagged, and the foreground acts on them at its next wait point. All but the crashes
-// are taken by a thread of ours, so Install must come before any other thread starts.
+// The signals that concern the terminal. Termination and crashes give the terminal back and
+// then take their default action, a termination once the fatal-signal actions have run; a stop
+// request, a continue and a change of size are only flagged, and the foreground acts on them at
+// its next wait point. All but the crashes are taken by a thread of ours, so Install must come
+// before any other thread starts.
 #pragma once
 
 namespace tarmelon::terminal_signals {

@@ -8,6 +8,7 @@
 #include "Entries.h"
 #include "Host.h"
 #include "PairTable.h"
+#include "RetryLoop.h"
 #include "Table.h"
 #include "TableChoice.h"
 
@@ -51,11 +52,7 @@ std::string AskName() {
 // Runs a DOS call until it succeeds or the user gives up; true on success.
 template <class Call>
 bool WithRetry(Call call) {
-  for (;;) {
-    const int code = call();
-    if (code == 0) return true;
-    if (!ReportAndAskRetry(code)) return false;
-  }
+  return tarmelon::WithRetry(call, ReportAndAskRetry);
 }
 
 // The file services release the handle whether or not the close succeeds: a failure is

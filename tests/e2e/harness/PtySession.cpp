@@ -15,38 +15,10 @@
 #include <cstring>
 #include <stdexcept>
 
-extern char** environ;
+#include "ProgramEnvironment.h"
 
 namespace tarmelon::e2e {
 namespace {
-
-std::vector<std::string> ChildEnvironment(const PtyOptions& o) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string_view v(*e);
-    const std::string_view name = v.substr(0, v.find('='));
-    if (name == "TERM" || name == "COLORTERM" || name == "NO_COLOR" || name == "ESCDELAY" ||
-        name == "LANG" || name.starts_with("LC_") || name.starts_with("TARMELON_") ||
-        name == "COLUMNS" || name == "LINES") {
-      continue;
-    }
-    env.emplace_back(v);
-  }
-  env.push_back("TERM=" + o.term);
-  env.push_back("LC_ALL=C.UTF-8");
-  for (const auto& [name, value] : o.environment) {
-    std::erase_if(env, [&](const std::string& e) { return e.starts_with(name + "="); });
-    env.push_back(name + "=" + value);
-  }
-  return env;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-  std::vector<char*> out;
-  for (std::string& s : strings) out.push_back(s.data());
-  out.push_back(nullptr);
-  return out;
-}
 
 // In the child on the terminal: forks the program into a process group of its own in the
 // foreground, as a shell runs a job, reports its pid, and ends as the program ends. Returns
@@ -75,9 +47,10 @@ void RunAsJob(int pidFd) {
 
 }  // namespace
 
-PtySession::PtySession(PtyOptions o) : screen_(o.columns, o.rows), answers_(o.terminalAnswers) {
+PtySession::PtySession(PtyOptions o)
+    : screen_(o.columns, o.rows), answers_(o.terminalAnswers), answerDelay_(o.answerDelay) {
   if (!o.terminalRepeats) screen_.IgnoreRepeats();
-  std::vector<std::string> env = ChildEnvironment(o);
+  std::vector<std::string> env = ProgramEnvironment(o.term, o.environment);
   std::vector<std::string> argv = {o.program};
   argv.insert(argv.end(), o.arguments.begin(), o.arguments.end());
   std::vector<char*> envp = Pointers(env), args = Pointers(argv);
@@ -116,7 +89,20 @@ PtySession::~PtySession() {
   if (master_ >= 0) close(master_);
 }
 
+int PtySession::SendDueAnswers() {
+  const auto now = std::chrono::steady_clock::now();
+  while (!lateAnswers_.empty() && lateAnswers_.front().first <= now) {
+    Type(lateAnswers_.front().second);
+    lateAnswers_.pop_front();
+  }
+  if (lateAnswers_.empty()) return -1;
+  const auto left = lateAnswers_.front().first - now;
+  return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
 bool PtySession::Pump(int timeoutMs) {
+  const int due = SendDueAnswers();
+  if (due >= 0) timeoutMs = std::min(timeoutMs, due);
   pollfd p{master_, POLLIN, 0};
   if (poll(&p, 1, timeoutMs) <= 0) return true;
   // Everything that has arrived, not a piece of a frame: a condition is judged on whole
@@ -128,7 +114,11 @@ bool PtySession::Pump(int timeoutMs) {
     lastOutput_ = std::chrono::steady_clock::now();
     screen_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
     const std::string replies = screen_.TakeReplies();
-    if (!replies.empty() && answers_) Type(replies);
+    if (!replies.empty() && answers_ && answerDelay_.count() == 0) {
+      Type(replies);
+    } else if (!replies.empty() && answers_) {
+      lateAnswers_.emplace_back(lastOutput_ + answerDelay_, replies);
+    }
     p.revents = 0;
   } while (poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0);
   return true;

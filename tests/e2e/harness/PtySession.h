@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ struct PtyOptions {
   // characters (CSI n b); either can be switched off, as some terminals lack them.
   bool terminalAnswers = true;
   bool terminalRepeats = true;
+  // How long the answers take to come back, as over a slow link.
+  std::chrono::milliseconds answerDelay{0};
   // Set in the program's environment after the defaults: a UTF-8 locale, and no COLORTERM,
   // NO_COLOR, ESCDELAY or TARMELON_* from the environment of the tests.
   std::vector<std::pair<std::string, std::string>> environment;
@@ -80,7 +83,12 @@ class PtySession {
   pid_t program_ = -1;
   int master_ = -1;
   bool closed_ = false;
+  // Sends the answers whose time has come; the time until the next one is due, or -1.
+  int SendDueAnswers();
+
   bool answers_;
+  std::chrono::milliseconds answerDelay_;
+  std::deque<std::pair<std::chrono::steady_clock::time_point, std::string>> lateAnswers_;
   bool exited_ = false;
   int status_ = 0;
   std::chrono::steady_clock::time_point lastOutput_;

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "BlockTransfer.h"
 #include "Cp437.h"
 #include "FileCopy.h"
 #include "FilesFixture.h"

@@ -102,6 +102,21 @@ TEST_F(FileViewerTest, TwentyTwoLinesAPageThenTheEndOnAnEmptyScreen) {
   EXPECT_EQ(Lines(3), (std::vector<std::string>{"", kEndPrompt, ""}));
 }
 
+// On a terminal one row short, a prompt the text pushed down to row 25 is in view; one on
+// row 24 is in view as the page starts.
+TEST_F(FileViewerTest, APromptOnTheLastRowIsInViewOnAShortTerminal) {
+  user().ShowRows(24);
+  View(Numbered(1, 22));
+  EXPECT_EQ(Line(24), kPagePrompt);
+  EXPECT_EQ(user().ViewFirstRow(), 1);
+
+  BootFiles();
+  user().ShowRows(24);
+  View(std::string(100, 'x') + "\r\n" + Numbered(2, 22));
+  EXPECT_EQ(Line(25), kPagePrompt);
+  EXPECT_EQ(user().ViewFirstRow(), 2);
+}
+
 TEST_F(FileViewerTest, EmptyLinesAreNeitherShownNorCounted) {
   std::string bytes;
   for (int i = 1; i <= 23; ++i) bytes += "linea " + std::to_string(i) + "\r\n\r\n\r\r\n";

@@ -123,6 +123,20 @@ TEST_F(ListFilesTest, TwentyTwoEntriesFillAPageAndTheNextWaitsForEnter) {
   EXPECT_EQ(Line(25), "OSTRELIA ...Pulse <Enter>...");
 }
 
+// On a terminal one row short, the listing's prompts are in view: the page's on row 24, the
+// end's on row 25.
+TEST_F(ListFilesTest, ThePromptsAreInViewOnAShortTerminal) {
+  FolderOf("q", 22);
+  user().ShowRows(24);
+  RunUntilDry([&] { Listed("D:\\Q\\*.*"); });
+  EXPECT_EQ(Line(24), "Oprima  <ENTER>  Para Continuar...");
+  EXPECT_EQ(user().ViewFirstRow(), 1);
+  user().Key(13);
+  RunUntilDry([&] { Listed("D:\\Q\\*.*"); });
+  EXPECT_EQ(Line(25), "OSTRELIA ...Pulse <Enter>...");
+  EXPECT_EQ(user().ViewFirstRow(), 2);
+}
+
 TEST_F(ListFilesTest, NamesTheCodePageLacksShowAsAliasesThatCanBeTypedBack) {
   mkdir((d / "n").c_str(), 0755);
   WriteHost(d / "n/caf\xC3\xA9\xE2\x9C\x93.txt", "");  // "café✓.txt": no ✓ in code page 437

@@ -8,9 +8,9 @@
 
 #include "CharKeyCipher.h"
 #include "Cp437.h"
+#include "EngineBuffers.h"
 #include "ProtectFixture.h"
 #include "RunTimeRandom.h"
-#include "StreamBuffers.h"
 #include "platform/dos/HostFaults.h"
 
 namespace tarmelon {

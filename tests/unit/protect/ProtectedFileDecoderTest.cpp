@@ -3,15 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "BlockTransfer.h"
 #include "CharKeyCipher.h"
 #include "Cp437.h"
-#include "FileCopy.h"
+#include "EngineBuffers.h"
 #include "PasswordDecodeDialog.h"
 #include "ProgressWindow.h"
 #include "ProtectFixture.h"
 #include "ProtectedFileDecoder.h"
 #include "ProtectedFileFormat.h"
-#include "StreamBuffers.h"
 #include "platform/dos/HostFaults.h"
 
 namespace tarmelon {

@@ -60,6 +60,18 @@ TEST_F(ProgramTest, TitleScreenCellForCell) {
   EXPECT_TRUE(backend->LastFrame().cursor.Hidden());
 }
 
+// On a terminal one row short the About box shows with its contact line on row 25; the bar
+// menu then brings row 1 back into view.
+TEST_F(ProgramTest, OnAShortTerminalTheViewFollowsTheAboutBoxThenTheBar) {
+  user().ShowRows(24);
+  EXPECT_THROW(RunProgram(), ScriptExhausted);
+  EXPECT_EQ(user().ViewFirstRow(), 2);
+  Boot();
+  user().ShowRows(24).Key(27);
+  EXPECT_THROW(RunProgram(), ScriptExhausted);
+  EXPECT_EQ(user().ViewFirstRow(), 1);
+}
+
 TEST_F(ProgramTest, MonochromeTitleScreen) {
   Boot({}, false);
   user().Key(27);  // closes the About box

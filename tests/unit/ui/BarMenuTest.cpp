@@ -448,5 +448,20 @@ TEST_F(BarMenuTest, PointerShowsWhileTheMenuWaits) {
   }
 }
 
+// On a terminal one row short, a window that took the view down to row 25 gives way to the
+// bar, its pull-downs and its help line.
+TEST_F(BarMenuTest, OnAShortTerminalTheBarIsInView) {
+  user().ShowRows(24);
+  HideCursor();
+  Build();
+  DrawWindow(7, 6, 76, 24, 0, 7, true, 0, ' ', 2, "");
+  TheMachine().pump.PresentIfDue();
+  ASSERT_EQ(user().ViewFirstRow(), 2);
+  user().Key(13).Extended(80).Extended(80).Key(13);  // UNO's pull-down, down to MAS, its submenu
+  RunDry();
+  EXPECT_EQ(Text(9, 5, 2), "S1");
+  EXPECT_EQ(user().ViewFirstRow(), 1);
+}
+
 }  // namespace
 }  // namespace tarmelon

@@ -7,6 +7,9 @@ namespace {
 
 constexpr std::uint8_t kHome = 71, kEnd = 79, kLeft = 75, kRight = 77, kInsert = 82, kDelete = 83,
                        kWordLeft = 115, kWordRight = 116;
+const std::string kEnyeAnd =
+    "\xA5"  // Ñ
+    "AND";
 
 class LineInputTest : public MachineTest {
  protected:
@@ -52,6 +55,7 @@ TEST_F(LineInputTest, EditingKeys) {
     std::vector<Step> steps;  // Enter follows
     int width;
     std::string result;
+    int bells = 0;  // each for a character the code page lacks
   };
   const Case cases[] = {
       {{"ABC", kHome, "X"}, 20, "XABC"},
@@ -74,6 +78,9 @@ TEST_F(LineInputTest, EditingKeys) {
       {{"A B  "}, 20, "A B"},
       {{"AB", kHome, kWordLeft, kWordRight, 59, 60, 134, "X"}, 20, "XAB"},
       {{"AB"}, 0, "A"},
+      {{kEnyeAnd, kUntypableScan, ".BIN"}, 20, kEnyeAnd + ".BIN", 1},
+      {{"ABC", kHome, kInsert, kUntypableScan, kUntypableScan, "X"}, 20, "XBC", 2},
+      {{"ABC", kUntypableScan}, 3, "ABC", 1},
   };
   for (const Case& c : cases) {
     Boot();
@@ -83,6 +90,7 @@ TEST_F(LineInputTest, EditingKeys) {
     LineInput(10, 5, 14, 1, text, c.width, false, accepted);
     EXPECT_EQ(text, c.result) << "case " << &c - cases;
     EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(user().Bells(), c.bells) << "case " << &c - cases;
   }
 }
 
@@ -204,6 +212,15 @@ TEST_F(LineInputTest, AMaskedFieldNeverShowsWhatIsTyped) {
   EXPECT_EQ(text, "Secreto");
   EXPECT_EQ(Text(10, 5, 10), "*******   ");
   EXPECT_EQ(Attr(10, 5), 0x1E);
+}
+
+// A character typed that the code page cannot hold is refused with the bell (the cases of
+// EditingKeys show it in every mode and place): the field and the cursor stay as they were.
+TEST_F(LineInputTest, ACharacterTheCodePageLacksLeavesTheFieldAsItWas) {
+  EditDry({kEnyeAnd, kUntypableScan});
+  EXPECT_EQ(Text(10, 5, 8), kEnyeAnd + "    ");
+  EXPECT_EQ(machine->video.Cursor().column, 13) << "behind the D";
+  EXPECT_EQ(user().Bells(), 1);
 }
 
 TEST_F(LineInputTest, WidthIsLimitedTo255) {

@@ -149,6 +149,22 @@ TEST_F(ScreenTest, WaitForEnterDiscardsOtherKeysIncludingExtendedOnes) {
   EXPECT_EQ(machine->keyboard.ReadKey(), 'z');
 }
 
+// No key sent a character the code page cannot hold: only the editor's read is told of it.
+TEST_F(ScreenTest, ACharacterTheCodePageLacksReachesNoOtherReaderOfKeys) {
+  Keyboard& keyboard = machine->keyboard;
+  user().Extended(kUntypableScan);
+  EXPECT_FALSE(keyboard.KeyPressed());
+  EXPECT_TRUE(user().ScriptDone());
+  user().Extended(kUntypableScan).Extended(kUntypableScan).Key('z').Extended(72);
+  EXPECT_EQ(keyboard.ReadKey(), 'z');
+  EXPECT_EQ(keyboard.ReadKey(), 0);
+  EXPECT_EQ(keyboard.ReadKey(), 72);
+  user().Extended(kUntypableScan).Extended(kUntypableScan).Key('z');
+  EXPECT_EQ(keyboard.ReadTypedKey(), Keyboard::kUntypable);
+  EXPECT_EQ(keyboard.ReadTypedKey(), Keyboard::kUntypable);
+  EXPECT_EQ(keyboard.ReadTypedKey(), 'z');
+}
+
 TEST_F(ScreenTest, PauseAndToneTakeTheirTimeScaled) {
   const auto t0 = backend->NowMs();
   Pause(250);

@@ -123,5 +123,35 @@ TEST_F(WindowsTest, AskChoiceRefusesAPositionThatDoesNotFit) {
   EXPECT_EQ(Page(), before);
 }
 
+// On a terminal one row short the view follows the window or question in use; a snapshot
+// gives back the rows that were in use when it was taken.
+TEST_F(WindowsTest, TheViewFollowsTheWindowOrQuestionInUse) {
+  user().ShowRows(24);
+  HideCursor();
+  const auto shownFrom = [&] {
+    TheMachine().pump.PresentIfDue();
+    user().Advance(EventPump::kFrameMs);
+    return user().ViewFirstRow();
+  };
+  ScreenSnapshot outer;
+  SaveScreen(outer);
+  DrawWindow(7, 6, 76, 24, 0, 7, true, 0, ' ', 2, " Equipo ");  // its shadow on row 25
+  EXPECT_EQ(shownFrom(), 2);
+  ScreenSnapshot inner;
+  SaveScreen(inner);
+  DrawWindow(10, 1, 30, 5, 0, 7, true, 0, ' ', 2, "");
+  EXPECT_EQ(shownFrom(), 1);
+  RestoreScreen(inner);
+  EXPECT_EQ(shownFrom(), 2);
+  RestoreScreen(outer);
+  EXPECT_EQ(TheMachine().pump.Focus(), ViewFocus{});
+  DrawWindow(10, 1, 30, 5, 0, 7, false, 0, ' ', 2, "");
+  EXPECT_EQ(shownFrom(), 1);
+
+  // A question asked low on the screen, box and shadow down to row 25.
+  EXPECT_THROW(AskChoice(20, 23, 14, 1, "¿Seguro? "_cp, 'S', 'N', true), ScriptExhausted);
+  EXPECT_EQ(user().ViewFirstRow(), 2);
+}
+
 }  // namespace
 }  // namespace tarmelon

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <map>
 
 #include "DosTestSupport.h"
@@ -101,6 +102,7 @@ TEST_F(RunnerTest, AKnownShellLeavesItsFolderAsTheCurrentDirectory) {
   WriteHost(home + "/.bashrc",
             "echo bashrc >> '" + leido + "'\ntrap 'echo trap >> " + leido + "' EXIT\n");
   WriteHost(c / "usuario.sh", "echo \"env=$ENV\" >> '" + leido + "'\n");
+  WriteHost(home + "/usuario.sh", "echo \"env=$ENV\" >> '" + leido + "'\n");
   WriteHost(c / "zdot/.zshenv", "echo \"zdotdir=$ZDOTDIR\" >> '" + leido + "'\n");
   struct Case {
     const char* name;
@@ -121,6 +123,17 @@ TEST_F(RunnerTest, AKnownShellLeavesItsFolderAsTheCurrentDirectory) {
        {{"ENV", c / "usuario.sh"}},
        "env=" + c / "usuario.sh" + "\n"},
       {"dash", "/bin/dash", ". \"$ENV\"\n", {}, ""},
+      // ENV is expanded as the shell itself expands it, and keeps the text the user gave.
+      {"sh",
+       "/bin/dash",
+       "HOME='" + home + "'\n. \"$ENV\"\n",
+       {{"ENV", "$HOME/usuario.sh"}},
+       "env=$HOME/usuario.sh\n"},
+      {"dash",
+       "/bin/dash",
+       "HOME='" + home + "'\n. \"$ENV\"\n",
+       {{"ENV", "$(dirname \"${HOME}\")/casa/usuario.sh"}},
+       "env=$(dirname \"${HOME}\")/casa/usuario.sh\n"},
       // zsh reads $ZDOTDIR/.zshenv by itself, even for a script.
       {"zsh", "/usr/bin/zsh", "", {{"ZDOTDIR", c / "zdot"}}, "zdotdir=" + c / "zdot" + "\n"},
   };
@@ -142,6 +155,58 @@ TEST_F(RunnerTest, AKnownShellLeavesItsFolderAsTheCurrentDirectory) {
     EXPECT_EQ(dir, "C:\\trabajo");
     EXPECT_EQ(ReadHost(leido), k.read);
     EXPECT_TRUE(std::filesystem::is_empty(tmp)) << "the hook's folder is gone";
+  }
+}
+
+// zsh reads the system's zshenv before any file of ours, so that file sees our ZDOTDIR: the
+// user's shell must end with what it would have made of the user's own. A stand-in for it
+// is mounted over the real one in a namespace of the stand-in shell's own; each case is also
+// run without us, which must agree with the table.
+TEST_F(RunnerTest, ZshEndsWithTheZdotdirTheUsersEnvironmentWouldHave) {
+  const std::string systemFile = "/etc/zsh/zshenv";
+  if (access("/usr/bin/zsh", X_OK) != 0 || access(systemFile.c_str(), F_OK) != 0 ||
+      std::system("unshare -rm true 2>/dev/null") != 0) {
+    GTEST_SKIP() << "needs zsh with " << systemFile << " and unprivileged mount namespaces";
+  }
+  const std::string home = c / "casa", own = c / "propio", tmp = c / "tmp";
+  for (const std::string& dir : {home, own, tmp, c / "bin"}) mkdir(dir.c_str(), 0755);
+  WriteHost(c / "dentro.zsh", "print -r -- \"${ZDOTDIR-(ninguno)} ${(t)ZDOTDIR}\" > '" +
+                                  c / "visto" + "'\ncd '" + c / "trabajo" + "'\n");
+  const std::string stand = c / "bin/zsh";
+  WriteHost(stand, "#!/bin/sh\nHOME='" + home +
+                       "' exec unshare -rm /bin/sh -c 'mount --bind \"$0\" " + systemFile +
+                       " && exec /usr/bin/zsh \"$1\"' '" + c / "sistema" + "' '" +
+                       c / "dentro.zsh" + "'\n");
+  chmod(stand.c_str(), 0755);
+  struct Case {
+    std::string system;
+    bool userHasOne;
+    std::string seen;
+  };
+  const Case cases[] = {
+      {": ${ZDOTDIR:=$HOME/.config/zsh}\n", false, home + "/.config/zsh scalar"},
+      {": ${ZDOTDIR:=$HOME/.config/zsh}\n", true, own + " scalar-export"},
+      {"[[ -z $ZDOTDIR ]] && export ZDOTDIR=$HOME/zdot\n", false, home + "/zdot scalar-export"},
+      {"[[ -z $ZDOTDIR ]] && export ZDOTDIR=$HOME/zdot\n", true, own + " scalar-export"},
+      {"\n", false, "(ninguno) "},
+      {"\n", true, own + " scalar-export"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.system + (k.userHasOne ? "with the user's own" : "with none"));
+    WriteHost(c / "sistema", k.system);
+    const std::string userZdotdir = k.userHasOne ? "ZDOTDIR='" + own + "'" : "-u ZDOTDIR";
+    ASSERT_EQ(std::system(("env " + userZdotdir + " '" + stand + "'").c_str()), 0);
+    EXPECT_EQ(ReadHost(c / "visto"), k.seen + "\n") << "without us";
+
+    std::filesystem::remove(c / "visto");
+    ASSERT_EQ(dos->ChangeDir("C:\\"), 0);
+    std::map<std::string, std::string> env = {{"COMSPEC", stand}, {"TMPDIR", tmp}};
+    if (k.userHasOne) env["ZDOTDIR"] = own;
+    EXPECT_EQ(dos->RunInterpreter(Env(env)), 0);
+    EXPECT_EQ(ReadHost(c / "visto"), k.seen + "\n") << "with us";
+    std::string dir;
+    EXPECT_EQ(dos->GetDir(0, dir), 0);
+    EXPECT_EQ(dir, "C:\\trabajo");
   }
 }
 

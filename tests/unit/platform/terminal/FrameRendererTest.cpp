@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <utility>
 
 #include "Cp437.h"
 #include "FrameRenderer.h"
@@ -60,11 +62,11 @@ std::string Render(FrameRenderer& r, const Screen& s) {
 }
 
 // Compares what the emulator shows with what the page holds, cell by cell; the page's
-// top-left cell at column left + 1, row top + 1.
-void ExpectShows(const VtScreen& vt, const Screen& s, ColourDepth depth, int left = 0,
-                 int top = 0) {
+// top-left cell at column left + 1, row top + 1, its rows from `firstRow` to `lastRow`.
+void ExpectShows(const VtScreen& vt, const Screen& s, ColourDepth depth, int left = 0, int top = 0,
+                 int firstRow = 1, int lastRow = kRows) {
   const bool mono = depth == ColourDepth::Mono || s.frame.mono;
-  for (int row = 1; row <= kRows; ++row) {
+  for (int row = firstRow; row <= lastRow; ++row) {
     for (int column = 1; column <= kColumns; ++column) {
       SCOPED_TRACE(testing::Message() << "cell " << column << "," << row);
       const VtCell cell = vt.At(left + column, top + row);
@@ -215,7 +217,7 @@ TEST(FrameRendererTest, SmallTerminalShowsANoticeUntilLargeEnough) {
   Screen s(0x1F);
   s.Write(1, 1, "Tarmelon", 0x1F);
   vt.Feed(Render(r, s));
-  EXPECT_EQ(vt.Text(1), "Tarmelon necesita una terminal de 80x25 como mínimo; ahora");
+  EXPECT_EQ(vt.Text(1), "Tarmelon necesita una terminal de 80x24 como mínimo; ahora");
   EXPECT_EQ(vt.Text(2), "tiene 60x20.");
   EXPECT_FALSE(vt.CursorVisible());
   EXPECT_EQ(Render(r, s), "");  // the notice stays without being sent again
@@ -224,8 +226,15 @@ TEST(FrameRendererTest, SmallTerminalShowsANoticeUntilLargeEnough) {
   r.SetSize(30, 40);
   vt.Feed(Render(r, s));
   EXPECT_EQ(vt.Text(1), "Tarmelon necesita una terminal");
-  EXPECT_EQ(vt.Text(2), "de 80x25 como mínimo; ahora");
+  EXPECT_EQ(vt.Text(2), "de 80x24 como mínimo; ahora");
   EXPECT_EQ(vt.Text(3), "tiene 30x40.");
+  for (const auto& [columns, rows] : {std::pair(80, 23), std::pair(79, 24)}) {
+    vt.Resize(columns, rows);
+    r.SetSize(columns, rows);
+    vt.Feed(Render(r, s));
+    EXPECT_EQ(vt.Text(1), "Tarmelon necesita una terminal de 80x24 como mínimo; ahora tiene " +
+                              std::to_string(columns) + "x" + std::to_string(rows) + ".");
+  }
 
   vt.Resize(100, 30);
   r.SetSize(100, 30);
@@ -272,6 +281,65 @@ TEST(FrameRendererTest, LargerTerminalShowsThePageInTheMiddle) {
   EXPECT_EQ(r.PageLeft(), 0);
   EXPECT_EQ(r.PageTop(), 0);
   ExpectShows(vt, s, ColourDepth::Sixteen);
+}
+
+// A terminal one row short shows 24 of the page's rows, following the focus and the cursor;
+// a move scrolls the terminal and paints only the row that comes into view.
+TEST(FrameRendererTest, ShortTerminalShowsTheRowsInUse) {
+  struct Terminal {
+    int columns;
+    bool eraseInBackground;
+  };
+  for (const Terminal t : {Terminal{80, false}, Terminal{100, true}, Terminal{100, false}}) {
+    SCOPED_TRACE(testing::Message() << t.columns << "x24, bce " << t.eraseInBackground);
+    RenderCaps caps = XtermCaps(ColourDepth::Sixteen);
+    caps.eraseInBackground = t.eraseInBackground;
+    FrameRenderer r(caps);
+    VtScreen vt(t.columns, 24);
+    r.SetSize(t.columns, 24);
+    const int left = (t.columns - kColumns) / 2;
+    Screen s(0x1F);
+    for (int row = 1; row <= kRows; ++row) {
+      s.Write(1 + row, row, "row " + std::to_string(row), static_cast<std::uint8_t>(row));
+    }
+    s.frame.cursor.startLine = 0x20;
+    s.frame.focus = {1, 24};  // the bar and the help line
+    const std::string whole = Render(r, s);
+    vt.Feed(whole);
+    EXPECT_EQ(r.PageTop(), 0);
+    ExpectShows(vt, s, ColourDepth::Sixteen, left, 0, 1, 24);
+    ExpectSurroundBlank(vt, left, 0);
+
+    s.frame.focus = {6, 25};  // a window whose shadow falls on row 25
+    const std::string down = Render(r, s);
+    vt.Feed(down);
+    EXPECT_EQ(r.PageTop(), -1);
+    ExpectShows(vt, s, ColourDepth::Sixteen, left, -1, 2, 25);
+    ExpectSurroundBlank(vt, left, -1);
+    // About one row's worth of bytes, where the whole screen takes 24.
+    EXPECT_LT(down.size() * 12, whole.size()) << down.size() << " of " << whole.size();
+
+    // Back up, with a change on a row that stays: the first row comes in, the change goes out.
+    s.frame.focus = {1, 24};
+    s.Write(40, 12, "new", 0x4E);
+    const std::string up = Render(r, s);
+    vt.Feed(up);
+    EXPECT_EQ(r.PageTop(), 0);
+    ExpectShows(vt, s, ColourDepth::Sixteen, left, 0, 1, 24);
+    ExpectSurroundBlank(vt, left, 0);
+    EXPECT_LT(up.size() * 10, whole.size()) << up.size() << " of " << whole.size();
+    if (t.columns == kColumns) {
+      RecordProperty("whole_view_bytes", static_cast<int>(whole.size()));
+      RecordProperty("view_down_bytes", static_cast<int>(down.size()));
+      RecordProperty("view_up_bytes", static_cast<int>(up.size()));
+    }
+
+    // The cursor on the last row comes before the focus.
+    s.frame.cursor = {30, 24, 6, 7};
+    vt.Feed(Render(r, s));
+    EXPECT_EQ(r.PageTop(), -1);
+    ExpectShows(vt, s, ColourDepth::Sixteen, left, -1, 2, 25);
+  }
 }
 
 TEST(FrameRendererTest, BottomRightCellIsLeftWhereWritingItWouldScroll) {

@@ -158,12 +158,17 @@ TEST(InputDecoderTest, OverlongSequenceIsDiscardedWithBoundedMemory) {
 
 TEST(InputDecoderTest, Utf8ArrivesAsCodePage437) {
   EXPECT_EQ(Decode("ñáé¿Ñ"), (Events{Key(164), Key(160), Key(130), Key(168), Key(165)}));
-  // Characters CP437 lacks, broken and overlong sequences are dropped, nothing else.
+  // A character CP437 lacks is told apart, for a field to refuse; broken and overlong
+  // sequences and C1 controls are dropped, nothing else.
+  const InputEvent lacking = InputEvent::Untypable();
+  EXPECT_EQ(Decode("ÑANDÚ.BIN"), (Events{Key(165), Key('A'), Key('N'), Key('D'), lacking, Key('.'),
+                                         Key('B'), Key('I'), Key('N')}));
   EXPECT_EQ(Decode("a€b😀c\xff"
                    "d\x80"
                    "e\xc3"
-                   "f\xc0\x80g"),
-            (Events{Key('a'), Key('b'), Key('c'), Key('d'), Key('e'), Key('f'), Key('g')}));
+                   "f\xc0\x80g\u0085h"),
+            (Events{Key('a'), lacking, Key('b'), lacking, Key('c'), Key('d'), Key('e'), Key('f'),
+                    Key('g'), Key('h')}));
   // One byte at a time.
   InputDecoder d({}, true, 25);
   Events out;
@@ -174,7 +179,8 @@ TEST(InputDecoderTest, Utf8ArrivesAsCodePage437) {
 }
 
 TEST(InputDecoderTest, OutsideUtf8HighBytesAreLatin1) {
-  EXPECT_EQ(Decode("\xf1\xe1\xbf\x80", false), (Events{Key(164), Key(160), Key(168)}));
+  EXPECT_EQ(Decode("\xf1\xe1\xbf\x80\xda", false),
+            (Events{Key(164), Key(160), Key(168), InputEvent::Untypable()}));
 }
 
 TEST(InputDecoderTest, TerminalKeyStringsComeFirst) {

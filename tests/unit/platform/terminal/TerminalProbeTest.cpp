@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "TerminalProbe.h"
 
@@ -44,13 +46,18 @@ TEST(TerminalProbeTest, TheCursorsPlaceSaysWhatTheTerminalRepeats) {
     const char* typed;  // what the user typed meanwhile, kept
   };
   const Case cases[] = {
-      {"\x1b[1;3R\x1b[1;3R", RepeatAnswer{true, true}, ""},
-      {"\x1b[1;3R\x1b[1;2R", RepeatAnswer{true, false}, ""},   // ASCII only (tmux before 3.5)
-      {"\x1b[1;2R\x1b[1;2R", RepeatAnswer{false, false}, ""},  // ignores repeats
-      {"\x1b[1;2R\x1b[1;3R", RepeatAnswer{false, false}, ""},
-      {"\x1b[1;3R", RepeatAnswer{true, false}, ""},  // the second answer never comes
-      {"", std::nullopt, ""},                        // no answer at all
-      {"a\x1b[1;3Rb\x1b[<0;5;5M\x1b[1;3Rc", RepeatAnswer{true, true}, "ab\x1b[<0;5;5Mc"},
+      {"\x1b[1;3R\x1b[1;3R\x1b[?1;2c", RepeatAnswer{true, true}, ""},
+      {"\x1b[1;3R\x1b[1;2R\x1b[?62;22c", RepeatAnswer{true, false}, ""},  // tmux before 3.5
+      {"\x1b[1;2R\x1b[1;2R\x1b[?6c", RepeatAnswer{false, false}, ""},     // ignores repeats
+      {"\x1b[1;2R\x1b[1;3R\x1b[?1;2c", RepeatAnswer{false, false}, ""},
+      {"\x1b[1;3R\x1b[?1;2c", RepeatAnswer{true, false}, ""},  // one report only
+      {"\x1b[?1;2c", std::nullopt, ""},                        // no cursor reports
+      {"", std::nullopt, ""},                                  // no answer at all
+      {"\x1b[1;3R", RepeatAnswer{true, false}, ""},            // no fence: what came in time stands
+      {"a\x1b[1;3Rb\x1b[<0;5;5M\x1b[1;3Rc\x1b[?1;2cd", RepeatAnswer{true, true},
+       "ab\x1b[<0;5;5Mcd"},
+      // After the fence a report is a key the user pressed (Alt+F3).
+      {"\x1b[1;3R\x1b[1;3R\x1b[?1;2c\x1b[1;3R", RepeatAnswer{true, true}, "\x1b[1;3R"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::string(c.answers)));
@@ -65,8 +72,26 @@ TEST(TerminalProbeTest, TheCursorsPlaceSaysWhatTheTerminalRepeats) {
       EXPECT_EQ(got->any, c.expected->any);
     }
     EXPECT_EQ(typed, c.typed);
-    EXPECT_EQ(p.Asked(), "\x1b[H \x1b[b\x1b[6n\x1b[H\xe2\x96\x91\x1b[b\x1b[6n");
+    EXPECT_EQ(p.Asked(), "\x1b[H \x1b[b\x1b[6n\x1b[H\xe2\x96\x91\x1b[b\x1b[6n\x1b[c");
   }
+}
+
+// Answers that come long after the questions, one piece at a time, are still the probe's.
+TEST(TerminalProbeTest, LateAnswersAreWaitedFor) {
+  Pipes p;
+  ASSERT_TRUE(p.Ok());
+  std::thread link([&] {
+    for (const char* piece : {"\x1b[1;3R", "\x1b[1;", "3R\x1b[?1;", "2c"}) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      p.Answer(piece);
+    }
+  });
+  std::string typed;
+  const std::optional<RepeatAnswer> got = ProbeRepeat(p.In(), p.Out(), "\xe2\x96\x91", typed, 3000);
+  link.join();
+  ASSERT_TRUE(got.has_value());
+  EXPECT_TRUE(got->ascii && got->any);
+  EXPECT_EQ(typed, "");
 }
 
 }  // namespace
