@@ -55,10 +55,11 @@ struct Machine {
   explicit Machine(const std::string& root) {
     DriveTable t;
     t.drives[2] = {Drive::Kind::Folder, root, "BENCH"};
-    dos = std::make_unique<DosServices>(t, clock, backend, 7, 10);
+    dos = std::make_unique<DosServices>(t, clock, backend, work, 7, 10);
   }
   tarmelon::HeadlessBackend backend;
   tarmelon::DosClock clock{backend, std::nullopt};
+  tarmelon::WorkCount work;
   std::unique_ptr<DosServices> dos;
 };
 

@@ -6,9 +6,10 @@
 
 namespace tarmelon {
 
-EventPump::EventPump(Backend& backend, VideoPage& video, double delayScale)
+EventPump::EventPump(Backend& backend, VideoPage& video, WorkCount& work, double delayScale)
     : backend_(backend),
       video_(video),
+      work_(work),
       delayScale_(delayScale),
       lookIntervalMs_(backend.LookIntervalMs()) {}
 
@@ -68,6 +69,7 @@ void EventPump::Sleep(int ms) {
 }
 
 void EventPump::SleepUnscaled(std::int64_t ms) {
+  work_.Add();
   if (ms <= 0) {
     PresentIfDue();
     return;
@@ -76,50 +78,23 @@ void EventPump::SleepUnscaled(std::int64_t ms) {
   while (backend_.NowMs() < deadline) WaitUntil(deadline);
 }
 
-void EventPump::Poll() {
-  // A working loop looks at most once an interval, and reads the clock only every so many
-  // tests, as that read is most of what an empty test costs; an idle loop looks at every
-  // test, as each of its looks waits: it never spins.
-  const bool throttled = !idle_ && lookIntervalMs_ > 0;
-  if (throttled && ++testsSinceClock_ < testsPerClockRead_) return;
+void EventPump::ReadClock() {
+  const std::uint64_t work = work_.Total();
   testsSinceClock_ = 0;
+  clockWork_ = work;
   const std::int64_t now = backend_.NowMs();
-  // Time that passed since the last test read the clock, its own wait left out: a loop that
-  // only tests finds its tests back to back, so time between them is the program's own,
-  // spent on a tone, a pause, a system call or a computation.
-  const std::int64_t between = testedMs_ >= 0 ? now - testedMs_ : 0;
-  const bool timeBetween = between >= kWorkGapMs;
-  testedMs_ = now;
-  // Tests that come far apart read the clock sooner, so that one of them still looks about
-  // once an interval; tests back to back go back to reading it rarely.
-  if (timeBetween) {
-    testsPerClockRead_ = std::max(1, static_cast<int>(testsPerClockRead_ / between));
-  } else if (between == 0) {
-    testsPerClockRead_ = std::min(kTestsPerClockRead, testsPerClockRead_ * 2);
-  }
-  if (throttled && lastLookMs_ >= 0 && now - lastLookMs_ < lookIntervalMs_) {
-    if (timeBetween) workMs_ = now;
-    return;
-  }
+  if (throttled_ && now - lastLookMs_ < lookIntervalMs_) return;
   lastLookMs_ = now;
-  // Input the program took since the last look: this look never waits, as the program has
-  // yet to act on it, and what it does in answer is no work of its own that keeps it awake.
+  // Input taken since the last look: the program has yet to act on it.
   const std::uint64_t taken = delivered_ - keys_.size() - mouseEvents_.size();
   const bool fresh = taken != takenSeen_;
   takenSeen_ = taken;
-  bool worked = timeBetween;
-  if (workCounter_) {
-    const std::uint64_t work = workCounter_();
-    worked = worked || work != lastWork_;
-    lastWork_ = work;
-  }
-  if (worked && !fresh) workMs_ = now;
-  idle_ = now - workMs_ >= kIdleAfterMs;
-  const std::uint64_t deliveredBefore = delivered_;
-  WaitUntil(idle_ && !fresh ? now + kIdleWaitMs : now);
-  testedMs_ = backend_.NowMs();
-  // What the program does in answer to input may test far apart from its start.
-  if (delivered_ != deliveredBefore) testsPerClockRead_ = 1;
+  if (work != lookWork_ && !fresh) workMs_ = now;
+  lookWork_ = work;
+  const bool idle = now - workMs_ >= kIdleAfterMs;
+  // An idle loop looks at every test, as each of its looks waits: it never spins.
+  throttled_ = lookIntervalMs_ > 0 && !idle;
+  WaitUntil(idle && !fresh ? now + kIdleWaitMs : now);
 }
 
 void EventPump::Deliver(const InputEvent& e) {

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <deque>
-#include <functional>
 
 #include "Backend.h"
 #include "VideoPage.h"
+#include "WorkCount.h"
 
 namespace tarmelon {
 
@@ -22,7 +22,8 @@ class EventPump {
  public:
   static constexpr std::int64_t kFrameMs = 16;
 
-  EventPump(Backend& backend, VideoPage& video, double delayScale);
+  // Pauses are work of the program's.
+  EventPump(Backend& backend, VideoPage& video, WorkCount& work, double delayScale);
 
   std::int64_t NowMs() { return backend_.NowMs(); }
 
@@ -37,25 +38,26 @@ class EventPump {
   // The same for a rhythm that no delay scale changes.
   void SleepUnscaled(std::int64_t ms);
 
-  // A key test or a mouse poll that found its queue empty. It looks for input at most once
-  // per the backend's look interval, so a loop that tests per byte runs at memory speed, and
-  // reads the clock every kTestsPerClockRead tests, or every test where they come far apart;
-  // once a loop has done nothing but test for kIdleAfterMs, each test looks and waits for
+  // A key test or a mouse poll that found its queue empty. The program is working while it
+  // has done work (WorkCount) within the last kIdleAfterMs: its tests look for input at most
+  // once per the backend's look interval and never wait, so a loop that tests per byte runs
+  // at memory speed. Once it has done none for that long, each test looks and waits for
   // input, the timer's wake-up or the next due frame, up to one tick: nothing a program can
-  // see changes faster than the tick except input, which ends the wait at once. Whatever
-  // the program does between its tests keeps them short: a file transfer or a change to the
-  // page (the machine's work counter), and any time passing between two tests, be it a tone,
-  // a pause or a computation. The look after the program took input never waits.
-  void Poll();
+  // see changes faster than the tick except input, which ends the wait at once. The look
+  // after the program took input never waits, and what the program does in answer is no
+  // work that keeps it awake.
+  void Poll() {
+    // Reading the clock is most of what an empty test costs: while the program works, tests
+    // with no work between them read it only every kTestsPerClockRead-th time, and any work
+    // makes the next test read it, so a loop whose steps take long still looks each interval.
+    if (throttled_ && work_.Total() == clockWork_ && ++testsSinceClock_ < kTestsPerClockRead) {
+      return;
+    }
+    ReadClock();
+  }
   static constexpr std::int64_t kIdleAfterMs = 20;
-  static constexpr int kTestsPerClockRead = 64;
   static constexpr std::int64_t kIdleWaitMs = 55;
-  // Two clock readings this far apart surely have a millisecond or more between them; tests
-  // that only follow each other are never so far apart.
-  static constexpr std::int64_t kWorkGapMs = 2;
-  // What counts as the program's work between two polls: a number that grows with it (the
-  // machine counts file operations and the foreground's changes to the page).
-  void SetWorkCounter(std::function<std::uint64_t()> counter) { workCounter_ = std::move(counter); }
+  static constexpr int kTestsPerClockRead = 64;
 
   std::deque<std::uint8_t>& Keys() { return keys_; }
   std::deque<InputEvent>& MouseEvents() { return mouseEvents_; }
@@ -71,25 +73,26 @@ class EventPump {
   bool Dirty() const;
   void Present();
   void Deliver(const InputEvent& e);
+  // The rest of Poll: a look when the interval has passed or the program waits.
+  void ReadClock();
 
   Backend& backend_;
   VideoPage& video_;
+  WorkCount& work_;
   double delayScale_;
   const std::int64_t lookIntervalMs_;
-  int testsSinceClock_ = 0;
-  int testsPerClockRead_ = 1;  // up to kTestsPerClockRead while the tests come back to back
   std::deque<std::uint8_t> keys_;
   std::deque<InputEvent> mouseEvents_;
   PointerOverlay pointer_, presentedPointer_;
   ViewFocus focus_, presentedFocus_;
   std::uint64_t presentedGeneration_ = 0;
   std::int64_t lastPresentMs_ = -kFrameMs;
-  std::function<std::uint64_t()> workCounter_;
-  std::uint64_t lastWork_ = 0;
-  std::int64_t workMs_ = 0;  // when the program last did more than test
-  std::int64_t lastLookMs_ = -1;
-  std::int64_t testedMs_ = -1;  // when the last test that read the clock ended
-  bool idle_ = false;           // nothing but tests for kIdleAfterMs at the last look
+  bool throttled_ = false;  // the last look found the program working, and looks are rationed
+  int testsSinceClock_ = 0;
+  std::uint64_t clockWork_ = 0;  // the work when a test last read the clock
+  std::uint64_t lookWork_ = 0;   // and when it last looked
+  std::int64_t lastLookMs_ = 0;
+  std::int64_t workMs_ = 0;  // the last look that found work done
   // Key bytes and mouse events delivered in all, and those taken from the queues by the
   // last look.
   std::uint64_t delivered_ = 0, takenSeen_ = 0;

@@ -3,9 +3,10 @@
 namespace tarmelon {
 namespace {
 
-// Takes the character without a byte at the head of the queue, if one is there.
+// Takes the character without a byte at the head of the queue, if one is there. The empty
+// queue is the key test's common case, and the cheapest to tell.
 bool TakeUntypable(std::deque<std::uint8_t>& keys) {
-  if (keys.size() < 2 || keys[0] != 0 || keys[1] != kUntypableScan) return false;
+  if (keys.empty() || keys[0] != 0 || keys.size() < 2 || keys[1] != kUntypableScan) return false;
   keys.erase(keys.begin(), keys.begin() + 2);
   return true;
 }

@@ -14,23 +14,19 @@ Machine::Machine(Backend& backend_, const Settings& settings_, std::vector<std::
     : backend(backend_),
       settings(settings_),
       arguments(std::move(args)),
-      pump(backend_, video, settings_.delayScale),
+      pump(backend_, video, work, settings_.delayScale),
       keyboard(pump),
       mouse(pump),
-      speaker(backend_),
+      speaker(backend_, work),
       crt(video, speaker),
       clock(backend_, settings_.clockStart),
       heap(settings_.heapBytes),
-      dos(std::move(drives), clock, backend_, settings_.dosMajor, settings_.dosMinor),
+      dos(std::move(drives), clock, backend_, work, settings_.dosMajor, settings_.dosMinor),
       timer(backend_, video) {
   assert(current == nullptr);
   const std::uint8_t mode = backend.Colour() ? kModeColour : kModeMono;
   video.SetModeByte(mode);
   crt.TextMode(mode);  // the mode in effect at start, and a blank page
-  pump.SetWorkCounter([this] {
-    auto cli = video.InterruptsOff();
-    return dos.Files().Transfers() + video.Generation() - timer.PageChanges();
-  });
   current = this;
 }
 

@@ -19,6 +19,7 @@
 #include "Speaker.h"
 #include "Timer.h"
 #include "VideoPage.h"
+#include "WorkCount.h"
 #include "dos/DosServices.h"
 #include "dos/DriveTable.h"
 
@@ -36,7 +37,10 @@ class Machine {
   Backend& backend;
   const Settings settings;
   const std::vector<std::string> arguments;
-  VideoPage video;
+  // Draws, tones, pauses and file calls add to it themselves; a computation that tests the
+  // keyboard adds each of its steps, or its tests are taken for a program that waits.
+  WorkCount work;
+  VideoPage video{work};
   EventPump pump;
   Keyboard keyboard;
   MouseDriver mouse;

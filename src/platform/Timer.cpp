@@ -38,9 +38,10 @@ void Timer::Interrupt() {
   {
     auto cli = video_.InterruptsOff();
     before = video_.Generation();
+    video_.SetHandlerRunning(true);
     timer_.load()();
+    video_.SetHandlerRunning(false);
     after = video_.Generation();
-    pageChanges_ += after - before;
   }
   if (after != before) backend_.Wake();
 }

@@ -28,10 +28,6 @@ class Timer {
   // One timer interrupt: runs vector 08h with interrupts off and wakes the foreground when
   // the handler changed the page.
   void Interrupt();
-  // How often the interrupts changed the page; read with interrupts off, it tells the
-  // foreground's own changes from the page's generation.
-  std::uint64_t PageChanges() const { return pageChanges_; }
-
   // The BIOS handlers that the vectors hold at start: the tick count, and nothing.
   static void BiosTimer();
   static void BiosKeyboard();
@@ -45,7 +41,6 @@ class Timer {
   VideoPage& video_;
   std::atomic<InterruptHandler> timer_{&BiosTimer};
   std::atomic<InterruptHandler> keyboard_{&BiosKeyboard};
-  std::uint64_t pageChanges_ = 0;  // guarded by the page's lock
   static std::atomic<std::uint32_t> ticks_;
 };
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <mutex>
 
+#include "WorkCount.h"
+
 namespace tarmelon {
 
 inline constexpr int kColumns = 80;
@@ -36,9 +38,15 @@ struct CursorState {
 // a foreground update that holds it. Recursive, as nested code may disable them again.
 using InterruptGuard = std::unique_lock<std::recursive_mutex>;
 
+// Every change the foreground makes is work of the program's (WorkCount).
 class VideoPage {
  public:
+  explicit VideoPage(WorkCount& work) : work_(work) {}
+
   InterruptGuard InterruptsOff() const { return InterruptGuard(lock_); }
+  // Set with interrupts off while a timer handler runs: what it changes is not the program's
+  // work, and the program may be waiting meanwhile.
+  void SetHandlerRunning(bool running) { handlerRunning_ = running; }
 
   std::uint8_t Get(int offset) const;
   void Set(int offset, std::uint8_t value);
@@ -56,8 +64,13 @@ class VideoPage {
   std::uint64_t Generation() const { return generation_.load(std::memory_order_acquire); }
 
  private:
-  void Touch() { generation_.fetch_add(1, std::memory_order_acq_rel); }
+  void Touch() {
+    generation_.fetch_add(1, std::memory_order_acq_rel);
+    if (!handlerRunning_) work_.Add();
+  }
 
+  WorkCount& work_;
+  bool handlerRunning_ = false;  // guarded by the lock
   mutable std::recursive_mutex lock_;
   PageBytes bytes_{};
   std::uint8_t mode_ = kModeColour;

@@ -1,6 +1,9 @@
 // Keys and mouse reports typed into a real terminal reach the program as DOS delivers them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "FixtureSession.h"
 
 namespace tarmelon::e2e {
@@ -46,6 +49,27 @@ TEST(TerminalInput, KeysAsDosDeliversThem) {
     ASSERT_TRUE(WaitForKey(*s, ++n, k.delivered))
         << testing::PrintToString(std::string(k.typed)) << " -> " << s->Screen().Text(10);
   }
+}
+
+TEST(TerminalInput, AComputationThatSaysItsStepsTestsForKeysAtFullSpeed) {
+  // 40000 steps of a few microseconds, each followed by a key test: the tests cost next to
+  // nothing, where a loop taken for one that waits would wait up to a tick at each.
+  PtySession s(FixtureOptions({"--computing"}));
+  const auto status = s.WaitForExit(60s);
+  ASSERT_TRUE(status.has_value()) << "still computing after a minute";
+  EXPECT_EQ(*status, 0);
+  std::string line;
+  for (int row = 1; row <= s.Screen().Rows(); ++row) {
+    if (s.Screen().Text(row).rfind("COMPUTING", 0) == 0) line = s.Screen().Text(row);
+  }
+  int steps = 0;
+  double with = 0, without = 0;
+  ASSERT_EQ(std::sscanf(line.c_str(), "COMPUTING %d STEPS WITH %lf MS WITHOUT %lf MS", &steps,
+                        &with, &without),
+            3)
+      << line;
+  EXPECT_EQ(steps, 40000);
+  EXPECT_LT(with, 2 * without + 50) << line;
 }
 
 TEST(TerminalInput, LoneEscAfterTheEscapeDelay) {

@@ -14,27 +14,34 @@
 
 namespace tarmelon::dos {
 
-DosServices::DosServices(DriveTable drives, DosClock& clock, Backend& backend, int major, int minor)
+DosServices::DosServices(DriveTable drives, DosClock& clock, Backend& backend, WorkCount& work,
+                         int major, int minor)
     : drives_(std::move(drives)),
-      files_(drives_),
+      files_(drives_, work),
       clock_(clock),
       backend_(backend),
+      work_(work),
       major_(major),
       minor_(minor) {}
 
 int DosServices::GetDir(int drive, std::string& out) const {
+  work_.Add();
   return dos::GetDir(drives_, drive, out);
 }
 int DosServices::ChangeDir(std::string_view path) {
+  work_.Add();
   return dos::ChangeDir(drives_, path);
 }
 int DosServices::MakeDir(std::string_view path) {
+  work_.Add();
   return dos::MakeDir(drives_, path);
 }
 int DosServices::RemoveDir(std::string_view path) {
+  work_.Add();
   return dos::RemoveDir(drives_, path);
 }
 int DosServices::ExpandPath(std::string_view path, std::string& out) const {
+  work_.Add();
   return dos::ExpandPath(drives_, path, out);
 }
 
@@ -60,9 +67,11 @@ int DosServices::Close(int handle) {
   return files_.Close(handle);
 }
 int DosServices::Erase(std::string_view path) {
+  work_.Add();
   return EraseFile(drives_, path);
 }
 int DosServices::Rename(std::string_view from, std::string_view to) {
+  work_.Add();
   return RenameFile(drives_, from, to);
 }
 int DosServices::Replace(std::string_view from, std::string_view to) {
@@ -71,6 +80,7 @@ int DosServices::Replace(std::string_view from, std::string_view to) {
 
 int DosServices::FindFirst(std::string_view spec, std::uint8_t mask, FindState& state,
                            FoundEntry& entry) {
+  work_.Add();
   const DosDate d = clock_.Date();
   const DosTime t = clock_.Time();
   const std::uint32_t now =
@@ -78,10 +88,12 @@ int DosServices::FindFirst(std::string_view spec, std::uint8_t mask, FindState& 
   return dos::FindFirst(drives_, spec, mask, now, state, entry);
 }
 int DosServices::FindNext(FindState& state, FoundEntry& entry) {
+  work_.Add();
   return dos::FindNext(state, entry);
 }
 
 int DosServices::GetAttributes(std::string_view path, std::uint8_t& attributes) {
+  work_.Add();
   Resolved target;
   if (const int code = drives_.Resolve(path, DriveState::Want::Existing, target)) return code;
   if (target.device != Device::None) return kAccessDenied;
@@ -94,6 +106,7 @@ int DosServices::GetAttributes(std::string_view path, std::uint8_t& attributes) 
 }
 
 int DosServices::SameFile(std::string_view a, std::string_view b, bool& same) const {
+  work_.Add();
   same = false;
   struct stat first {
   }, second{};
@@ -122,6 +135,7 @@ int DosServices::OnlyName(std::string_view path, int handle, bool& only) {
 }
 
 int DosServices::SetAttributes(std::string_view path, std::uint8_t attributes) {
+  work_.Add();
   Resolved target;
   if (const int code = drives_.Resolve(path, DriveState::Want::Existing, target)) return code;
   if (target.device != Device::None || target.parts.empty()) return kAccessDenied;
@@ -130,13 +144,16 @@ int DosServices::SetAttributes(std::string_view path, std::uint8_t attributes) {
 }
 
 std::int64_t DosServices::DiskFree(int drive) const {
+  work_.Add();
   return dos::DiskFree(drives_, drive);
 }
 std::int64_t DosServices::DiskSize(int drive) const {
+  work_.Add();
   return dos::DiskSize(drives_, drive);
 }
 
 int DosServices::RunInterpreter(const Getenv& getenv, std::string_view leftText) {
+  work_.Add();
   return dos::RunInterpreter(drives_, getenv, backend_, leftText);
 }
 

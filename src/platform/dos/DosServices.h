@@ -1,5 +1,6 @@
 // The DOS services (int 21h) the desktop calls, on the host's files: one object that the
-// machine owns. Every result is a DOS code (0 = success); names are code page 437.
+// machine owns. Every result is a DOS code (0 = success); names are code page 437. Each call
+// on the files is work of the program's (WorkCount).
 #pragma once
 
 #include <cstddef>
@@ -13,12 +14,14 @@
 #include "FileFind.h"
 #include "FileHandles.h"
 #include "Settings.h"
+#include "WorkCount.h"
 
 namespace tarmelon::dos {
 
 class DosServices {
  public:
-  DosServices(DriveTable drives, DosClock& clock, Backend& backend, int major, int minor);
+  DosServices(DriveTable drives, DosClock& clock, Backend& backend, WorkCount& work, int major,
+              int minor);
 
   // Version (30h).
   int Major() const { return major_; }
@@ -91,6 +94,7 @@ class DosServices {
   FileHandles files_;
   DosClock& clock_;
   Backend& backend_;
+  WorkCount& work_;
   int major_;
   int minor_;
 };

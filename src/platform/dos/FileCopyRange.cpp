@@ -62,7 +62,7 @@ int BufferCopy(int from, int to, std::size_t count, std::size_t& done) {
 }  // namespace
 
 int FileHandles::CopyRange(int from, int to, std::size_t count, std::size_t& done) {
-  ++transfers_;
+  work_.Add();
   done = 0;
   OpenFile* source = Find(from);
   OpenFile* destination = Find(to);

@@ -67,6 +67,7 @@ int FileHandles::OpenHost(const Resolved& target, int flags, int& fd) {
 }
 
 int FileHandles::Open(std::string_view path, int accessMode, int& handle) {
+  work_.Add();
   if (accessMode < kAccessRead || accessMode > kAccessReadWrite) return kInvalidAccessCode;
   Resolved target;
   if (const int code = drives_.Resolve(path, DriveState::Want::Existing, target)) return code;
@@ -87,6 +88,7 @@ int FileHandles::Open(std::string_view path, int accessMode, int& handle) {
 }
 
 int FileHandles::Create(std::string_view path, int& handle) {
+  work_.Add();
   Resolved target;
   if (const int code = drives_.Resolve(path, DriveState::Want::Parent, target)) return code;
   if (target.device == Device::Nul) {
@@ -111,7 +113,7 @@ int FileHandles::Create(std::string_view path, int& handle) {
 }
 
 int FileHandles::Read(int handle, void* buffer, std::size_t count, std::size_t& done) {
-  ++transfers_;
+  work_.Add();
   done = 0;
   OpenFile* f = Find(handle);
   if (!f) return kInvalidHandle;
@@ -129,7 +131,7 @@ int FileHandles::Read(int handle, void* buffer, std::size_t count, std::size_t& 
 }
 
 int FileHandles::Write(int handle, const void* buffer, std::size_t count, std::size_t& done) {
-  ++transfers_;
+  work_.Add();
   done = 0;
   OpenFile* f = Find(handle);
   if (!f) return kInvalidHandle;
@@ -154,6 +156,7 @@ int FileHandles::Write(int handle, const void* buffer, std::size_t count, std::s
 }
 
 int FileHandles::Seek(int handle, std::int64_t offset, int origin, std::int64_t& position) {
+  work_.Add();
   OpenFile* f = Find(handle);
   if (!f) return kInvalidHandle;
   if (origin < 0 || origin > 2) return kInvalidFunction;
@@ -169,6 +172,7 @@ int FileHandles::Seek(int handle, std::int64_t offset, int origin, std::int64_t&
 }
 
 int FileHandles::Size(int handle, std::int64_t& size) {
+  work_.Add();
   OpenFile* f = Find(handle);
   if (!f) return kInvalidHandle;
   size = 0;
@@ -180,6 +184,7 @@ int FileHandles::Size(int handle, std::int64_t& size) {
 }
 
 int FileHandles::Status(int handle, struct stat& st) {
+  work_.Add();
   OpenFile* f = Find(handle);
   if (!f) return kInvalidHandle;
   if (f->fd < 0) return kAccessDenied;
@@ -188,6 +193,7 @@ int FileHandles::Status(int handle, struct stat& st) {
 }
 
 int FileHandles::DeviceInformation(int handle, std::uint16_t& info) {
+  work_.Add();
   OpenFile* f = Find(handle);
   if (!f) return kInvalidHandle;
   info = f->fd < 0 ? kDeviceBit | kNullDevice : static_cast<std::uint16_t>(f->drive & 0x3F);
@@ -195,6 +201,7 @@ int FileHandles::DeviceInformation(int handle, std::uint16_t& info) {
 }
 
 int FileHandles::Commit(int handle) {
+  work_.Add();
   OpenFile* f = Find(handle);
   if (!f) return kInvalidHandle;
   if (f->fd < 0) return kOk;
@@ -211,6 +218,7 @@ int FileHandles::Commit(int handle) {
 // Whole pages only: a page that the next write fills further would be stored twice. Its
 // bytes belong to the next call's range, or to the commit.
 void FileHandles::StartStoring(int handle, std::size_t count) {
+  work_.Add();
   OpenFile* f = Find(handle);
   if (!f || f->fd < 0) return;
   const off_t end = ::lseek(f->fd, 0, SEEK_CUR);
@@ -223,6 +231,7 @@ void FileHandles::StartStoring(int handle, std::size_t count) {
 }
 
 int FileHandles::Close(int handle) {
+  work_.Add();
   OpenFile* f = Find(handle);
   if (!f) return kInvalidHandle;
   int code = kOk;

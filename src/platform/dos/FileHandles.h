@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DriveState.h"
+#include "WorkCount.h"
 
 namespace tarmelon::dos {
 
@@ -19,9 +20,10 @@ inline constexpr int kAccessRead = 0;
 inline constexpr int kAccessWrite = 1;
 inline constexpr int kAccessReadWrite = 2;
 
+// Each call is work of the program's (WorkCount).
 class FileHandles {
  public:
-  explicit FileHandles(DriveState& drives) : drives_(drives) {}
+  FileHandles(DriveState& drives, WorkCount& work) : drives_(drives), work_(work) {}
   ~FileHandles();
   FileHandles(const FileHandles&) = delete;
   FileHandles& operator=(const FileHandles&) = delete;
@@ -61,9 +63,6 @@ class FileHandles {
   // closing it again gives 6.
   int Close(int handle);
 
-  // Grows with every read and write: work that tells a busy program from an idle one.
-  std::uint64_t Transfers() const { return transfers_; }
-
  private:
   struct OpenFile {
     int fd = -1;  // -1: the null device
@@ -78,8 +77,8 @@ class FileHandles {
   int OpenHost(const Resolved& target, int flags, int& fd);
 
   DriveState& drives_;
+  WorkCount& work_;
   std::vector<std::optional<OpenFile>> files_;
-  std::uint64_t transfers_ = 0;
 };
 
 }  // namespace tarmelon::dos

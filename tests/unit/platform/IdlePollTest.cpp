@@ -23,59 +23,94 @@ std::vector<std::int64_t> TestTimes(Machine& m, HeadlessBackend& b,
 }
 
 TEST_F(IdlePollTest, ALoopThatOnlyWaitsLooksOnceATickAndSeesAKeyAtOnce) {
-  user().Idle(2000).Key('x');
-  const std::vector<std::int64_t> times = TestTimes(*machine, user());
-  EXPECT_EQ(backend->NowMs(), 2000) << "the key ends the wait when it comes";
-  // The first tests look each millisecond; after 20 ms without work, one a tick.
-  ASSERT_GT(times.size(), 21u);
-  EXPECT_EQ(times[18], 19);
-  for (std::size_t i = 19; i + 1 < times.size(); ++i) {
-    EXPECT_EQ(times[i + 1] - times[i], EventPump::kIdleWaitMs) << i;
+  // Also with a clock drawn on the page at every tick, as the resident clock draws it: what
+  // a timer handler changes is no work of the program's.
+  static std::uint8_t clockDrawn = 0;
+  const struct {
+    const char* what;
+    InterruptHandler handler;
+  } cases[] = {
+      {"the BIOS's handler", &Timer::BiosTimer},
+      {"a clock on the page", [] { TheMachine().video.Set(0, ++clockDrawn); }},
+  };
+  for (const auto& k : cases) {
+    Boot();
+    machine->timer.SetVector(Timer::kTimerVector, k.handler);
+    clockDrawn = 0;
+    user().Idle(2000).Key('x');
+    const std::vector<std::int64_t> times = TestTimes(*machine, user());
+    EXPECT_EQ(backend->NowMs(), 2000) << k.what << ": the key ends the wait when it comes";
+    // The first tests look each millisecond; after 20 ms without work, one a tick.
+    ASSERT_GT(times.size(), 21u) << k.what;
+    EXPECT_EQ(times[18], 19) << k.what;
+    for (std::size_t i = 19; i + 1 < times.size(); ++i) {
+      EXPECT_EQ(times[i + 1] - times[i], EventPump::kIdleWaitMs) << k.what << ", test " << i;
+    }
+    EXPECT_LT(times.size(), 20u + 2000u / 50u) << k.what;
   }
-  EXPECT_LT(times.size(), 20u + 2000u / 50u);
+  EXPECT_GT(clockDrawn, 30) << "the clock was drawn at each tick";
 }
 
 TEST_F(IdlePollTest, WorkBetweenTestsKeepsEveryTestShort) {
-  // The page changed by the program, or a file read, between two tests: never an idle wait.
+  // Each kind of work the program does between two tests: never an idle wait.
   const dos::testing::TempFolder folder;
   std::ofstream(folder / "data") << std::string(4096, 'z');
   dos::DriveTable drives;
   drives.drives[2] = {dos::Drive::Kind::Folder, folder.Path(), "DATOS"};
   BootOn(drives);
   int handle = -1;
-  ASSERT_EQ(machine->dos.Files().Open("C:\\DATA", 0, handle), 0);
+  ASSERT_EQ(machine->dos.Open("C:\\DATA", 0, handle), 0);
   int n = 0;
-  const std::vector<std::function<void()>> works = {
-      [&] { machine->video.Set(0, static_cast<std::uint8_t>('a' + ++n % 26)); },
-      [&] {
-        char byte = 0;
-        std::size_t done = 0;
-        machine->dos.Files().Read(handle, &byte, 1, done);
-      },
+  const struct {
+    const char* what;
+    std::function<void()> work;
+  } cases[] = {
+      {"a change to the page",
+       [&] { machine->video.Set(0, static_cast<std::uint8_t>('a' + ++n % 26)); }},
+      {"a file read",
+       [&] {
+         char byte = 0;
+         std::size_t done = 0;
+         machine->dos.Read(handle, &byte, 1, done);
+       }},
+      {"a file's attributes read",
+       [&] {
+         std::uint8_t attributes = 0;
+         machine->dos.GetAttributes("C:\\DATA", attributes);
+       }},
+      {"a tone", [&] { machine->speaker.Sound(440 + ++n % 100); }},
+      {"a pause of no length", [&] { machine->pump.Sleep(0); }},
+      {"a step of a computation", [&] { machine->work.Add(); }},
   };
-  for (const auto& work : works) {
+  for (const auto& k : cases) {
     user().Idle(300).Key('x');
     const std::int64_t start = backend->NowMs();
-    const std::vector<std::int64_t> times = TestTimes(*machine, user(), work);
+    const std::vector<std::int64_t> times = TestTimes(*machine, user(), k.work);
     machine->keyboard.ReadKey();
-    ASSERT_FALSE(times.empty());
-    EXPECT_EQ(backend->NowMs() - start, 300);
-    for (std::size_t i = 1; i < times.size(); ++i) EXPECT_LE(times[i] - times[i - 1], 1) << i;
+    ASSERT_FALSE(times.empty()) << k.what;
+    EXPECT_EQ(backend->NowMs() - start, 300) << k.what;
+    for (std::size_t i = 1; i < times.size(); ++i) {
+      EXPECT_LE(times[i] - times[i - 1], 1) << k.what << ", test " << i;
+    }
   }
-  machine->dos.Files().Close(handle);
+  machine->dos.Close(handle);
 }
 
-TEST_F(IdlePollTest, TimePassingBetweenTestsKeepsEveryTestShort) {
+TEST_F(IdlePollTest, WorkThatTakesTimeKeepsEveryTestShortAndTimeAloneDoesNot) {
   // A conversion's loop that neither reads nor draws between its tests: a click now and
-  // then, or a computation before every test. Each test still takes only its look (1 ms).
+  // then, or a computation before every test. Each test takes only its look (1 ms) while
+  // the program says what it does; time that passes unsaid is a program that waits.
   const struct {
     const char* what;
     int testsPerRound;
     std::int64_t toneMs, computeMs;
+    bool stepSaid;
   } cases[] = {
-      {"a 25 ms click every ten tests", 10, 25, 0},
-      {"a 2 ms click every ten tests", 10, 2, 0},
-      {"3 ms of computing before each test", 1, 0, 3},
+      {"a 25 ms click every ten tests", 10, 25, 0, false},
+      {"a 2 ms click every ten tests", 10, 2, 0, false},
+      {"a 1 ms click every ten tests", 10, 1, 0, false},
+      {"3 ms of computing before each test, each step said", 1, 0, 3, true},
+      {"3 ms of computing before each test, unsaid", 1, 0, 3, false},
   };
   for (const auto& k : cases) {
     Boot();
@@ -83,19 +118,25 @@ TEST_F(IdlePollTest, TimePassingBetweenTestsKeepsEveryTestShort) {
     int n = 0;
     std::size_t tests = 0, slow = 0;  // slow: more than its look between work and answer
     for (;;) {
-      if (n++ % k.testsPerRound == 0) {
+      if (k.toneMs > 0 && n++ % k.testsPerRound == 0) {
         machine->speaker.Sound(440);
         machine->pump.Sleep(static_cast<int>(k.toneMs));
         machine->speaker.NoSound();
       }
       user().Advance(k.computeMs);
+      if (k.stepSaid) machine->work.Add();
       const std::int64_t before = backend->NowMs();
       if (machine->keyboard.KeyPressed()) break;
       ++tests;
       slow += backend->NowMs() - before > 1 ? 1u : 0u;
     }
     EXPECT_GT(tests, 30u) << k.what;
-    EXPECT_EQ(slow, 0u) << k.what << ", of " << tests;
+    const bool said = k.toneMs > 0 || k.stepSaid;
+    if (said) {
+      EXPECT_EQ(slow, 0u) << k.what << ", of " << tests;
+    } else {
+      EXPECT_GT(slow, tests / 2) << k.what << ", of " << tests;
+    }
     EXPECT_TRUE(user().ScriptDone()) << k.what;
   }
 }
@@ -149,25 +190,31 @@ TEST_F(IdlePollTest, InputLeftWaitingDoesNotSlowALoopThatWorks) {
   for (std::size_t i = 1; i < times.size(); ++i) EXPECT_LE(times[i] - times[i - 1], 1) << i;
 }
 
-// A terminal on a clock moved by hand, where a look is worth making once a millisecond: it
-// counts the program's clock reads and looks.
+// A terminal on a clock moved by hand in microseconds, where a look is worth making once a
+// millisecond: it counts the program's clock reads, looks and waits, and a wait lasts to its
+// deadline unless a key is there to take.
 class CountingBackend final : public Backend {
  public:
-  std::int64_t nowMs = 0;
-  int clockReads = 0, looks = 0;
+  std::int64_t nowUs = 0;
+  int clockReads = 0, looks = 0, waits = 0;
   bool key = false;  // one to deliver at the next look
 
   std::int64_t NowMs() override {
     ++clockReads;
-    return nowMs;
+    return nowUs / 1000;
   }
-  std::int64_t WallMs() override { return nowMs; }
+  std::int64_t WallMs() override { return nowUs / 1000; }
   bool Colour() const override { return true; }
   void Present(const Frame&) override {}
-  void Wait(std::int64_t, std::vector<InputEvent>& out) override {
+  void Wait(std::int64_t deadlineMs, std::vector<InputEvent>& out) override {
     ++looks;
-    if (key) out.push_back(InputEvent::Char('a'));
-    key = false;
+    if (key) {
+      out.push_back(InputEvent::Char('a'));
+      key = false;
+    } else if (deadlineMs * 1000 > nowUs) {
+      ++waits;
+      nowUs = deadlineMs * 1000;
+    }
   }
   std::int64_t LookIntervalMs() const override { return 1; }
   void Wake() override {}
@@ -181,32 +228,59 @@ class CountingBackend final : public Backend {
   void StopWithChild() override {}
 };
 
-TEST(PollThrottleTest, TestsBackToBackReadTheClockRarelyAndTestsFarApartLookEachTime) {
-  VideoPage video;
-  CountingBackend terminal;
-  EventPump pump(terminal, video, 1.0);
-  // A computation of 5 ms before each test: each one looks, so a key is seen at the next test.
-  const auto testsFarApart = [&] {
-    const int looksBefore = terminal.looks;
-    for (int i = 0; i < 100; ++i) {
-      terminal.nowMs += 5;
+class PollThrottleTest : public ::testing::Test {
+ protected:
+  // `steps` turns of a loop that computes for `stepUs`, says so or not, and tests for a key.
+  void Compute(int steps, std::int64_t stepUs, bool said) {
+    for (int i = 0; i < steps; ++i) {
+      terminal.nowUs += stepUs;
+      if (said) work.Add();
       pump.Poll();
     }
-    return terminal.looks - looksBefore;
-  };
-  EXPECT_GE(testsFarApart(), 99);
-  // Back to back, a million tests within a millisecond read the clock once in many and look
-  // once or twice.
-  const int readsBefore = terminal.clockReads, looksBefore = terminal.looks;
+  }
+
+  WorkCount work;
+  VideoPage video{work};
+  CountingBackend terminal;
+  EventPump pump{terminal, video, work, 1.0};
+};
+
+TEST_F(PollThrottleTest, TestsBackToBackReadTheClockRarely) {
+  // A million tests within a millisecond read the clock once in many and look once or twice.
   for (int i = 0; i < 1000000; ++i) pump.Poll();
-  EXPECT_LE(terminal.clockReads - readsBefore, 1000000 / EventPump::kTestsPerClockRead + 20);
-  EXPECT_LE(terminal.looks - looksBefore, 2);
-  // A key comes and is taken: what the program does in answer looks at each test again.
+  EXPECT_LE(terminal.clockReads, 1000000 / EventPump::kTestsPerClockRead + 20);
+  EXPECT_LE(terminal.looks, 2);
+}
+
+TEST_F(PollThrottleTest, AComputationThatSaysItsStepsRunsAtFullSpeed) {
+  // A test every 5 us for 200 ms: nothing waits, the input is looked at once a millisecond,
+  // and a key is seen at the next look.
+  Compute(40000, 5, true);
+  EXPECT_EQ(terminal.waits, 0);
+  EXPECT_EQ(terminal.nowUs, 200000) << "only the computation's own time passed";
+  EXPECT_GE(terminal.looks, 195);
+  EXPECT_LE(terminal.looks, 201);
   terminal.key = true;
-  terminal.nowMs += 1;
-  while (pump.Keys().empty()) pump.Poll();
-  pump.Keys().pop_front();
-  EXPECT_GE(testsFarApart(), 99);
+  int steps = 0;
+  while (pump.Keys().empty()) {
+    Compute(1, 5, true);
+    ++steps;
+  }
+  EXPECT_LE(steps, 201) << "a look within a millisecond";
+}
+
+TEST_F(PollThrottleTest, StepsFarApartLookEachTime) {
+  // 5 ms of computing before each test: each one looks, so a key is seen at the next test.
+  Compute(100, 5000, true);
+  EXPECT_GE(terminal.looks, 99);
+  EXPECT_EQ(terminal.waits, 0);
+}
+
+TEST_F(PollThrottleTest, AComputationThatSaysNothingIsTakenForAWait) {
+  // The same 5 us steps unsaid: after 20 ms each test waits a tick.
+  Compute(40000, 5, false);
+  EXPECT_GT(terminal.waits, 1000);
+  EXPECT_GT(terminal.nowUs, 40000 * EventPump::kIdleWaitMs * 1000 / 2);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(CopyRangeTest, AcrossFilesystemsTheBytesGoThroughABuffer) {
   DriveTable t;
   t.drives[3] = {Drive::Kind::Folder, d.Path(), "DATOS"};
   t.drives[4] = {Drive::Kind::Folder, mountPoint.Path(), "RAM"};
-  DosServices services(t, clock, backend, 7, 10);
+  DosServices services(t, clock, backend, work, 7, 10);
   CopyAfter(services, "D:\\FUENTE.BIN", "E:\\COPIA.BIN", 3, 1400000, 1400000);
   EXPECT_TRUE(ReadHost(mountPoint / "COPIA.BIN") == "<<" + data.substr(3, 1400000) + ">>");
   CopyAfter(services, "E:\\OTRA.BIN", "D:\\COPIA.BIN", 0, 2000000, 1500000);
@@ -85,7 +85,7 @@ TEST_F(CopyRangeTest, AFullDiskStopsWhereTheStoredBytesEnd) {
   DriveTable t;
   t.drives[3] = {Drive::Kind::Folder, d.Path(), "DATOS"};
   t.drives[4] = {Drive::Kind::Folder, mountPoint.Path(), "RAM"};
-  DosServices services(t, clock, backend, 7, 10);
+  DosServices services(t, clock, backend, work, 7, 10);
   for (const char* source : {"E:\\FUENTE.BIN", "D:\\FUENTE.BIN"}) {  // the kernel's way, a buffer
     std::filesystem::remove(mountPoint / "FUENTE.BIN");
     std::filesystem::remove(d / "FUENTE.BIN");

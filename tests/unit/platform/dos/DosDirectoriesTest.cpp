@@ -70,7 +70,7 @@ TEST_F(DirectoriesTest, AMappedFolderThatDisappearsIsNotReady) {
   mkdir(path.c_str(), 0755);
   DriveTable t;
   t.drives[4] = {Drive::Kind::Folder, path, "USB"};
-  DosServices usb(t, clock, backend, 7, 10);
+  DosServices usb(t, clock, backend, work, 7, 10);
   ASSERT_EQ(usb.ChangeDir("E:\\"), 0);
   EXPECT_GT(usb.DiskSize(0), 0);
   rmdir(path.c_str());

@@ -114,7 +114,7 @@ TEST_F(FilesTest, DeviceInformationTellsTheNullDeviceFromAFile) {
     bool create;
     std::uint16_t info;
   } cases[] = {
-      {"NUL", true, 0x84},       {"nul.txt", true, 0x84}, {"D:\\NUL.DAT", false, 0x84},
+      {"NUL", true, 0x84},        {"nul.txt", true, 0x84}, {"D:\\NUL.DAT", false, 0x84},
       {"C:\\nuevo.txt", true, 2}, {"D:\\f.txt", false, 3},
   };
   for (const auto& k : cases) {
@@ -176,7 +176,7 @@ TEST_F(FilesTest, DevicesFifosAndSocketsAreRefusedWithoutBlocking) {
 TEST_F(FilesTest, ADeviceFileOnTheHostIsRefused) {
   DriveTable t;
   t.drives[4] = {Drive::Kind::Folder, "/dev", "DEV"};
-  DosServices devices(t, clock, backend, 7, 10);
+  DosServices devices(t, clock, backend, work, 7, 10);
   int h = -1;
   EXPECT_EQ(devices.Open("E:\\full", 1, h), kAccessDenied);
   EXPECT_EQ(devices.Open("E:\\zero", 0, h), kAccessDenied);
@@ -225,7 +225,7 @@ TEST_F(FilesTest, AFullDiskGivesAShortWriteWith101) {
   {
     DriveTable t;
     t.drives[4] = {Drive::Kind::Folder, mountPoint.Path(), "LLENO"};
-    DosServices small(t, clock, backend, 7, 10);
+    DosServices small(t, clock, backend, work, 7, 10);
     EXPECT_LE(small.DiskFree(5), 64 * 1024);
     EXPECT_EQ(small.DiskSize(5), 64 * 1024);
     int h = -1;

@@ -97,7 +97,7 @@ class DosFixture : public ::testing::Test {
     t.drives[2] = {Drive::Kind::Folder, c.Path(), "TARMELON"};
     t.drives[3] = {Drive::Kind::Folder, d.Path(), "DATOS"};
     if (!startHostDir.empty()) t.startDirHost = {startHostDir};
-    dos = std::make_unique<DosServices>(t, clock, backend, 7, 10);
+    dos = std::make_unique<DosServices>(t, clock, backend, work, 7, 10);
   }
 
   std::string ReadWhole(std::string_view path) {
@@ -115,6 +115,7 @@ class DosFixture : public ::testing::Test {
   TempFolder d;
   HeadlessBackend backend;
   DosClock clock{backend, std::nullopt};
+  WorkCount work;
   std::unique_ptr<DosServices> dos;
 };
 

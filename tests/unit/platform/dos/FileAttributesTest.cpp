@@ -169,7 +169,7 @@ TEST_F(AttributesTest, WithoutUserXattrsNothingIsReportedAsStored) {
   {
     DriveTable t;
     t.drives[4] = {Drive::Kind::Folder, mountPoint.Path(), "RAM"};
-    DosServices ram(t, clock, backend, 7, 10);
+    DosServices ram(t, clock, backend, work, 7, 10);
     int h = -1;
     ASSERT_EQ(ram.Create("E:\\f.txt", h), 0);  // the archive bit cannot be kept: no error
     std::size_t n = 0;
