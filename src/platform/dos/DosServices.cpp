@@ -75,6 +75,7 @@ int DosServices::Rename(std::string_view from, std::string_view to) {
   return RenameFile(drives_, from, to);
 }
 int DosServices::Replace(std::string_view from, std::string_view to) {
+  work_.Add();
   return ReplaceFile(drives_, from, to);
 }
 
