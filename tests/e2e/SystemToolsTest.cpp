@@ -341,6 +341,19 @@ TEST_F(SystemToolsE2e, CtrlCInTheInterpreterIsTheInterpretersOwn) {
   EXPECT_TRUE(session_->WaitFor([&] { return Vt().At(16, 1).bg == 2; })) << "the menu reads keys";
 }
 
+// The interrupt that ends the interpreter reaches the program as the interpreter ends: it was
+// the interpreter's all the same.
+TEST_F(SystemToolsE2e, CtrlCThatEndsTheInterpreterLeavesTheDesktopRunning) {
+  Start({{"COMSPEC", Script("interprete", "printf 'HIJO\\n'\nread linea\nexit 0\n")}});
+  ASSERT_TRUE(OpenShell("HIJO")) << Rows();
+  session_->Type("\x03");
+  ASSERT_TRUE(session_->WaitFor([&] { return DesktopBack(); })) << Rows();
+  session_->Type("\x1b[C");
+  EXPECT_TRUE(session_->WaitFor([&] { return Vt().At(16, 1).bg == 2; }))
+      << "the menu reads keys: " << Rows();
+  EndProgram();
+}
+
 TEST_F(SystemToolsE2e, CtrlZInTheInterpreterStopsTheWholeJob) {
   Start({{"COMSPEC", Script("interprete", "printf 'HIJO\\n'\nread linea\nexit 0\n")}}, true);
   ASSERT_TRUE(OpenShell("HIJO")) << Rows();

@@ -364,7 +364,6 @@ void TerminalBackend::Suspend(std::string_view leftText) {
 void TerminalBackend::Resume() {
   if (!suspended_) return;
   suspended_ = false;
-  terminal_signals::ChildHasTerminal(false);
   // A child with job control of its own (an interactive shell) makes its group the
   // terminal's foreground; one that dies without handing it back would leave us stopped by
   // SIGTTOU at the first change of modes.
@@ -377,6 +376,9 @@ void TerminalBackend::Resume() {
     pthread_sigmask(SIG_SETMASK, &old, nullptr);
   }
   if (resumeFullScreen_) Enter();
+  // Only now that our modes make Ctrl-C a key again: one typed as the child ended was the
+  // child's.
+  terminal_signals::ChildHasTerminal(false);
 }
 
 void TerminalBackend::StopWithChild() {

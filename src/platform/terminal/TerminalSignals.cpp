@@ -3,10 +3,12 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <iterator>
 
 #include "FatalSignalActions.h"
 #include "TerminalRestore.h"
@@ -22,12 +24,16 @@ constexpr int kCrashes[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 // falls between a check and a blocking wait, as under ThreadSanitizer's deferred delivery).
 constexpr int kTerminations[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr int kFlagged[] = {SIGTSTP, SIGCONT, SIGWINCH};
-// Sent to our own thread to end it.
+// The keys of the terminal that signal its foreground job.
+constexpr int kJobKeys[] = {SIGINT, SIGQUIT, SIGTSTP};
+// Sent to our own thread to end it, or to have it hand the terminal's keys back.
 constexpr int kQuit = SIGWINCH;
 
 std::atomic<int> wakeFd{-1};
 std::atomic<bool> resized{false}, continued{false}, stopRequested{false}, quitting{false};
 std::atomic<bool> childHasTerminal{false};
+// Hand-backs asked of our thread and done by it (see ChildHasTerminal).
+std::atomic<unsigned> handBacksAsked{0}, handBacksDone{0};
 struct sigaction previousCrash[sizeof kCrashes / sizeof kCrashes[0]];
 sigset_t waited, previousMask;
 pthread_t waiter;
@@ -64,27 +70,57 @@ void OnCrash(int sig) {
   raise(sig);
 }
 
+// A key's signal reaches the child's job and us at once, and may be pending here still when
+// the child has already ended: whatever of them is pending now came while the child had the
+// terminal, and is the child's.
+void HandBackIfAsked() {
+  const unsigned asked = handBacksAsked.load();
+  if (handBacksDone.load() == asked) return;
+  sigset_t keys;
+  sigemptyset(&keys);
+  for (int sig : kJobKeys) sigaddset(&keys, sig);
+  const timespec now{};
+  while (sigtimedwait(&keys, nullptr, &now) > 0) {
+  }
+  handBacksDone.store(asked);
+  handBacksDone.notify_all();
+}
+
+// The hand-back's wake-up of our thread, not a change of size.
+bool FromUs(int sig, const siginfo_t& info) {
+  return sig == kQuit && info.si_code == SI_QUEUE && info.si_pid == getpid();
+}
+
+// Acts on one signal taken by our thread.
+void Take(int sig, const siginfo_t& info) {
+  // The child's job: Ctrl-C and Ctrl-\ went to it as well. A stop is the child's to take:
+  // the program stops when the child does (see Backend::StopWithChild), so that it is
+  // never stopped twice for one stop, nor alone while the child keeps the terminal.
+  if (childHasTerminal.load() && std::ranges::find(kJobKeys, sig) != std::end(kJobKeys)) return;
+  for (int t : kTerminations) {
+    if (sig == t) {
+      terminal_restore::RestoreFromAnotherThread();
+      fatal_signal_actions::RunAll();
+      DieBy(sig);
+    }
+  }
+  if (FromUs(sig, info)) return;
+  if (sig == SIGWINCH) resized.store(true);
+  if (sig == SIGCONT) continued.store(true);
+  if (sig == SIGTSTP) stopRequested.store(true);
+  Wake();
+}
+
 void* Wait(void*) {
   for (;;) {
     siginfo_t info;
     const int sig = sigwaitinfo(&waited, &info);
     if (sig < 0) continue;
     if (quitting.load()) return nullptr;
-    // The child's job: Ctrl-C and Ctrl-\ went to it as well. A stop is the child's to take:
-    // the program stops when the child does (see Backend::StopWithChild), so that it is
-    // never stopped twice for one stop, nor alone while the child keeps the terminal.
-    if (childHasTerminal.load() && (sig == SIGINT || sig == SIGQUIT || sig == SIGTSTP)) continue;
-    for (int t : kTerminations) {
-      if (sig == t) {
-        terminal_restore::RestoreFromAnotherThread();
-        fatal_signal_actions::RunAll();
-        DieBy(sig);
-      }
-    }
-    if (sig == SIGWINCH) resized.store(true);
-    if (sig == SIGCONT) continued.store(true);
-    if (sig == SIGTSTP) stopRequested.store(true);
-    Wake();
+    // In this order: a signal taken before the hand-back was asked for is judged with the
+    // child still holding the terminal.
+    Take(sig, info);
+    HandBackIfAsked();
   }
 }
 
@@ -124,7 +160,18 @@ void Uninstall() {
 }
 
 void ChildHasTerminal(bool has) {
-  childHasTerminal.store(has);
+  if (has || !installed || !childHasTerminal.load()) {
+    childHasTerminal.store(has);
+    return;
+  }
+  // Our thread may not have taken, or not yet judged, a Ctrl-C that was the child's: only once
+  // it has are the keys ours again, else that Ctrl-C would end the program after the child.
+  const unsigned ask = handBacksAsked.fetch_add(1) + 1;
+  pthread_sigqueue(waiter, kQuit, sigval{});
+  for (unsigned done = handBacksDone.load(); done != ask; done = handBacksDone.load()) {
+    handBacksDone.wait(done);
+  }
+  childHasTerminal.store(false);
 }
 
 bool TakeResized() {

@@ -11,7 +11,8 @@ namespace tarmelon::terminal_signals {
 void Install(int wakeFd);
 void Uninstall();
 
-// While a child has the terminal, the keys that interrupt, quit and stop are its own.
+// While a child has the terminal, the keys that interrupt, quit and stop are its own. Taking
+// the terminal back returns once every such signal sent before it has been set aside.
 void ChildHasTerminal(bool has);
 
 bool TakeResized();
