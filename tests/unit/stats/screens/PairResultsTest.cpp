@@ -191,12 +191,19 @@ TEST_F(PairResultsTest, TheExpectedCountsPagedAndTablesThatAreNotCounts) {
   LoadPairs("20;30\n30;20\n50;10\n");
   user().Keys("iiv");
   RunUntilDry(kCodeResults);
+  // Each heading ends over its counts' last digit or starts over their first.
   EXPECT_EQ(Shown(1).substr(0, 66),
-            "  Par   x observada   x esperada          y observada   y esperada");
+            "  Par  x observada   x esperada           y observada   y esperada");
   EXPECT_EQ(Shown(2).substr(0, 62),
             "    1           20   31,25                         30   18,75 ");
   EXPECT_EQ(Shown(4).substr(0, 61),
             "    3           50   37,5                          10   22,5 ");
+  user().Idle(10);
+  LoadPairs("8;1\n12;1\n", true);
+  user().Keys("iav");
+  RunUntilDry(kCodeResults);
+  EXPECT_EQ(Shown(1).substr(0, 32), "  Par  x observada   x esperada ");
+  EXPECT_EQ(Shown(2).substr(0, 24), "    1            8   10 ");
   user().Idle(10);
   LoadPairs(kTwoSamples, true);
   user().Keys("ia");
