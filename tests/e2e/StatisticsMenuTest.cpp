@@ -309,7 +309,7 @@ TEST_F(StatisticsMenuE2e, PairsEnteredSavedLoadedAndTheirRegression) {
 
   // References rounded to 15 digits by /usr/bin/python3 with python3-mpmath (mp.dps = 50)
   // from the doubles of the pairs.
-  Open(Entry{2, "", "Resultados De Los Pares (1 de 3)", 1, ""});
+  Open(Entry{2, "", "Resultados de los pares (1 de 3)", 1, ""});
   EXPECT_EQ(Figure(3), "4") << Vt().Text(3);
   EXPECT_EQ(Figure(5), "5") << "mean of y: " << Vt().Text(5);
   EXPECT_EQ(Figure(9), "0,997828329754861") << "r: " << Vt().Text(9);
@@ -318,7 +318,7 @@ TEST_F(StatisticsMenuE2e, PairsEnteredSavedLoadedAndTheirRegression) {
   EXPECT_EQ(Figure(14), "0,247991935352745") << "SE(a): " << Vt().Text(14);
   EXPECT_EQ(Figure(15), "0,0905538513813742") << "SE(b): " << Vt().Text(15);
   Type("\r");
-  WaitShown(1, "Diagrama De Dispersión");
+  WaitShown(1, "Diagrama de dispersión");
   EXPECT_TRUE(Shows("■")) << Rows();
   EXPECT_TRUE(Shows("·")) << "the line: " << Rows();
   Type("\r");
@@ -393,7 +393,7 @@ TEST_F(StatisticsMenuE2e, TheTestsOfTheTwoSamplesAndTheGeometric) {
   WaitShown(4, "Pares en la tabla: 8 de 100");
   Type("\r");
   ExpectMenuBack();
-  Open(Entry{2, "", "Resultados De Los Pares (1 de 3)", 1, ""});
+  Open(Entry{2, "", "Resultados de los pares (1 de 3)", 1, ""});
   WaitShown(22, "INFERENCIA");
   Type("i");
   WaitShown(2, "Inferencia Sobre Los Pares");
@@ -404,7 +404,7 @@ TEST_F(StatisticsMenuE2e, TheTestsOfTheTwoSamplesAndTheGeometric) {
   Type("\x1b");
   WaitShown(2, "Inferencia Sobre Los Pares");
   Type("\x1b");
-  WaitShown(1, "Resultados De Los Pares (1 de 3)");
+  WaitShown(1, "Resultados de los pares (1 de 3)");
   Type("\x1b");
   ExpectMenuBack();
 

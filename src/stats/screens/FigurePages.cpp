@@ -110,7 +110,8 @@ void ShapePage(const ResultsState& state) {
   };
   int row = 12;
   for (std::string_view formula : formulas) Write(4, row++, WindowColours(), formula);
-  Write(4, 20, WindowColours(), "Pulse P para calcular otro percentil."_cp);
+  // Until one is asked, row 9 says how; "otro" only fits once there is one.
+  if (state.percent) Write(4, 20, WindowColours(), "Pulse P para calcular otro percentil."_cp);
 }
 
 std::optional<double> AskOnPage(int column, int row, int width, const FieldRule& rule) {

@@ -133,9 +133,10 @@ void Slope(std::span<const Pair> pairs, const PairSummary& s) {
 
 // Rows of observed and expected counts, for the pager.
 void PageCounts(std::span<const Pair> pairs, const ChiSquareTest& test, bool twoRows) {
+  // A heading ends over its column's last digit (observed) or starts over its first (expected).
   std::vector<std::string> lines = {
-      twoRows ? "  Par   x observada   x esperada          y observada   y esperada"
-              : "  Par   Observada (x)   Esperada"};
+      twoRows ? "  Par  x observada   x esperada           y observada   y esperada"
+              : "  Par  x observada   x esperada"};
   for (std::size_t i = 0; i < pairs.size(); ++i) {
     std::string line = std::to_string(i + 1);
     line.insert(0, 5 - std::min<std::size_t>(line.size(), 5), ' ');

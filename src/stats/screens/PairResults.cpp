@@ -220,9 +220,9 @@ void ShowPairResults() {
   const PairSummary summary = SummarisePairs(pairs);
   const SavedScreen saved;
   static constexpr std::string_view kTitles[] = {
-      " Resultados De Los Pares (1 de 3) "_cp,
-      " Resultados De Los Pares (2 de 3): Diagrama De Dispersión "_cp,
-      " Resultados De Los Pares (3 de 3): Predicción "_cp};
+      " Resultados de los pares (1 de 3) "_cp,
+      " Resultados de los pares (2 de 3): Diagrama de dispersión "_cp,
+      " Resultados de los pares (3 de 3): Predicción "_cp};
   constexpr int kPages = static_cast<int>(std::size(kTitles));
   for (int page = 1; page != 0;) {
     Window(1, 1, 80, 25, WindowColours(), kTitles[page - 1]);

@@ -42,7 +42,7 @@ constexpr const char* kAnscombe =
 TEST_F(PairResultsTest, FiguresOfAnscombesFirstSet) {
   LoadPairs(kAnscombe);
   RunUntilDry(kCodeResults);  // the values table is empty: no question
-  EXPECT_TRUE(ShownHas(1, " Resultados De Los Pares (1 de 3) ")) << Shown(1);
+  EXPECT_TRUE(ShownHas(1, " Resultados de los pares (1 de 3) ")) << Shown(1);
   // Each reference rounded to 15 digits by /usr/bin/python3 with python3-mpmath
   // (mp.dps = 50, mp.nstr(v, 15)) from the doubles of the data.
   struct Line {
@@ -73,7 +73,7 @@ TEST_F(PairResultsTest, TheScatterPlotShowsEveryPairAndTheLine) {
   LoadPairs(kAnscombe);
   user().Key(13);
   RunUntilDry(kCodeResults);
-  EXPECT_TRUE(ShownHas(1, "Diagrama De Dispersi\xA2n")) << Shown(1);
+  EXPECT_TRUE(ShownHas(1, " Resultados de los pares (2 de 3): Diagrama de dispersi\xA2n ")) << Shown(1);
   EXPECT_EQ(PlotCells('\xFE'), 11) << "eleven pairs, none in the same cell";
   EXPECT_GE(PlotCells('\xFA'), 40) << "the line across the plot";
   EXPECT_TRUE(ShownHas(18, "\xC4\xC4\xC4") && ShownHas(18, "\xC0")) << "the x axis: " << Shown(18);
@@ -85,12 +85,12 @@ TEST_F(PairResultsTest, ThePagesTurnBackAndSayWhichShows) {
   LoadPairs(kAnscombe);
   user().Key(13).Extended(73);  // Enter to the plot, PgUp back to the figures
   RunUntilDry(kCodeResults);
-  EXPECT_TRUE(ShownHas(1, " Resultados De Los Pares (1 de 3) ")) << Shown(1);
+  EXPECT_TRUE(ShownHas(1, " Resultados de los pares (1 de 3) ")) << Shown(1);
   EXPECT_EQ(Shown(4, 22, 13), "P\xA0gina 1 de 3");
   user().Idle(10);
   user().Extended(79);  // End: the prediction
   RunUntilDry(kCodeResults);
-  EXPECT_TRUE(ShownHas(1, "Predicci\xA2n")) << Shown(1);
+  EXPECT_TRUE(ShownHas(1, " Resultados de los pares (3 de 3): Predicci\xA2n ")) << Shown(1);
   EXPECT_EQ(Shown(4, 22, 13), "P\xA0gina 3 de 3");
 }
 
@@ -191,12 +191,19 @@ TEST_F(PairResultsTest, TheExpectedCountsPagedAndTablesThatAreNotCounts) {
   LoadPairs("20;30\n30;20\n50;10\n");
   user().Keys("iiv");
   RunUntilDry(kCodeResults);
+  // Each heading ends over its counts' last digit or starts over their first.
   EXPECT_EQ(Shown(1).substr(0, 66),
-            "  Par   x observada   x esperada          y observada   y esperada");
+            "  Par  x observada   x esperada           y observada   y esperada");
   EXPECT_EQ(Shown(2).substr(0, 62),
             "    1           20   31,25                         30   18,75 ");
   EXPECT_EQ(Shown(4).substr(0, 61),
             "    3           50   37,5                          10   22,5 ");
+  user().Idle(10);
+  LoadPairs("8;1\n12;1\n", true);
+  user().Keys("iav");
+  RunUntilDry(kCodeResults);
+  EXPECT_EQ(Shown(1).substr(0, 32), "  Par  x observada   x esperada ");
+  EXPECT_EQ(Shown(2).substr(0, 24), "    1            8   10 ");
   user().Idle(10);
   LoadPairs(kTwoSamples, true);
   user().Keys("ia");

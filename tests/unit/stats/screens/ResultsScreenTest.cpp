@@ -106,11 +106,15 @@ TEST_F(ResultsScreenTest, ShapeOtherMeansAndAPercentile) {
   EXPECT_TRUE(
       ShownHas(14, "Curtosis  = n(n+1)/((n-1)(n-2)(n-3)) \xFA \xE4 z^4 - 3(n-1)\xFD/((n-2)(n-3))"));
   EXPECT_TRUE(ShownHas(22, " PERCENTIL "));
+  // Before the first percentile nothing speaks of "another" one.
+  EXPECT_TRUE(ShownHas(9, "Percentil: pulse P y escriba cu\xA0l (de 0 a 100)")) << Shown(9);
+  EXPECT_FALSE(ShownHas(20, "otro percentil")) << Shown(20);
   // P, then a refused 150, then 90: position 1 + 7·0,9 = 7,3, so 7 + 0,3·(9 - 7).
   user().Idle(10).Key(13).Key('P').Keys("150").Key(13).Key(13).Keys("90").Key(13);
   RunUntilDry(kCode);
   EXPECT_EQ(Shown(9).substr(3, 12), "Percentil 90");
   EXPECT_EQ(Figure(9), "7,6");
+  EXPECT_TRUE(ShownHas(20, "Pulse P para calcular otro percentil.")) << Shown(20);
   // Esc in the field keeps the page as it was.
   user().Idle(10).Key(13).Keys("P12,5").Key(13).Key('P').Key(27);
   RunUntilDry(kCode);
