@@ -74,13 +74,14 @@ std::optional<std::vector<std::uint8_t>> ReadWhole(const fs::path& file) {
 }
 
 std::int16_t Load(const fs::path& file) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec) || access(file.c_str(), R_OK) != 0) return kOverlayIoError;
+  // A file that is no regular one or cannot be read is refused by the read itself.
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadWhole(file);
+  if (!bytes) return kOverlayIoError;
   if (!TheMachine().heap.Has(kOverlayBufferBytes)) return kOverlayNoMemory;
   // The loader maps what the headers say without looking: a file cut short or damaged would
   // end the program with a signal instead of this code.
-  const std::optional<std::vector<std::uint8_t>> bytes = ReadWhole(file);
-  if (!bytes || !OverlayImageSound(*bytes)) return kOverlayIoError;
+  if (!OverlayImageSound(*bytes)) return kOverlayIoError;
+  std::error_code ec;
   void* handle = dlopen(fs::absolute(file, ec).c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) return kOverlayIoError;
   auto query = reinterpret_cast<StatisticsModuleQuery>(dlsym(handle, kStatisticsSymbol));

@@ -43,9 +43,9 @@ int Erasable(const std::string& hostPath) {
 }
 
 // The two ends of a rename, refused by DOS rules: both on one drive, neither a device nor a
-// drive's root, and the source no read-only file and nothing special.
+// drive's root, and the source no read-only file and nothing special; `st` is the source's.
 int RenameEnds(const DriveState& drives, std::string_view from, std::string_view to,
-               Resolved& source, Resolved& target) {
+               Resolved& source, Resolved& target, struct stat& st) {
   if (const int code = drives.Resolve(from, DriveState::Want::Existing, source)) return code;
   if (const int code = drives.Resolve(to, DriveState::Want::Parent, target)) {
     return code == kFileNotFound ? kPathNotFound : code;
@@ -53,7 +53,6 @@ int RenameEnds(const DriveState& drives, std::string_view from, std::string_view
   if (source.drive != target.drive) return kNotSameDevice;
   if (source.device != Device::None || target.device != Device::None) return kAccessDenied;
   if (source.parts.empty() || target.parts.empty()) return kAccessDenied;  // a root
-  struct stat st {};
   if (lstat(source.hostPath.c_str(), &st) != 0) return DosCodeFromErrno(errno);
   if (!S_ISLNK(st.st_mode) && (IsSpecial(st) || IsReadOnlyFile(st))) return kAccessDenied;
   return kOk;
@@ -72,12 +71,11 @@ int EraseFile(const DriveState& drives, std::string_view path) {
 
 int RenameFile(const DriveState& drives, std::string_view from, std::string_view to) {
   Resolved source, target;
-  if (const int code = RenameEnds(drives, from, to, source, target)) return code;
+  struct stat st {};
+  if (const int code = RenameEnds(drives, from, to, source, target, st)) return code;
   if (target.exists) {
-    struct stat st {};
     struct stat existing {};
-    const bool same = lstat(source.hostPath.c_str(), &st) == 0 &&
-                      lstat(target.hostPath.c_str(), &existing) == 0 &&
+    const bool same = lstat(target.hostPath.c_str(), &existing) == 0 &&
                       existing.st_dev == st.st_dev && existing.st_ino == st.st_ino;
     if (!same) return kAccessDenied;
     // The name typed for the target matched the source itself: a change of case only.
@@ -94,7 +92,8 @@ int RenameFile(const DriveState& drives, std::string_view from, std::string_view
 
 int ReplaceFile(const DriveState& drives, std::string_view from, std::string_view to) {
   Resolved source, target;
-  if (const int code = RenameEnds(drives, from, to, source, target)) return code;
+  struct stat st {};
+  if (const int code = RenameEnds(drives, from, to, source, target, st)) return code;
   if (target.exists) {
     if (const int code = Erasable(target.hostPath)) return code;
   } else if (!IsValidLongName(target.parts.back())) {

@@ -70,6 +70,14 @@ void OnCrash(int sig) {
   raise(sig);
 }
 
+// Takes, without acting on them, the signals of `set` pending for the calling thread, which
+// must have them blocked.
+void DropPending(const sigset_t& set) {
+  const timespec now{};
+  while (sigtimedwait(&set, nullptr, &now) > 0) {
+  }
+}
+
 // A key's signal reaches the child's job and us at once, and may be pending here still when
 // the child has already ended: whatever of them is pending now came while the child had the
 // terminal, and is the child's.
@@ -79,9 +87,7 @@ void HandBackIfAsked() {
   sigset_t keys;
   sigemptyset(&keys);
   for (int sig : kJobKeys) sigaddset(&keys, sig);
-  const timespec now{};
-  while (sigtimedwait(&keys, nullptr, &now) > 0) {
-  }
+  DropPending(keys);
   handBacksDone.store(asked);
   handBacksDone.notify_all();
 }
@@ -197,9 +203,7 @@ void StopProcess() {
   sigaddset(&one, SIGTSTP);
   // A stop on its way to the process (the terminal's, for a child that stopped with us) is
   // this same stop: once unblocked it would stop us, and the raise again after the continue.
-  const timespec now{};
-  while (sigtimedwait(&one, nullptr, &now) == SIGTSTP) {
-  }
+  DropPending(one);
   pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
   raise(SIGTSTP);
   pthread_sigmask(SIG_BLOCK, &one, nullptr);
