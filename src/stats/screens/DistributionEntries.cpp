@@ -235,10 +235,12 @@ void HypergeometricEntry() {
                       });
     if (population > 0) {
       // n (A/N) ((N-A)/N) ((N-n)/(N-1)); one element has no spread.
-      const Rational share(successes, population);
-      const Rational variance = population > 1 ? sample * share * (1 - share) *
-                                                     Rational(population - sample, population - 1)
-                                               : Rational(0);
+      // Quotients, not Rational(p, q): GMP needs the lowest terms to find a rational root.
+      const Rational share = Rational(successes) / population;
+      const Rational variance =
+          population > 1
+              ? sample * share * (1 - share) * (Rational(population - sample) / (population - 1))
+              : Rational(0);
       ShowMoments(screen, "n·A/N"_cp, sample * share, "n·(A/N)·(1-A/N)·(N-n)/(N-1)"_cp, variance);
     }
     if (!screen.WaitAfterResult()) return;
