@@ -110,7 +110,7 @@ void GeometricForm() {
     if (!p || !screen.Ask(1, {FieldRule::Kind::kWhole, "x", 1, kCountLimit})) return;
     const DecimalProbability typed = TypedProbability(screen, 0);
     const std::int64_t x = Whole64(screen.Values()[1]);
-    const LogProbabilities at = Geometric(typed.value, typed.complement, x);
+    const LogProbabilities at = Geometric(typed, x);
     // From their logarithms, to the digits those carry.
     screen.Result(0, "P(X = x) = " + TailText(at.point));
     screen.Result(1, Join({"P(X ≤ x) = "_cp, TailText(at.cumulative)}));
