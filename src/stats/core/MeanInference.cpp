@@ -2,7 +2,6 @@
 
 #include "Distributions.h"
 #include "SamplingDistributions.h"
-#include "TestTails.h"
 
 namespace tarmelon::statistics {
 
@@ -23,8 +22,7 @@ TTest OneSampleTTest(const Sample& sample, const Rational& mu0) {
   const Exact t =
       Exact::OverRoot(sample.mean - mu0, sample.variance / static_cast<long>(sample.count));
   const double freedom = sample.count - 1;
-  const PValues p = PValuesFrom(StudentTails(t.Nearest(), freedom));
-  return {t, freedom, p.logTwoSided, p.logBelow, p.logAbove};
+  return {t, freedom, PValuesFrom(StudentTails(t.Nearest(), freedom))};
 }
 
 }  // namespace tarmelon::statistics

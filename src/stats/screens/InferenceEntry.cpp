@@ -66,7 +66,7 @@ void MeanInference(const TableSummary& summary) {
       const Rational typedMu0 = ValueRational(mu0);
       const TTest t = known ? TTest{} : OneSampleTTest(sample, typedMu0);
       const ZTest z = known ? MeanZTest(sample, ValueRational(sigma), typedMu0) : ZTest{};
-      const PValues p = known ? z.p : PValues{t.logTwoSided, t.logBelow, t.logAbove};
+      const PValues p = known ? z.p : t.p;
       const double freedom = known ? 0 : t.freedom;
       screen.Result(
           4, known ? Join({"Prueba z: z = ", NumberText(z.z)})
