@@ -98,14 +98,21 @@ std::optional<Histogram> MakeHistogram(std::span<const double> sorted, int class
 
 BoxFigures MakeBox(const TableSummary& summary) {
   const std::vector<double>& sorted = summary.sorted;
-  BoxFigures b{0, 0, {}};
-  const double reach = 1.5 * summary.interquartileRange.Nearest();
-  const double lowFence = summary.firstQuartile.Nearest() - reach;
-  const double highFence = summary.thirdQuartile.Nearest() + reach;
-  b.lowWhisker = *std::lower_bound(sorted.begin(), sorted.end(), lowFence);
-  b.highWhisker = *(std::upper_bound(sorted.begin(), sorted.end(), highFence) - 1);
+  BoxFigures b{sorted.front(), sorted.back(), {}};
+  // Exact fences from the exact quartiles: a value typed on a fence is no outlier.
+  const Rational reach = Rational(3, 2) * summary.interquartileRange.RationalPart();
+  const Rational lowFence = summary.firstQuartile.RationalPart() - reach;
+  const Rational highFence = summary.thirdQuartile.RationalPart() + reach;
+  bool inside = false;
   for (double v : sorted) {
-    if (v < lowFence || v > highFence) b.outliers.push_back(v);
+    const Rational value = ValueRational(v);
+    if (value < lowFence || value > highFence) {
+      b.outliers.push_back(v);
+      continue;
+    }
+    if (!inside) b.lowWhisker = v;
+    inside = true;
+    b.highWhisker = v;
   }
   return b;
 }

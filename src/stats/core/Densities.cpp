@@ -24,10 +24,10 @@ Density WithLog(double value, Log log) {
 }
 
 // a·b as a sum of two doubles.
-struct Exact {
+struct TwoDoubles {
   double high, low;
 };
-Exact Product(double a, double b) {
+TwoDoubles Product(double a, double b) {
   const double high = a * b;
   return {high, std::fma(a, b, -high)};
 }
@@ -41,7 +41,7 @@ Density NormalDensity(double x, double mean, double deviation) {
   const double differenceError = (x - (difference - back)) - (mean + back);
   const double z = difference / deviation;
   const double zError = (std::fma(-z, deviation, difference) + differenceError) / deviation;
-  const Exact square = Product(z, z);
+  const TwoDoubles square = Product(z, z);
   const double half = square.high / 2, halfLow = square.low / 2 + z * zError;
   const double scale = deviation * std::sqrt(2 * std::numbers::pi);
   const double value = std::exp(-half) * (1 - halfLow) / scale;

@@ -5,11 +5,12 @@
 #include <cstdint>
 
 #include "Distributions.h"
+#include "NumberInput.h"
 
 namespace tarmelon::statistics {
 
 // P(X = x) = (1-p)^(x-1)·p, P(X <= x) = 1 - (1-p)^x, P(X >= x) = (1-p)^(x-1), as logarithms;
-// p and q = 1 - p as typed, 0 < p <= 1; x >= 1.
-LogProbabilities Geometric(double p, double q, std::int64_t x);
+// p as typed, 0 < p <= 1; x >= 1.
+LogProbabilities Geometric(const DecimalProbability& p, std::int64_t x);
 
 }  // namespace tarmelon::statistics

@@ -1,8 +1,5 @@
 #include "MeanInference.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "Distributions.h"
 #include "SamplingDistributions.h"
 
@@ -10,9 +7,7 @@ namespace tarmelon::statistics {
 
 MeanInterval ConfidenceInterval(const Sample& sample, const DecimalProbability& level,
                                 const std::optional<Rational>& sigma) {
-  // 1 - alpha/2 from alpha = 1 - level as typed: its tail alpha/2 is exact.
-  const double tail = level.complement / 2;
-  const DecimalProbability upper{1 - tail, tail, 0.5 - tail};
+  const DecimalProbability upper = UpperOfLevel(level);
   const double critical = sigma ? NormalQuantile(upper) : StudentQuantile(upper, sample.count - 1);
   // critical·√(variance/n), the variance σ² when σ is known.
   const Rational squareError =
@@ -27,9 +22,7 @@ TTest OneSampleTTest(const Sample& sample, const Rational& mu0) {
   const Exact t =
       Exact::OverRoot(sample.mean - mu0, sample.variance / static_cast<long>(sample.count));
   const double freedom = sample.count - 1;
-  const LogTails tails = StudentTails(t.Nearest(), freedom);
-  const double smaller = std::min(tails.lower, tails.upper);
-  return {t, freedom, std::min(0.0, smaller + std::log(2.0)), tails.lower, tails.upper};
+  return {t, freedom, PValuesFrom(StudentTails(t.Nearest(), freedom))};
 }
 
 }  // namespace tarmelon::statistics

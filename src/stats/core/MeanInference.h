@@ -5,6 +5,7 @@
 
 #include "Exact.h"
 #include "NumberInput.h"
+#include "TestTails.h"
 
 namespace tarmelon::statistics {
 
@@ -29,8 +30,7 @@ MeanInterval ConfidenceInterval(const Sample& sample, const DecimalProbability& 
 struct TTest {
   Exact t;
   double freedom;
-  // Logarithms of the p-values: two-sided, and for the alternatives mu < mu0 and mu > mu0.
-  double logTwoSided, logBelow, logAbove;
+  PValues p;  // below: mu < mu0, above: mu > mu0
 };
 
 // The sample against a mean mu0 (as typed); the sample's variance must be above 0.

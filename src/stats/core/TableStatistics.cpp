@@ -50,8 +50,9 @@ void Shape(std::span<const Rational> values, const Rational& variance, TableSumm
   s.skewness = Exact::OverRoot(cubes / variance, variance);
   if (n < 4) return;
   const Rational fourths = CentredPowers(values, 4) / (variance * variance);
+  // A quotient, not Rational(p, q): GMP's arithmetic and equality need the lowest terms.
   s.kurtosis = Exact(Rational(fourths * n * (n + 1) / ((n - 1) * (n - 2) * (n - 3)) -
-                              Rational(3 * (n - 1) * (n - 1), (n - 2) * (n - 3))));
+                              Rational(3 * (n - 1) * (n - 1)) / ((n - 2) * (n - 3))));
 }
 
 // x(j) + f (x(j+1) - x(j)) at the 0-based position h = j + f.

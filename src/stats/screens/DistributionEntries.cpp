@@ -110,7 +110,7 @@ void GeometricForm() {
     if (!p || !screen.Ask(1, {FieldRule::Kind::kWhole, "x", 1, kCountLimit})) return;
     const DecimalProbability typed = TypedProbability(screen, 0);
     const std::int64_t x = Whole64(screen.Values()[1]);
-    const LogProbabilities at = Geometric(typed.value, typed.complement, x);
+    const LogProbabilities at = Geometric(typed, x);
     // From their logarithms, to the digits those carry.
     screen.Result(0, "P(X = x) = " + TailText(at.point));
     screen.Result(1, Join({"P(X ≤ x) = "_cp, TailText(at.cumulative)}));
@@ -235,10 +235,12 @@ void HypergeometricEntry() {
                       });
     if (population > 0) {
       // n (A/N) ((N-A)/N) ((N-n)/(N-1)); one element has no spread.
-      const Rational share(successes, population);
-      const Rational variance = population > 1 ? sample * share * (1 - share) *
-                                                     Rational(population - sample, population - 1)
-                                               : Rational(0);
+      // Quotients, not Rational(p, q): GMP needs the lowest terms to find a rational root.
+      const Rational share = Rational(successes) / population;
+      const Rational variance =
+          population > 1
+              ? sample * share * (1 - share) * (Rational(population - sample) / (population - 1))
+              : Rational(0);
       ShowMoments(screen, "n·A/N"_cp, sample * share, "n·(A/N)·(1-A/N)·(N-n)/(N-1)"_cp, variance);
     }
     if (!screen.WaitAfterResult()) return;

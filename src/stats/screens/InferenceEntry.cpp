@@ -7,6 +7,7 @@
 #include "Exact.h"
 #include "FormulaScreen.h"
 #include "Inference.h"
+#include "IntervalText.h"
 #include "MeanInference.h"
 #include "NumberText.h"
 #include "ZTest.h"
@@ -52,9 +53,8 @@ void MeanInference(const TableSummary& summary) {
     screen.Result(
         0, Join({"n = ", std::to_string(sample.count), "   media = ", NumberText(summary.mean),
                  "   s = ", NumberText(*summary.sampleDeviation)}));
-    screen.Result(1, Join({"Intervalo al ",
-                           NumberText(Exact(Rational(DecimalRational(TrimBlanks(typed)) * 100))),
-                           " %: [", EndText(interval.low), "; ", EndText(interval.high), "]"}));
+    screen.Result(1, Join({"Intervalo al ", PercentText(typed), " %: [", EndText(interval.low),
+                           "; ", EndText(interval.high), "]"}));
     screen.Result(2,
                   Join({known ? "Normal: z = "
                               : "t de Student, gl = " + std::to_string(sample.count - 1) + ": t = ",
@@ -66,7 +66,7 @@ void MeanInference(const TableSummary& summary) {
       const Rational typedMu0 = ValueRational(mu0);
       const TTest t = known ? TTest{} : OneSampleTTest(sample, typedMu0);
       const ZTest z = known ? MeanZTest(sample, ValueRational(sigma), typedMu0) : ZTest{};
-      const PValues p = known ? z.p : PValues{t.logTwoSided, t.logBelow, t.logAbove};
+      const PValues p = known ? z.p : t.p;
       const double freedom = known ? 0 : t.freedom;
       screen.Result(
           4, known ? Join({"Prueba z: z = ", NumberText(z.z)})

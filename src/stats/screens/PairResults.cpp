@@ -135,15 +135,19 @@ void ScatterPage(const std::vector<Pair>& pairs, const PairSummary& s) {
                 : "■ un par   2-9 pares en una celda   * 10 o más   (sin recta: x iguales)"_cp);
 }
 
+// The prediction's fields: the editor keeps nothing past their end.
+constexpr int kXWidth = 24, kLevelWidth = 12;
+
 // The level typed on row 12, the last one kept for the next x (Enter takes it again);
 // nullopt after Esc.
 std::optional<DecimalProbability> AskLevel(std::string& typed) {
   const FieldRule rule{FieldRule::Kind::kOpenProbability, "El Nivel", 0, 0, 0.95};
   for (;;) {
-    Blank(38, 12, 12, kFieldColours);
-    const std::optional<std::string> text = EditField(38, 12, 12, typed);
+    Blank(38, 12, kLevelWidth, kFieldColours);
+    const std::optional<std::string> text = EditField(38, 12, kLevelWidth, typed);
     if (!text) return std::nullopt;
-    const std::variant<double, Refusal> read = ReadField(*text, rule);
+    std::variant<double, Refusal> read = ReadField(*text, rule);
+    if (std::optional<Refusal> filled = FilledField(*text, kLevelWidth)) read = *filled;
     if (const Refusal* refusal = std::get_if<Refusal>(&read)) {
       Message(refusal->heading, {refusal->line1, refusal->line2});
       continue;
@@ -188,10 +192,11 @@ void PredictionPage(std::span<const Pair> pairs, const PairSummary& s) {
   const FieldRule rule{FieldRule::Kind::kReal, "x", -kTableValueLimit, kTableValueLimit};
   std::string level;
   for (;;) {
-    Blank(8, 8, 24, kFieldColours);
-    const std::optional<std::string> typed = EditField(8, 8, 24, {});
+    Blank(8, 8, kXWidth, kFieldColours);
+    const std::optional<std::string> typed = EditField(8, 8, kXWidth, {});
     if (!typed || TrimBlanks(*typed).empty()) return;
-    const std::variant<double, Refusal> read = ReadField(*typed, rule);
+    std::variant<double, Refusal> read = ReadField(*typed, rule);
+    if (std::optional<Refusal> filled = FilledField(*typed, kXWidth)) read = *filled;
     if (const Refusal* refusal = std::get_if<Refusal>(&read)) {
       Message(refusal->heading, {refusal->line1, refusal->line2});
       continue;

@@ -103,6 +103,13 @@ TEST(ChartsTest, TukeyBox) {
   EXPECT_EQ(f.lowWhisker, 2);
   EXPECT_EQ(f.highWhisker, 2);
   EXPECT_TRUE(f.outliers.empty());
+  // Quartiles 0,1 and 0,7: the fences are -0,8 and 1,6 exactly, which doubles miss (the
+  // double of 0,1 - 1,5·0,6 lies above that of -0,8); values on them are no outliers.
+  const std::vector<double> fenced = {-0.8, 0.1, 0.4, 0.7, 1.6};
+  const BoxFigures e = MakeBox(Summarise(fenced));
+  EXPECT_EQ(e.lowWhisker, -0.8);
+  EXPECT_EQ(e.highWhisker, 1.6);
+  EXPECT_TRUE(e.outliers.empty());
 }
 
 TEST(ChartsTest, Axes) {

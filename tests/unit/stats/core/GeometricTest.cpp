@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Geometric.h"
+#include "NumberInput.h"
 
 namespace tarmelon::statistics {
 namespace {
@@ -30,7 +31,7 @@ TEST(GeometricTest, TrialsUpToTheFirstSuccess) {
            Case{0.5, 0.5, 1000000000, -693147180.55994530942, 0,
                 -693147180.55994530942 + 0.69314718055994530942, true},
        }) {
-    const LogProbabilities got = Geometric(c.p, c.q, c.x);
+    const LogProbabilities got = Geometric(DecimalProbability{c.p, c.q, c.p - 0.5}, c.x);
     if (c.logs) {
       EXPECT_NEAR(got.point, c.point, std::fabs(c.point) * 1e-15) << c.x;
       EXPECT_EQ(got.cumulative, c.cumulative) << c.x;
@@ -40,6 +41,25 @@ TEST(GeometricTest, TrialsUpToTheFirstSuccess) {
     EXPECT_NEAR(std::exp(got.point), c.point, c.point * 1e-14) << c.p << " " << c.x;
     EXPECT_NEAR(std::exp(got.cumulative), c.cumulative, c.cumulative * 1e-14) << c.p << " " << c.x;
     EXPECT_NEAR(std::exp(got.upper), c.upper, c.upper * 1e-14) << c.p << " " << c.x;
+  }
+}
+
+// A p typed below the smallest normal double counts by its digits, which its double has lost
+// (1E-320 is 9,99989E-321). mpmath (mp.dps = 30): log(mpf('1e-320')), plus log(1000), and
+// log(mpf('2.5e-315')); q^x is 1 to every digit.
+TEST(GeometricTest, SubnormalSuccessByItsDigits) {
+  struct Case {
+    const char* p;
+    std::int64_t x;
+    double point, cumulative;
+  };
+  for (const Case& c : {Case{"1E-320", 1, -736.82722975809461889, -736.82722975809461889},
+                        Case{"1E-320", 1000, -736.82722975809461889, -729.91947447911248183},
+                        Case{"2,5E-315", 1, -724.39801356125023540, -724.39801356125023540}}) {
+    const LogProbabilities got = Geometric(*ReadProbability(c.p), c.x);
+    EXPECT_NEAR(got.point, c.point, 1e-12) << c.p << " " << c.x;
+    EXPECT_NEAR(got.cumulative, c.cumulative, 1e-12) << c.p << " " << c.x;
+    EXPECT_NEAR(got.upper, 0, 1e-300) << c.p << " " << c.x;
   }
 }
 

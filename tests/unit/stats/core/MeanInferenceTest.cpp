@@ -39,13 +39,13 @@ TEST(MeanInferenceTest, OneSampleTTestAgainstTwo) {
   EXPECT_EQ(NumberText(got.t), "3,43912579108362");
   EXPECT_NEAR(got.t, 3.4391257910836224201, 3.44e-12);
   EXPECT_EQ(got.freedom, 7);
-  EXPECT_NEAR(std::exp(got.logTwoSided), 0.010850046033851680424, 0.0109e-12);
-  EXPECT_NEAR(std::exp(got.logBelow), 0.99457497698307415979, 1e-12);
-  EXPECT_NEAR(std::exp(got.logAbove), 0.0054250230169258402121, 0.00543e-12);
+  EXPECT_NEAR(std::exp(got.p.logTwoSided), 0.010850046033851680424, 0.0109e-12);
+  EXPECT_NEAR(std::exp(got.p.logBelow), 0.99457497698307415979, 1e-12);
+  EXPECT_NEAR(std::exp(got.p.logAbove), 0.0054250230169258402121, 0.00543e-12);
   // The other side: the tails swap, the two-sided value stays.
   const TTest mirrored = OneSampleTTest(Sample{8, DecimalRational("1,65"), kSample.variance}, 2);
-  EXPECT_NEAR(std::exp(mirrored.logBelow), 0.0054250230169258402121, 0.00543e-12);
-  EXPECT_NEAR(mirrored.logTwoSided, got.logTwoSided, 1e-12);
+  EXPECT_NEAR(std::exp(mirrored.p.logBelow), 0.0054250230169258402121, 0.00543e-12);
+  EXPECT_NEAR(mirrored.p.logTwoSided, got.p.logTwoSided, 1e-12);
 }
 
 // Michelso against 299,79, near its mean: a t computed in doubles loses three digits. The

@@ -292,6 +292,22 @@ TEST(TableStatisticsTest, FiguresOfTypedDecimalsCarryNoBinaryNoise) {
   EXPECT_EQ(NumberText(Quantile(std::vector<double>{0.1, 0.2}, 0.5)), "0,15");
 }
 
+// Exact figures in lowest terms, as GMP's equality and arithmetic need them. Kurtosis from
+// fractions: 1..5 gives -6/5, 1..8 gives -6/5, 1 1 2 3 5 8 gives 75/128.
+TEST(TableStatisticsTest, ShapeFiguresInLowestTerms) {
+  const struct {
+    std::vector<double> values;
+    Rational kurtosis;
+  } cases[] = {{{1, 2, 3, 4, 5}, Rational(-6, 5)},
+               {{1, 2, 3, 4, 5, 6, 7, 8}, Rational(-6, 5)},
+               {{1, 1, 2, 3, 5, 8}, Rational(75, 128)}};
+  for (const auto& c : cases) {
+    const TableSummary s = Summarise(c.values);
+    ASSERT_TRUE(s.kurtosis && s.kurtosis->IsRational());
+    EXPECT_EQ(s.kurtosis->RationalPart(), c.kurtosis) << c.values.size();
+  }
+}
+
 // The n-th root of the exact product, and n over the exact sum of 1/x. Mavro's from
 // fractions and mpmath (mp.dps = 60): root(product, 50) and 50 / sum(1/x).
 TEST(TableStatisticsTest, OtherMeansExact) {

@@ -256,5 +256,23 @@ TEST_F(PairResultsTest, TheSlopeTestedAndItsIntervalsAtATypedX) {
   EXPECT_TRUE(ShownHas(12, "Intervalos: hacen falta tres pares o m\xA0s.")) << Shown(12);
 }
 
+// The editor keeps nothing past a field's end: the prediction's x (24 columns) and level (12)
+// refuse a full field rather than read it cut, as the other fields do.
+TEST_F(PairResultsTest, APredictionsFullFieldsAreRefused) {
+  LoadPairs(kLine);
+  user().Key(13).Key(13);
+  Type("1,0000000000000000000000");  // 24: 1,00000000000000000000005 would be taken as 1
+  RunUntilDry(kCodeResults);
+  EXPECT_TRUE(ShownHas(12, "\" N\xA3mero Demasiado Largo \"")) << Shown(12);
+  EXPECT_TRUE(ShownHas(14, "El Campo Admite 23 Caracteres;")) << Shown(14);
+  user().Idle(10);
+  user().Key(13).Key(13);
+  Type("10");
+  Type("0,9999999999");  // 12: 0,99999999999 would be taken as 0,9999999999
+  RunUntilDry(kCodeResults);
+  EXPECT_TRUE(ShownHas(12, "\" N\xA3mero Demasiado Largo \"")) << Shown(12);
+  EXPECT_TRUE(ShownHas(14, "El Campo Admite 11 Caracteres;")) << Shown(14);
+}
+
 }  // namespace
 }  // namespace tarmelon
