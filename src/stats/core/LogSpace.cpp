@@ -34,8 +34,10 @@ double StirlingError(double n) {
 double Deviance(double x, const DoubleDouble& mean) {
   const double m = mean.Value();
   const double difference = (DoubleDouble(x) - mean).Value();
-  if (std::fabs(difference) < 0.1 * (x + m)) {
-    // The series in v = (x-m)/(x+m): 2x (v^3/3 + v^5/5 + ...) plus (x-m) v.
+  // The series in v = (x-m)/(x+m): 2x (v^3/3 + v^5/5 + ...) plus (x-m) v. Up to |v| = 1/2
+  // it still ends within 30 terms, where x log(x/m) and m - x below would cancel to a tenth
+  // (measured: 1.7 units of the last digit shown at |v| = 0.106).
+  if (std::fabs(difference) < 0.5 * (x + m)) {
     double v = difference / (x + m);
     double sum = difference * v;
     double power = 2 * x * v;
