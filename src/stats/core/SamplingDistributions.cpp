@@ -98,7 +98,6 @@ Value SideValue(const LogSides& sides, bool lower, double scale) {
   return {side, (lower ? scale : -scale) * std::exp(sides.logSlope - side)};
 }
 
-// The beta function's two sides for t: I_x(nu/2, 1/2), x = nu / (nu + t^2).
 // x = r / (1 + r) and y = 1 / (1 + r), in double-double: their rounding in double, which
 // x^a y^b magnifies by a and b, would cost 1E-11 at 10^5 degrees of freedom in the far tails.
 LogSides BetaOfRatio(double a, double b, const DoubleDouble& r) {
@@ -107,8 +106,9 @@ LogSides BetaOfRatio(double a, double b, const DoubleDouble& r) {
   return LogIncompleteBeta(a, b, r / whole, DoubleDouble(1) / whole);
 }
 
+// The beta function's two sides for t: I_x(nu/2, 1/2), x = nu / (nu + t^2), with no t^2 to
+// overflow.
 LogSides StudentBeta(double t, double freedom) {
-  // No t^2 to overflow.
   return BetaOfRatio(freedom / 2, 0.5, DoubleDouble(freedom) / t / t);
 }
 
