@@ -158,14 +158,14 @@ double NormalQuantile(const DecimalProbability& p) {
 
 namespace {
 
-auto BinomialOf(std::int64_t n, double p, double q) {
+auto BinomialOf(std::int64_t n, const DoubleDouble& p, const DoubleDouble& q) {
   return MakeDiscrete([n, p, q](std::int64_t k) { return LogBinomialTerm(k, n, p, q); }, 0, n,
-                      static_cast<double>(n) * p);
+                      static_cast<double>(n) * p.Value());
 }
 
-auto PoissonOf(double lambda) {
+auto PoissonOf(const DoubleDouble& lambda) {
   return MakeDiscrete([lambda](std::int64_t k) { return LogPoissonTerm(k, lambda); }, 0,
-                      std::numeric_limits<std::int64_t>::max() / 2, lambda);
+                      std::numeric_limits<std::int64_t>::max() / 2, lambda.Value());
 }
 
 auto HypergeometricOf(std::int64_t population, std::int64_t successes, std::int64_t sample) {
@@ -188,15 +188,17 @@ auto HypergeometricOf(std::int64_t population, std::int64_t successes, std::int6
 
 }  // namespace
 
-LogProbabilities Binomial(std::int64_t n, double p, double q, std::int64_t x) {
+LogProbabilities Binomial(std::int64_t n, const DoubleDouble& p, const DoubleDouble& q,
+                          std::int64_t x) {
   return BinomialOf(n, p, q).At(x);
 }
 
-double BinomialBetween(std::int64_t n, double p, double q, std::int64_t a, std::int64_t b) {
+double BinomialBetween(std::int64_t n, const DoubleDouble& p, const DoubleDouble& q, std::int64_t a,
+                       std::int64_t b) {
   return BinomialOf(n, p, q).LogBetween(a, b);
 }
 
-double PoissonBetween(double lambda, std::int64_t a, std::int64_t b) {
+double PoissonBetween(const DoubleDouble& lambda, std::int64_t a, std::int64_t b) {
   return PoissonOf(lambda).LogBetween(a, b);
 }
 
@@ -205,7 +207,7 @@ double HypergeometricBetween(std::int64_t population, std::int64_t successes, st
   return HypergeometricOf(population, successes, sample).LogBetween(a, b);
 }
 
-LogProbabilities Poisson(double lambda, std::int64_t x) {
+LogProbabilities Poisson(const DoubleDouble& lambda, std::int64_t x) {
   return PoissonOf(lambda).At(x);
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "DoubleDouble.h"
 #include "NumberInput.h"
 
 namespace tarmelon::statistics {
@@ -30,18 +31,21 @@ struct LogProbabilities {
 };
 
 // n trials with success probability p (0 <= p <= 1) and q = 1 - p, each as typed; the
-// smaller of the two is taken as exact. 0 <= x <= n.
-LogProbabilities Binomial(std::int64_t n, double p, double q, std::int64_t x);
-// Mean lambda >= 0; x >= 0.
-LogProbabilities Poisson(double lambda, std::int64_t x);
+// smaller of the two is taken as exact. 0 <= x <= n. In double-double, because n p near
+// 10^9 carries the digits of p past those of a double.
+LogProbabilities Binomial(std::int64_t n, const DoubleDouble& p, const DoubleDouble& q,
+                          std::int64_t x);
+// Mean lambda >= 0, as typed; x >= 0.
+LogProbabilities Poisson(const DoubleDouble& lambda, std::int64_t x);
 // A sample of n from a population of N holding A successes (A, n <= N); 0 <= x <= n.
 LogProbabilities Hypergeometric(std::int64_t population, std::int64_t successes,
                                 std::int64_t sample, std::int64_t x);
 
 // log P(a <= X <= b) for the same distributions.
-double BinomialBetween(std::int64_t n, double p, double q, std::int64_t a, std::int64_t b);
-double PoissonBetween(double lambda, std::int64_t a, std::int64_t b);
-double HypergeometricBetween(std::int64_t population, std::int64_t successes,
-                             std::int64_t sample, std::int64_t a, std::int64_t b);
+double BinomialBetween(std::int64_t n, const DoubleDouble& p, const DoubleDouble& q, std::int64_t a,
+                       std::int64_t b);
+double PoissonBetween(const DoubleDouble& lambda, std::int64_t a, std::int64_t b);
+double HypergeometricBetween(std::int64_t population, std::int64_t successes, std::int64_t sample,
+                             std::int64_t a, std::int64_t b);
 
 }  // namespace tarmelon::statistics

@@ -208,6 +208,11 @@ Rational ValueRational(double value) {
   return DecimalRational(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)));
 }
 
+DoubleDouble NearestDoubleDouble(const Rational& q) {
+  const double hi = q.get_d();
+  return DoubleDouble(hi) + DoubleDouble(Rational(q - hi).get_d());
+}
+
 Exact::Exact(const Rational& value) : Exact(value, 0, 0, 2) {}
 
 Exact::Exact(Rational a, Rational b, Rational c, unsigned long index)

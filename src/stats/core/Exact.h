@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "DoubleDouble.h"
+
 namespace tarmelon::statistics {
 
 using Rational = mpq_class;
@@ -18,6 +20,9 @@ Rational DecimalRational(std::string_view text);
 // The shortest decimal that reads back as `value`: the number as it was typed, when it was
 // typed with at most 15 significant digits (and also when read back from a saved table).
 Rational ValueRational(double value);
+
+// The double-double nearest q, for a figure that needs more digits of it than a double holds.
+DoubleDouble NearestDoubleDouble(const Rational& q);
 
 // 10^exponent, of either sign.
 Rational PowerOfTen(long exponent);

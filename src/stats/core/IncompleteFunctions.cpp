@@ -73,11 +73,13 @@ LogSides LogIncompleteGamma(double a, double x) {
   return {LogComplement(upper), upper, logSlope};
 }
 
-LogSides LogIncompleteBeta(double a, double b, double x, double y) {
+LogSides LogIncompleteBeta(double a, double b, const DoubleDouble& exactX,
+                           const DoubleDouble& exactY) {
+  const double x = exactX.Value(), y = exactY.Value();
   if (x == 0) return {kMinusInfinity, 0, kMinusInfinity};
   if (y == 0) return {0, kMinusInfinity, kMinusInfinity};
   // log of Gamma(a+b+1) / (Gamma(a+1) Gamma(b+1)) x^a y^b.
-  const double logTerm = LogBetaTerm(a, a + b, x, y);
+  const double logTerm = LogBetaTerm(a, a + b, exactX, exactY);
   // dI/d(log(x/y)) = x^a y^b / B(a, b).
   const double logSlope = logTerm + std::log(a) + std::log(b) - std::log(a + b);
   // The fraction of the side that converges quickly: I_u(p,q) = u^p v^q / (p B(p,q)) / cf.

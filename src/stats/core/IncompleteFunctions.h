@@ -2,6 +2,8 @@
 // that either tail keeps its digits down to far below the smallest double.
 #pragma once
 
+#include "DoubleDouble.h"
+
 namespace tarmelon::statistics {
 
 // log of a function's two sides, which add up to 1, and log of its derivative with respect
@@ -15,7 +17,8 @@ struct LogSides {
 LogSides LogIncompleteGamma(double a, double x);
 
 // I_x(a, b) and 1 - I_x(a, b) = I_y(b, a), for a, b > 0 and x + y = 1, each of x and y as
-// exact as its caller has it (the smaller counts as exact, the larger as 1 less it).
-LogSides LogIncompleteBeta(double a, double b, double x, double y);
+// exact as its caller has it (the smaller counts as exact, the larger as 1 less it). In
+// double-double: x^a y^b magnifies their rounding by as much as a and b.
+LogSides LogIncompleteBeta(double a, double b, const DoubleDouble& x, const DoubleDouble& y);
 
 }  // namespace tarmelon::statistics

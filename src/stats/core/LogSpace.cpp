@@ -31,11 +31,15 @@ double StirlingError(double n) {
   return (s0 - (s1 - (s2 - (s3 - s4 / nn) / nn) / nn) / nn) / n;
 }
 
-double Deviance(double x, double m) {
-  if (std::fabs(x - m) < 0.1 * (x + m)) {
-    // The series in v = (x-m)/(x+m): 2x (v^3/3 + v^5/5 + ...) plus (x-m) v.
-    double v = (x - m) / (x + m);
-    double sum = (x - m) * v;
+double Deviance(double x, const DoubleDouble& mean) {
+  const double m = mean.Value();
+  const double difference = (DoubleDouble(x) - mean).Value();
+  // The series in v = (x-m)/(x+m): 2x (v^3/3 + v^5/5 + ...) plus (x-m) v. Up to |v| = 1/2
+  // it still ends within 30 terms, where x log(x/m) and m - x below would cancel to a tenth
+  // (measured: 1.7 units of the last digit shown at |v| = 0.106).
+  if (std::fabs(difference) < 0.5 * (x + m)) {
+    double v = difference / (x + m);
+    double sum = difference * v;
     double power = 2 * x * v;
     v *= v;
     for (int j = 1; j < 1000; ++j) {
@@ -50,45 +54,46 @@ double Deviance(double x, double m) {
   // which loses digits where they are close, is only needed then, and they are far apart.
   const double ratio = x / m;
   const double logRatio = std::isfinite(ratio) ? std::log(ratio) : std::log(x) - std::log(m);
-  return x * logRatio + m - x;
+  return x * logRatio - difference;
 }
 
-double LogBinomialTerm(std::int64_t x, std::int64_t n, double p, double q) {
+double LogBinomialTerm(std::int64_t x, std::int64_t n, DoubleDouble p, DoubleDouble q) {
   if (x < 0 || x > n) return kMinusInfinity;
   // The smaller of p and q is the exact one: work on its side, where n p and n - n p carry
   // all their digits.
-  if (p > q) {
+  if (q < p) {
     p = q;
     x = n - x;
   }
-  if (p == 0) return x == 0 ? 0 : kMinusInfinity;
+  if (p == DoubleDouble(0)) return x == 0 ? 0 : kMinusInfinity;
   const auto nd = static_cast<double>(n), xd = static_cast<double>(x);
-  if (x == 0) return nd * std::log1p(-p);
-  if (x == n) return nd * std::log(p);
-  const double mean = nd * p;
+  if (x == 0) return nd * std::log1p(-p.Value());
+  if (x == n) return nd * std::log(p.Value());
+  const DoubleDouble mean = nd * p;
   const double lc = StirlingError(nd) - StirlingError(xd) - StirlingError(nd - xd) -
                     Deviance(xd, mean) - Deviance(nd - xd, nd - mean);
   const double lf = kLogTwoPi + std::log(xd) + std::log1p(-xd / nd);
   return lc - 0.5 * lf;
 }
 
-double LogBetaTerm(double k, double n, double x, double y) {
+double LogBetaTerm(double k, double n, const DoubleDouble& x, const DoubleDouble& y) {
   // n x and n y from the smaller of x and y, the other as n less it.
-  const double nx = x <= y ? n * x : n - n * y;
-  const double ny = x <= y ? n - nx : n * y;
+  const bool xSmaller = !(y < x);
+  const DoubleDouble nx = xSmaller ? n * x : n - n * y;
+  const DoubleDouble ny = xSmaller ? n - nx : n * y;
   const double lc = StirlingError(n) - StirlingError(k) - StirlingError(n - k) - Deviance(k, nx) -
                     Deviance(n - k, ny);
   return lc - 0.5 * (kLogTwoPi + std::log(k) + std::log(n - k) - std::log(n));
 }
 
-double LogPoissonTerm(std::int64_t x, double lambda) {
+double LogPoissonTerm(std::int64_t x, const DoubleDouble& lambda) {
   if (x < 0) return kMinusInfinity;
-  if (lambda == 0) return x == 0 ? 0 : kMinusInfinity;
-  if (x == 0) return -lambda;
+  if (lambda == DoubleDouble(0)) return x == 0 ? 0 : kMinusInfinity;
+  if (x == 0) return -lambda.Value();
   return LogGammaTerm(static_cast<double>(x), lambda);
 }
 
-double LogGammaTerm(double x, double lambda) {
+double LogGammaTerm(double x, const DoubleDouble& lambda) {
   return -StirlingError(x) - Deviance(x, lambda) - 0.5 * (kLogTwoPi + std::log(x));
 }
 

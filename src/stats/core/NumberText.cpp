@@ -139,6 +139,17 @@ double TailError(double logValue, double freedom) {
 
 }  // namespace
 
+std::string DiscreteText(double logValue, double variance) {
+  constexpr double kTwoPi = 6.283185307179586;
+  const double largestTerm = 0.5 * std::log(std::max(1.0, kTwoPi * variance));
+  const double error = (4 + 2 * largestTerm + 4 * std::fabs(logValue)) * 0x1p-53;
+  // Half a unit of the last digit is 0,5·10^(1-d) of the mantissa.
+  const double decimalLog = logValue / std::log(10.0);
+  const double mantissaLog = decimalLog - std::floor(decimalLog);
+  const double digits = std::floor(1 + std::log10(0.5 / error) - mantissaLog);
+  return LogProbabilityText(logValue, static_cast<int>(std::clamp(digits, 1.0, 15.0)));
+}
+
 std::string TailText(double logValue, double freedom, double conditioning) {
   return LogProbabilityText(logValue, TrustedDigits(TailError(logValue, freedom) * conditioning));
 }

@@ -34,6 +34,13 @@ std::string ScientificText(std::string_view digits);
 // carries none, the power of ten itself, "10^-2,17147240951626E+199"; "0" for minus infinity.
 std::string LogProbabilityText(double logValue, int digits = 15);
 
+// A probability of a discrete distribution of that variance, from the logarithm its sums
+// return, to the digits its error leaves within half a unit of the last: each summed term
+// carries the rounding of its own logarithm (the largest about ln √(2π variance)), and the
+// result that of its own, as relative errors; measured within (4 + 2 ln √(2π variance) +
+// 4 |log|)·2^-53. 15 digits at most; 12 for 7,6E-220 at a variance of 10^9.
+std::string DiscreteText(double logValue, double variance);
+
 // The figures of the continuous distributions, which are right within one unit of their last
 // digit: 14 digits, fewer as the tail's logarithm grows (its own rounding is relative to its
 // size: 12 for 1E-200) and as the degrees of freedom grow (they magnify the rounding of x;

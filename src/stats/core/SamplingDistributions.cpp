@@ -98,15 +98,22 @@ Value SideValue(const LogSides& sides, bool lower, double scale) {
   return {side, (lower ? scale : -scale) * std::exp(sides.logSlope - side)};
 }
 
-// The beta function's two sides for t: I_x(nu/2, 1/2), x = nu / (nu + t^2).
+// x = r / (1 + r) and y = 1 / (1 + r), in double-double: their rounding in double, which
+// x^a y^b magnifies by a and b, would cost 1E-11 at 10^5 degrees of freedom in the far tails.
+LogSides BetaOfRatio(double a, double b, const DoubleDouble& r) {
+  if (!std::isfinite(r.Value())) return LogIncompleteBeta(a, b, 1, 0);  // t far below 1
+  const DoubleDouble whole = DoubleDouble(1) + r;
+  return LogIncompleteBeta(a, b, r / whole, DoubleDouble(1) / whole);
+}
+
+// The beta function's two sides for t: I_x(nu/2, 1/2), x = nu / (nu + t^2), with no t^2 to
+// overflow.
 LogSides StudentBeta(double t, double freedom) {
-  const double r = freedom / t / t;  // no t^2 to overflow
-  return LogIncompleteBeta(freedom / 2, 0.5, r / (1 + r), 1 / (1 + r));
+  return BetaOfRatio(freedom / 2, 0.5, DoubleDouble(freedom) / t / t);
 }
 
 LogSides FisherBeta(double f, double freedom1, double freedom2) {
-  const double r = freedom1 * f / freedom2;
-  return LogIncompleteBeta(freedom1 / 2, freedom2 / 2, r / (1 + r), 1 / (1 + r));
+  return BetaOfRatio(freedom1 / 2, freedom2 / 2, DoubleDouble(freedom1) * f / freedom2);
 }
 
 }  // namespace

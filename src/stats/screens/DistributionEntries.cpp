@@ -45,18 +45,33 @@ DecimalProbability TypedProbability(const FormulaScreen& screen, std::size_t fie
   return *ReadProbability(screen.Typed(field));
 }
 
+Rational TypedRational(const FormulaScreen& screen, std::size_t field) {
+  return DecimalRational(screen.Typed(field));
+}
+
+// p and 1 - p of the binomial, to the digits n p needs.
+struct Chance {
+  DoubleDouble p, q;
+};
+
+Chance TypedChance(const FormulaScreen& screen, std::size_t field) {
+  const Rational p = TypedRational(screen, field);
+  return {NearestDoubleDouble(p), NearestDoubleDouble(1 - p)};
+}
+
 // The three lines of P(X = x), P(X <= x), P(X >= x) and, when b was typed, the line of
-// P(a <= X <= b) from `between(a, b)`.
+// P(a <= X <= b) from `between(a, b)`, for a distribution of that variance.
 template <class Between>
 void ShowProbabilities(FormulaScreen& screen, const LogProbabilities& at, double x, double b,
-                       Between between) {
-  screen.Result(0, "P(X = x) = " + LogProbabilityText(at.point));
-  screen.Result(1, Join({"P(X ≤ x) = "_cp, LogProbabilityText(at.cumulative)}));
-  screen.Result(2, Join({"P(X ≥ x) = "_cp, LogProbabilityText(at.upper)}));
+                       const Rational& variance, Between between) {
+  const double spread = variance.get_d();
+  screen.Result(0, "P(X = x) = " + DiscreteText(at.point, spread));
+  screen.Result(1, Join({"P(X ≤ x) = "_cp, DiscreteText(at.cumulative, spread)}));
+  screen.Result(2, Join({"P(X ≥ x) = "_cp, DiscreteText(at.upper, spread)}));
   if (std::isnan(b)) return;
   const double low = std::min(x, b), high = std::max(x, b);
   screen.Result(3, Join({"P(", ValueText(low), " ≤ X ≤ "_cp, ValueText(high),
-                         ") = ", LogProbabilityText(between(Whole64(low), Whole64(high)))}));
+                         ") = ", DiscreteText(between(Whole64(low), Whole64(high)), spread)}));
 }
 
 // Exact from the numbers as typed, each on a line of its own so that no figure is cut.
@@ -65,10 +80,6 @@ void ShowMoments(FormulaScreen& screen, std::string_view mean, const Rational& m
   screen.Result(4, Join({"Media ", mean, " = ", NumberText(Exact(meanValue))}));
   screen.Result(5, Join({"Varianza ", variance, " = ", NumberText(Exact(varianceValue))}));
   screen.Result(6, Join({"Desviación típica = "_cp, NumberText(Exact::Root(varianceValue))}));
-}
-
-Rational TypedRational(const FormulaScreen& screen, std::size_t field) {
-  return DecimalRational(screen.Typed(field));
 }
 
 constexpr std::string_view kTrialLabels[] = {"Ensayos, n:", "Probabilidad de éxito, p:"_cp,
@@ -85,13 +96,13 @@ void BinomialForm() {
     if (!asked) return;
     const std::vector<double>& v = screen.Values();
     const std::int64_t n = Whole64(v[0]);
-    const DecimalProbability p = TypedProbability(screen, 1);
-    ShowProbabilities(screen, Binomial(n, p.value, p.complement, Whole64(v[2])), v[2], v[3],
-                      [&](std::int64_t a, std::int64_t b) {
-                        return BinomialBetween(n, p.value, p.complement, a, b);
-                      });
+    const Chance c = TypedChance(screen, 1);
     const Rational mean = n * TypedRational(screen, 1);
-    ShowMoments(screen, "n·p"_cp, mean, "n·p·(1-p)"_cp, mean * (1 - TypedRational(screen, 1)));
+    const Rational variance = mean * (1 - TypedRational(screen, 1));
+    ShowProbabilities(
+        screen, Binomial(n, c.p, c.q, Whole64(v[2])), v[2], v[3], variance,
+        [&](std::int64_t a, std::int64_t b) { return BinomialBetween(n, c.p, c.q, a, b); });
+    ShowMoments(screen, "n·p"_cp, mean, "n·p·(1-p)"_cp, variance);
     if (!screen.WaitAfterResult()) return;
   }
 }
@@ -175,30 +186,34 @@ void BinomialPoissonEntry() {
     if (!asked) return;
     const std::vector<double>& v = screen.Values();
     const std::int64_t n = Whole64(v[0]);
-    const DecimalProbability p = TypedProbability(screen, 1);
-    const double lambda = v[0] * p.value;
+    const Chance c = TypedChance(screen, 1);
+    const Rational mean = n * TypedRational(screen, 1);
+    const DoubleDouble lambda = NearestDoubleDouble(mean);
     const LogProbabilities approx = Poisson(lambda, Whole64(v[2]));
-    const LogProbabilities exact = Binomial(n, p.value, p.complement, Whole64(v[2]));
+    const LogProbabilities exact = Binomial(n, c.p, c.q, Whole64(v[2]));
+    const Rational variance = mean * (1 - TypedRational(screen, 1));
     // The rule of thumb for a good approximation heads the columns.
-    const bool good = v[0] >= 20 && p.value <= 0.05;
+    const bool good = v[0] >= 20 && TypedRational(screen, 1) <= Rational(1, 20);
     screen.Result(0, Padded(good ? "Aprox. buena" : "Aprox. pobre", 13) +
                          Padded("Poisson (aprox.)", 27) + "Binomial (exacta)");
     auto row = [&](int line, std::string_view label, const std::string& poisson,
                    const std::string& binomial) {
       screen.Result(line, Padded(std::string(label), 13) + Padded(poisson, 27) + binomial);
     };
-    row(1, "P(X = x)", LogProbabilityText(approx.point), LogProbabilityText(exact.point));
-    row(2, "P(X ≤ x)"_cp, LogProbabilityText(approx.cumulative),
-        LogProbabilityText(exact.cumulative));
-    row(3, "P(X ≥ x)"_cp, LogProbabilityText(approx.upper), LogProbabilityText(exact.upper));
+    const double poissonSpread = mean.get_d(), binomialSpread = variance.get_d();
+    auto both = [&](int line, std::string_view label, double poisson, double binomial) {
+      row(line, label, DiscreteText(poisson, poissonSpread),
+          DiscreteText(binomial, binomialSpread));
+    };
+    both(1, "P(X = x)", approx.point, exact.point);
+    both(2, "P(X ≤ x)"_cp, approx.cumulative, exact.cumulative);
+    both(3, "P(X ≥ x)"_cp, approx.upper, exact.upper);
     if (!std::isnan(v[3])) {
       const std::int64_t low = Whole64(std::min(v[2], v[3])), high = Whole64(std::max(v[2], v[3]));
-      row(4, "P(a ≤ X ≤ b)"_cp, LogProbabilityText(PoissonBetween(lambda, low, high)),
-          LogProbabilityText(BinomialBetween(n, p.value, p.complement, low, high)));
+      both(4, "P(a ≤ X ≤ b)"_cp, PoissonBetween(lambda, low, high),
+           BinomialBetween(n, c.p, c.q, low, high));
     }
     // Both means are n·p = δ; the variances δ and n·p·(1-p).
-    const Rational mean = n * TypedRational(screen, 1);
-    const Rational variance = mean * (1 - TypedRational(screen, 1));
     row(5, "Media", NumberText(Exact(mean)), NumberText(Exact(mean)));
     row(6, "Varianza", NumberText(Exact(mean)), NumberText(Exact(variance)));
     row(7, "Desv. típ."_cp, NumberText(Exact::Root(mean)), NumberText(Exact::Root(variance)));
@@ -229,18 +244,18 @@ void HypergeometricEntry() {
     const std::vector<double>& v = screen.Values();
     const std::int64_t population = Whole64(v[0]), successes = Whole64(v[1]),
                        sample = Whole64(v[2]);
+    // n (A/N) ((N-A)/N) ((N-n)/(N-1)); one element has no spread.
+    // Quotients, not Rational(p, q): GMP needs the lowest terms to find a rational root.
+    const Rational share = population > 0 ? Rational(successes) / population : Rational(0);
+    const Rational variance =
+        population > 1
+            ? sample * share * (1 - share) * (Rational(population - sample) / (population - 1))
+            : Rational(0);
     ShowProbabilities(screen, Hypergeometric(population, successes, sample, Whole64(v[3])), v[3],
-                      v[4], [&](std::int64_t a, std::int64_t b) {
+                      v[4], variance, [&](std::int64_t a, std::int64_t b) {
                         return HypergeometricBetween(population, successes, sample, a, b);
                       });
     if (population > 0) {
-      // n (A/N) ((N-A)/N) ((N-n)/(N-1)); one element has no spread.
-      // Quotients, not Rational(p, q): GMP needs the lowest terms to find a rational root.
-      const Rational share = Rational(successes) / population;
-      const Rational variance =
-          population > 1
-              ? sample * share * (1 - share) * (Rational(population - sample) / (population - 1))
-              : Rational(0);
       ShowMoments(screen, "n·A/N"_cp, sample * share, "n·(A/N)·(1-A/N)·(N-n)/(N-1)"_cp, variance);
     }
     if (!screen.WaitAfterResult()) return;
@@ -258,9 +273,10 @@ void PoissonEntry() {
     if (!x) return;
     const auto b = screen.Ask(2, {FieldRule::Kind::kWhole, "b", 0, kCountLimit, kSkipped});
     if (!b) return;
+    const DoubleDouble mean = NearestDoubleDouble(TypedRational(screen, 0));
     ShowProbabilities(
-        screen, Poisson(*lambda, Whole64(*x)), *x, *b,
-        [&](std::int64_t from, std::int64_t to) { return PoissonBetween(*lambda, from, to); });
+        screen, Poisson(mean, Whole64(*x)), *x, *b, TypedRational(screen, 0),
+        [&](std::int64_t from, std::int64_t to) { return PoissonBetween(mean, from, to); });
     ShowMoments(screen, "δ"_cp, TypedRational(screen, 0), "δ"_cp, TypedRational(screen, 0));
     if (!screen.WaitAfterResult()) return;
   }

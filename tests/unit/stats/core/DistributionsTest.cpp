@@ -5,8 +5,10 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 #include "Distributions.h"
+#include "Exact.h"
 #include "NumberInput.h"
 
 namespace tarmelon::statistics {
@@ -95,6 +97,11 @@ TEST(DistributionsTest, TypedProbabilityParts) {
   }
 }
 
+// A probability or a mean to the digits typed, as the screens pass them.
+DoubleDouble AsTyped(const char* text) {
+  return NearestDoubleDouble(DecimalRational(text));
+}
+
 TEST(DistributionsTest, Binomial) {
   struct Case {
     std::int64_t n;
@@ -135,9 +142,7 @@ TEST(DistributionsTest, Binomial) {
   // Once 4.4E-12 off with p as its double; from 1 - p = 0,09 as typed within 1E-14. mp.dps=40;
   // exp(loggamma(n+1)-loggamma(k+1)-loggamma(n-k+1)+k*log(p)+(n-k)*log(1-p)), summed down
   // from x until the terms fall below 1E-25 of the first.
-  const DecimalProbability ninetyOne = Typed("0,91");
-  const LogProbabilities far =
-      Binomial(1000000000, ninetyOne.value, ninetyOne.complement, 909909501);
+  const LogProbabilities far = Binomial(1000000000, AsTyped("0,91"), AsTyped("0,09"), 909909501);
   EXPECT_LT(RelativeError(far.point, 8.624217190664228126514057e-27), kTolerance);
   EXPECT_LT(RelativeError(far.cumulative, 7.736729415681460336011376e-24), kTolerance);
   // P(a <= X <= b): 582/1024 for n = 10, p = 1/2 from 5 to 7; one term; across the mean
@@ -146,6 +151,32 @@ TEST(DistributionsTest, Binomial) {
   EXPECT_LT(RelativeError(BinomialBetween(10, 0.5, 0.5, 3, 3), 120.0 / 1024), kTolerance);
   EXPECT_LT(RelativeError(BinomialBetween(10, 0.5, 0.5, 3, 8), 957.0 / 1024), kTolerance);
   EXPECT_EQ(BinomialBetween(10, 0.5, 0.5, 4, 3), -std::numeric_limits<double>::infinity());
+}
+
+// n p and a mean typed with more digits than a double holds at 10^8 and 10^9: rounded to
+// doubles they cost 55 to 18000 units of the 15th digit. mp.dps=50, p and the mean the exact
+// decimals typed, the terms summed from x outward by their ratios until below 1E-40 of the
+// sum (P(X <= x), P(X >= x)).
+TEST(DistributionsTest, MeansToTheDigitsTyped) {
+  struct Case {
+    const char *count, *chance;  // n and p; or the Poisson mean and no p
+    std::int64_t x;
+    double cumulative, upper, tolerance;
+  };
+  for (const Case& c :
+       {Case{"987654321", "0,3", 296296296, 0.5000073869756364945, 0.5000203141829948989, 2e-15},
+        {"1000000000", "0,1234567890123", 123456789, 0.5000235168018000167, 0.5000148332461892708,
+         2e-15},
+        {"123456789,123", nullptr, 123456789, 0.5000195202458471561, 0.5000163845595259040, 2e-15},
+        // Its logarithm, -504,5, holds 5.7E-14 of rounding of its own.
+        {"999999999,9", nullptr, 999000000, 7.604636069932648513e-220, 1, 1e-13}}) {
+    const LogProbabilities got =
+        c.chance ? Binomial(std::stoll(c.count), AsTyped(c.chance),
+                            NearestDoubleDouble(1 - DecimalRational(c.chance)), c.x)
+                 : Poisson(AsTyped(c.count), c.x);
+    EXPECT_LT(RelativeError(got.cumulative, c.cumulative), c.tolerance) << c.count << " " << c.x;
+    EXPECT_LT(RelativeError(got.upper, c.upper), c.tolerance) << c.count << " " << c.x;
+  }
 }
 
 // An interval that holds the mean but little of the probability is summed from its own

@@ -107,8 +107,11 @@ TEST_F(CalculatorScreensTest, BadInputTheMessageAndTheFieldAgain) {
   };
   for (const Case& c : std::vector<Case>{
            {147, {"-1"}, "El Valor No Puede Ser Negativo", "n Debe Ser 0 O Mayor."},
-           {147, {"2,5"}, "Se Esperaba Un N\xA3mero Entero",
-            "n Es Un N\xA3mero Entero: Escr\xA1" "balo Sin Decimales."},
+           {147,
+            {"2,5"},
+            "Se Esperaba Un N\xA3mero Entero",
+            "n Es Un N\xA3mero Entero: Escr\xA1"
+            "balo Sin Decimales."},
            {147, {"10001"}, "Valor Demasiado Grande", "El M\xA0ximo Para n Es 10000."},
            {147, {"diez"}, "Formato Num\x82rico Inv\xA0lido", ""},
            {147, {""}, "Falta El Valor", ""},
@@ -206,8 +209,8 @@ TEST_F(CalculatorScreensTest, Probabilities) {
            {152, {"7", "0,999999", "7", ""}, 4, "Media n\xFAp = 6,999993"},
            {152, {"7", "0,999999", "7", ""}, 5, "Varianza n\xFAp\xFA(1-p) = 6,999993E-6"},
            {153, {"10", "4", "3", "2", ""}, 0, "P(X = x) = 0,3"},
-           {153, {"10", "4", "3", "3", ""}, 2, "P(X \xF2 x) = 0,0333333333333333"},  // 4/120
-           {153, {"10", "4", "3", "1", "2"}, 3, "P(1 \xF3 X \xF3 2) = 0,8"},  // (60 + 36)/120
+           {153, {"10", "4", "3", "3", ""}, 2, "P(X \xF2 x) = 0,033333333333333"},  // 4/120
+           {153, {"10", "4", "3", "1", "2"}, 3, "P(1 \xF3 X \xF3 2) = 0,8"},        // (60 + 36)/120
            // 3 (4/10)(6/10)(7/9) = 0,56.
            {153,
             {"10", "4", "3", "2", ""},
@@ -238,8 +241,13 @@ TEST_F(CalculatorScreensTest, Probabilities) {
            {153, {"10", "2", "5", "3", ""}, 0, "P(X = x) = 0"},  // more successes than there are
            {154, {"3", "2", ""}, 0, "P(X = x) = 0,224041807655388"},
            {154, {"3", "2", ""}, 1, "P(X \xF3 x) = 0,423190081126844"},
-           {154, {"3", "2", ""}, 2, "P(X \xF2 x) = 0,800851726528544"},
-           {154, {"3", "2", "4"}, 3, "P(2 \xF3 X \xF3 4) = 0,616114971052316"},
+           {154, {"3", "2", ""}, 2, "P(X \xF2 x) = 0,80085172652854"},
+           {154, {"3", "2", "4"}, 3, "P(2 \xF3 X \xF3 4) = 0,61611497105232"},
+           // The digits their errors leave within half a unit (mp.dps=50, the terms summed
+           // out from x): 0,500011929507539033 and 7,60387488627008944E-220, once shown as
+           // 0,500011929507538 and 7,60387488627027E-220.
+           {152, {"1000000000", "0,3", "300000000", ""}, 2, "P(X \xF2 x) = 0,50001192950754"},
+           {154, {"1000000000", "999000000", ""}, 1, "P(X \xF3 x) = 7,60387488627E-220"},
            {154, {"3", "2", ""}, 6, "Desviaci\xA2n t\xA1pica = 1,73205080756888"},
            // Far below 10^-2147483648: 3.7142181810...E-8565705524 and 1.0000008881...E-3e9.
            {154, {"1", "1000000000", ""}, 0, "P(X = x) = 3,7142E-8565705524"},
