@@ -74,6 +74,20 @@ void BM_BinomialBetweenAcrossItsMean(benchmark::State& state) {
 }
 BENCHMARK(BM_BinomialBetweenAcrossItsMean)->Unit(benchmark::kMillisecond);
 
+// The binomial-with-Poisson page with b, at n = 10^9 across its mean: both columns' three
+// tails and their P(a <= X <= b), the most sums one Enter asks for.
+void BM_PoissonApproximationPage(benchmark::State& state) {
+  const std::int64_t n = 1000000000, low = 499990000, high = 500010000;
+  const DoubleDouble p = 0.5, lambda = 5e8;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Poisson(lambda, low));
+    benchmark::DoNotOptimize(Binomial(n, p, p, low));
+    benchmark::DoNotOptimize(PoissonBetween(lambda, low, high));
+    benchmark::DoNotOptimize(BinomialBetween(n, p, p, low, high));
+  }
+}
+BENCHMARK(BM_PoissonApproximationPage)->Unit(benchmark::kMillisecond);
+
 // The inverses at the most degrees of freedom, where the continued fractions are longest.
 void BM_FisherQuantileAtTheLimit(benchmark::State& state) {
   const DecimalProbability p = *ReadProbability("0,5000001");
